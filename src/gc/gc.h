@@ -1,0 +1,68 @@
+// The grammar compiler: turns dictionary texts and ABNF grammars into binary resources. It opens no
+// source or output file itself; all of them pass through the callbacks of its host.
+//
+// Every function returns 0 or a code of gc/error_codes.h. Exceptions, which means lack of memory or
+// whatever a callback throws, pass through to the caller and leave the handle usable.
+//
+// GCInitialize and GCUninitialize run while no other call does. A handle is created, used and
+// destroyed on one thread; threads may compile side by side, each on handles of its own.
+#pragma once
+
+#include <cstdint>
+
+namespace gc {
+
+using GCHandle = void*;
+
+// The least value of GCInstCB::size, on every processor.
+inline constexpr int64_t gc_callbacks_size = 24;
+
+// Each callback receives the user data given to GCCompile, and has succeeded when the low 32 bits
+// of its result are 0.
+struct GCInstCB {
+  int64_t size;
+  // Supplies the whole of a source file, which stays valid until it is passed to `release`.
+  int64_t (*read)(void* user_data, const char* path, const char** data, int64_t* size);
+  int64_t (*release)(void* user_data, const char* data);
+  // Receives one output file. The bytes are valid only during the call.
+  int64_t (*write)(void* user_data, const char* path, const char* data, int64_t size);
+  // The result is ignored.
+  int64_t (*progress)(void* user_data, const char* stage, int64_t total, int64_t current,
+                      const char* name, int reserved);
+};
+
+// The first error of a compile. Line and column are 0 where the error has none.
+struct GCErrorInfo {
+  int64_t size;  // Of this record, in bytes.
+  int64_t code;
+  int64_t line;
+  int64_t column;
+  const char* file;
+  const char* description;
+  const char* details;
+};
+
+// Reads the settings from `config_path` or, when that names no file, from ZorvGC.cfg beside the
+// executable. Without either, every setting keeps its default.
+int64_t GCInitialize(const char* config_path);
+int64_t GCUninitialize();
+
+// The callbacks are copied.
+int64_t GCCreateInst(const GCInstCB* pInstCB, GCHandle* phGCInst);
+int64_t GCDestroyInst(GCHandle hGCInst);
+
+// Takes a JSON object with any of "buildmode", "optimization", "gdb" and "show_input_table". They
+// hold for every later compile on the handle. A call that fails changes none of them.
+int64_t GCSetParam(GCHandle hGCInst, const char* szParams);
+
+// Compiles the files of a JSON source list such as
+//
+//   {"abnf": [{"path": "/src/a.abnf"}], "dict": [{"path": "/src/b.lst"}],
+//    "indir": "/src", "outdir": "/out"}
+//
+// into /out/a.gram and /out/b.dic. On success `*szTarget` is a JSON list of the files written.
+// It and `*pError` belong to the handle and last until its next compile or its destruction.
+int64_t GCCompile(GCHandle hGCInst, void* user_data, const char* szSource, const char** szTarget,
+                  const GCErrorInfo** pError);
+
+}  // namespace gc

@@ -1,0 +1,33 @@
+// The grammar compiler's own log. Nothing in the library opens it, and while it is closed every
+// writer returns at once.
+#pragma once
+
+#include <cstdint>
+
+namespace gc {
+
+[[gnu::format(printf, 1, 2)]] void log_critical(const char* format, ...) noexcept;
+[[gnu::format(printf, 1, 2)]] void log_error(const char* format, ...) noexcept;
+[[gnu::format(printf, 1, 2)]] void log_info(const char* format, ...) noexcept;
+[[gnu::format(printf, 1, 2)]] void log_verbose(const char* format, ...) noexcept;
+[[gnu::format(printf, 1, 2)]] void log_debug(const char* format, ...) noexcept;
+[[gnu::format(printf, 1, 2)]] void log_trace(const char* format, ...) noexcept;
+
+// An address as the log shows it, for "0x%x".
+inline unsigned log_address(const void* address) {
+  return static_cast<unsigned>(reinterpret_cast<uintptr_t>(address));
+}
+
+// Traces the entry to an operation and, when the scope ends, its exit.
+class TraceScope {
+ public:
+  explicit TraceScope(const char* name) : name_(name) { log_trace("%s | enter.", name_); }
+  ~TraceScope() { log_trace("%s | leave.", name_); }
+  TraceScope(const TraceScope&) = delete;
+  TraceScope& operator=(const TraceScope&) = delete;
+
+ private:
+  const char* name_;
+};
+
+}  // namespace gc

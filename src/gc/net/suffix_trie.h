@@ -1,0 +1,31 @@
+// The suffix trie maps words to lists of values. It is loaded from UTF-8 lines "key,value" and
+// written once, as the image that gc/net/suffix_trie_format.h lays out.
+//
+// The handle functions return 0, or -1 for any failure, lack of memory included. They log nothing.
+#pragma once
+
+#include <string>
+
+namespace gc {
+
+class SuffixTrie;
+
+int SuffixTrie_create_handle(SuffixTrie** handle);
+
+// Adds the lines of a zero-terminated text; `length` need only be positive. A line without a comma,
+// or whose key is empty or holds U+0000 or U+FFFF, ends the load. The lines before it stay.
+int SuffixTrie_load_resource(SuffixTrie* handle, const char* text, int length);
+
+// The image is the caller's until it is passed to SuffixTrie_free_buffer. After a write the trie
+// can neither be loaded nor written again.
+int SuffixTrie_write_handle(SuffixTrie* handle, char** image, int* size);
+int SuffixTrie_free_buffer(SuffixTrie* handle, char* const* image);
+
+int SuffixTrie_destroy_handle(SuffixTrie* handle);
+
+enum class TrieOutcome { built, not_created, not_loaded, not_written };
+
+// The whole life of a handle in one call: appends the image of `lines` to `out`.
+TrieOutcome append_suffix_trie(const std::string& lines, std::string& out);
+
+}  // namespace gc

@@ -1,0 +1,132 @@
+// Per-thread pools of the objects that every compile makes and drops again. The object given back
+// last is handed out first, with its memory still warm. Nothing is locked, so an object goes back
+// on the thread that took it.
+//
+// A type that has a member `reset()`, which must not throw, is reset when it is given back. Any
+// other type comes out again as it went in.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <boost/thread/tss.hpp>
+
+#include "gc/log.h"
+
+namespace gc {
+
+// One T for each thread that asks for it, deleted when that thread ends.
+template <typename T>
+class PerThread {
+ public:
+  // Null until the calling thread has used `get`.
+  static T* find() noexcept { return current_; }
+
+  static T& get() { return current_ != nullptr ? *current_ : create(); }
+
+ private:
+  static T& create() {
+    static boost::thread_specific_ptr<T> owner(&destroy);
+    auto made = std::make_unique<T>();
+    owner.reset(made.get());
+    current_ = made.release();
+    return *current_;
+  }
+
+  static void destroy(T* object) {
+    current_ = nullptr;
+    delete object;
+  }
+
+  // Boost searches a map at every access, which is too slow for each node and arc of a network.
+  static inline thread_local T* current_ = nullptr;
+};
+
+template <typename T>
+class mm_pool {
+ public:
+  mm_pool() = default;
+  mm_pool(const mm_pool&) = delete;
+  mm_pool& operator=(const mm_pool&) = delete;
+
+  // Objects that are handed out are left alone.
+  ~mm_pool() {
+    for (; !free_.empty(); free_.pop_back()) delete free_.back();
+  }
+
+  T* take() {
+    if (free_.empty()) return construct();
+    T* object = free_.back();
+    free_.pop_back();
+    return object;
+  }
+
+  void give_back(T* object) noexcept { free_.push_back(object); }
+
+  int total() const { return created_; }
+  int active() const { return created_ - static_cast<int>(free_.size()); }
+
+ private:
+  // The free list always has room for every object, so giving one back never allocates.
+  T* construct() {
+    if (free_.capacity() <= static_cast<size_t>(created_)) free_.reserve(2 * free_.capacity() + 8);
+    T* object = new T();
+    ++created_;
+    return object;
+  }
+
+  std::vector<T*> free_;
+  int created_ = 0;
+};
+
+template <typename T>
+T* gc_alloc() {
+  T* object = PerThread<mm_pool<T>>::get().take();
+  log_debug("gc_alloc, 0x%x, %d", log_address(object), static_cast<int>(sizeof(T)));
+  return object;
+}
+
+template <typename T>
+void gc_free(T* object) noexcept {
+  log_debug("gc_free, 0x%x", log_address(object));
+  mm_pool<T>* pool = PerThread<mm_pool<T>>::find();
+  if (pool == nullptr) {
+    log_error("gc_free | Null pool pointer!");
+  } else if (object == nullptr) {
+    log_error("Null pointer, pool = 0x%x, p = 0x%x.", log_address(pool), log_address(object));
+  } else {
+    if constexpr (requires { object->reset(); }) object->reset();
+    pool->give_back(object);
+  }
+}
+
+// How many objects the calling thread's pool has ever made, and how many of them are in use.
+template <typename T>
+int pool_total() {
+  const mm_pool<T>* pool = PerThread<mm_pool<T>>::find();
+  return pool != nullptr ? pool->total() : 0;
+}
+
+template <typename T>
+int pool_active() {
+  const mm_pool<T>* pool = PerThread<mm_pool<T>>::find();
+  return pool != nullptr ? pool->active() : 0;
+}
+
+struct GiveBack {
+  template <typename T>
+  void operator()(T* object) const noexcept {
+    gc_free(object);
+  }
+};
+
+// Owns an object of a pool and gives it back at the end of its scope.
+template <typename T>
+using Pooled = std::unique_ptr<T, GiveBack>;
+
+template <typename T>
+Pooled<T> make_pooled() {
+  return Pooled<T>(gc_alloc<T>());
+}
+
+}  // namespace gc
