@@ -1,0 +1,40 @@
+// Whole files, read at once. Nothing here logs, and any thread may call it.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace support {
+
+struct file_closer {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using file_handle = std::unique_ptr<std::FILE, file_closer>;
+
+// True for anything that exists and is not a directory.
+bool file_exists(const std::string& path);
+
+// The file's bytes; nothing when it cannot be opened or read to its end.
+std::optional<std::string> read_bytes(const std::string& path);
+
+// Replaces `lines` by the lines of a file and returns the buffer that they point into, or null when
+// the file cannot be read. Each line is followed by a zero byte. Any run of CR and LF is one line
+// end, a zero byte ends the text, and a text that ends with a line end has a last, empty line.
+[[nodiscard]] std::unique_ptr<char[]> read_lines(const std::string& path,
+                                                 std::vector<std::string_view>& lines,
+                                                 bool skip_bom = false);
+
+constexpr int read_file_unreadable = 100;
+constexpr int read_file_no_memory = 101;
+
+// Reads a file into `buffer`, with a line feed added unless it ends in one; `length` is the size of
+// the file itself. Returns 0 or one of the codes above. A file that cannot be opened is also named
+// on the standard error stream.
+int read_file(const std::string& path, std::string& buffer, size_t& length);
+
+}  // namespace support

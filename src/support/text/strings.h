@@ -1,0 +1,62 @@
+// Trimming, splitting, replacing and formatting byte strings. A "blank" is any byte from 0x01 to
+// 0x20. Nothing here has state.
+#pragma once
+
+#include <cstdarg>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace support {
+
+constexpr std::string_view utf8_bom = "\xEF\xBB\xBF";
+
+constexpr std::string_view without_bom(std::string_view text) {
+  return text.starts_with(utf8_bom) ? text.substr(utf8_bom.size()) : text;
+}
+
+// The text without control bytes and `extra` at either end; by default, without blanks. With `gbk`
+// the ideographic space goes too, and other pairs are never cut.
+std::string_view trimmed(std::string_view text, char extra = ' ', bool gbk = false);
+
+// The same in place. Returns the new length.
+size_t trim_chars(std::string& text, char extra = ' ', bool gbk = false);
+
+struct split_options {
+  bool trim = true;           // Tokens lose the blanks at their ends.
+  bool skip_empty = false;    // Tokens are trimmed, and dropped if nothing is left.
+  bool quotes = false;        // No delimiter counts between a pair of ' or of ".
+  bool strip_quotes = false;  // With `quotes`: a token that begins with one loses its quotes.
+  bool gbk = false;           // Pairs are stepped over, and the ideographic space is a blank.
+  size_t max_token = 2047;    // A longer token is cut to this before it is trimmed.
+};
+
+// Appends the tokens between the bytes of `delimiters`. An empty text has none; a text that ends
+// with a delimiter has a last, empty one. The views point into `text`.
+void split_tokens(std::string_view text, std::vector<std::string_view>& tokens,
+                  std::string_view delimiters, const split_options& options = {});
+void split_tokens(std::string_view text, std::vector<std::string>& tokens,
+                  std::string_view delimiters, const split_options& options = {});
+
+// Byte-wise, left to right; what a replacement brings in is not searched. An empty pattern changes
+// nothing. With `trim` the result loses the blanks at its ends.
+std::string replace_all(std::string_view text, std::string_view pattern,
+                        std::string_view replacement, bool trim = false);
+
+// Removes the bytes of `set`, and with `controls` the control bytes, without regard to GBK pairs.
+// An empty set changes nothing.
+void remove_ascii_chars(std::string& text, std::string_view set, bool controls);
+
+// Drops the tag from segmented text: "a/n/a1;b/v/b4;" gives "a/a1;b/b4;". An item that lacks one of
+// its three fields is left out.
+std::string strip_seg_middle(std::string_view text);
+
+// Splits "text~number" at its first '~'. Without one, the number is 10.
+std::string split_text_number(std::string_view text, int& number);
+
+// printf into a string of whatever length it takes.
+[[gnu::format(printf, 1, 2)]] std::string format_text(const char* format, ...);
+[[gnu::format(printf, 1, 0)]] std::string vformat_text(const char* format, std::va_list arguments);
+
+}  // namespace support
