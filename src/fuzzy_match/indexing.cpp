@@ -1,0 +1,76 @@
+// Turns item lines into the items of an index.
+#include <algorithm>
+#include <cstdio>
+
+#include "fuzzy_match/index.h"
+#include "fuzzy_match/instance.h"
+#include "fuzzy_match/text.h"
+
+namespace fuzzy_match {
+namespace {
+
+constexpr size_t max_indexed_form_size = 3000;
+constexpr size_t max_file_line_size = 4095;
+
+bool holds_usable_pairs(const std::vector<std::string_view>& fields) {
+  for (size_t k = 0; k < fields.size(); k += 2) {
+    if (fields[k].size() > max_indexed_form_size) return false;
+  }
+  return fields.size() % 2 == 0;
+}
+
+size_t most_pairs_in(const std::vector<std::string_view>& lines) {
+  size_t pairs = 0;
+  for (const std::string_view line : lines) pairs += (std::ranges::count(line, '\t') + 1) / 2;
+  return pairs;
+}
+
+// Returns how many were appended.
+uint32_t append_codes(const PhoneItem& item, std::vector<PhoneCode>& codes) {
+  const size_t before = codes.size();
+  for (const Character& character : item.characters) {
+    for (const PhoneCode code : character.syllable.codes()) codes.push_back(code);
+  }
+  return codes.size() - before;
+}
+
+}  // namespace
+
+int FuzzyMatchInst::build_index(const std::vector<std::string_view>& lines,
+                                FuzzyIndex& index) const {
+  IndexItems source;
+  source.items.reserve(most_pairs_in(lines));
+  std::vector<std::string_view> fields;
+  PhoneItem phones;
+  for (const std::string_view line : lines) {
+    fields.clear();
+    split_by(line, fields, "\t");
+    if (!holds_usable_pairs(fields)) continue;
+
+    const auto main_entry = static_cast<uint32_t>(source.items.size());
+    for (size_t k = 0; k < fields.size(); k += 2) {
+      const bool converted = text_to_phones(fields[k], phones) == ok;
+      const uint32_t phone_count = converted ? append_codes(phones, source.codes) : 0;
+      source.items.push_back({fields[k], fields[k + 1], main_entry, phone_count});
+    }
+  }
+  return index.build(source, state_.vocabulary());
+}
+
+int FuzzyMatchInst::build_index_to_stream(const std::vector<std::string_view>& lines,
+                                          std::ostream& output) const {
+  FuzzyIndex index;
+  const int status = build_index(lines, index);
+  return status != ok ? status : index.write(output);
+}
+
+int build_index_from_file(const FuzzyMatchInst& instance, const char* path, FuzzyIndex& index) {
+  const auto lines = read_trimmed_lines(path, max_file_line_size);
+  if (!lines) {
+    std::fputs("Error !", stdout);
+    return input_unreadable;
+  }
+  return instance.build_index({lines->begin(), lines->end()}, index);
+}
+
+}  // namespace fuzzy_match
