@@ -74,7 +74,7 @@ class AlignmentTable {
 
 // The first of equally cheap steps wins.
 Step cheapest(std::initializer_list<Step> steps) {
-  return std::ranges::min(steps, {}, &Step::distance);
+  return std::min(steps, [](const Step& a, const Step& b) { return a.distance < b.distance; });
 }
 
 bool has_listed_word(const PhoneItem& item, const PhonePairTable& pairs) {
