@@ -3,7 +3,7 @@
 //   "分公司"_gbk    a std::string_view of the GBK bytes: static, and followed by a zero byte
 //   u'一'_gbk       one character as a number, lead byte first: 0xD2BB
 //
-// A character that GBK lacks does not compile. Nothing of the table is left at run time.
+// A character that GBK lacks does not compile. A literal leaves nothing of the table at run time.
 #pragma once
 
 #include <cstddef>

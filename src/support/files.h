@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@ using file_handle = std::unique_ptr<std::FILE, file_closer>;
 
 // True for anything that exists and is not a directory.
 bool file_exists(const std::string& path);
+
+// When the file was last changed; 0 when it cannot be examined.
+std::time_t modification_time(const std::string& path);
 
 // The file's bytes; nothing when it cannot be opened or read to its end.
 std::optional<std::string> read_bytes(const std::string& path);

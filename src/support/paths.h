@@ -14,6 +14,12 @@ constexpr size_t max_path = 260;
 constexpr std::string_view path_separators = "/\\";
 constexpr std::string_view network_prefix = "\\\\";
 
+// The bytes up to and including the last separator; 0 without one.
+constexpr size_t directory_size(std::string_view path, char separator = '/') {
+  const size_t last = path.rfind(separator);
+  return last == path.npos ? 0 : last + 1;
+}
+
 bool is_dir(const std::string& path);
 
 // Begins with '/' or two backslashes, or holds a ':' anywhere.
@@ -22,8 +28,15 @@ bool is_absolute_path(std::string_view path);
 // Absolute, and free of "/./", "/../" and "//".
 bool is_normal_path(std::string_view path);
 
-// Makes every separator `separator`, collapses runs of them (a leading pair stays a pair) and ends
-// the path of an existing directory with one. Returns the length after a backslash prefix.
+// What becomes of several separators at the very start of a path.
+enum class leading_run { single, pair };
+
+// Makes every separator `separator` and every run of them one. Returns the length after a backslash
+// prefix.
+size_t unify_separators(std::string& path, char separator, leading_run leading);
+
+// Unifies the separators, keeping a leading pair, and ends the path of an existing directory with
+// one. Returns the length after a backslash prefix.
 size_t normalize_separators(std::string& path, char separator = '/');
 
 // The same for a copy of the first 259 bytes.

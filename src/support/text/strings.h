@@ -16,6 +16,31 @@ constexpr std::string_view without_bom(std::string_view text) {
   return text.starts_with(utf8_bom) ? text.substr(utf8_bom.size()) : text;
 }
 
+// The text as C would see it.
+constexpr std::string_view up_to_zero(std::string_view text) {
+  return text.substr(0, text.find('\0'));
+}
+
+// Takes the first line off the text, with the whole run of CR and LF that ends it.
+constexpr std::string_view take_line(std::string_view& text) {
+  const auto ends_line = [&](size_t at) { return text[at] == '\n' || text[at] == '\r'; };
+  size_t at = 0;
+  while (at < text.size() && !ends_line(at)) ++at;
+  const std::string_view line = text.substr(0, at);
+  while (at < text.size() && ends_line(at)) ++at;
+  text.remove_prefix(at);
+  return line;
+}
+
+// Takes off the text what fgets would read: up to and including a line feed, but at most `limit`
+// bytes. The result ends at its first zero byte.
+constexpr std::string_view take_piece(std::string_view& text, size_t limit) {
+  std::string_view piece = text.substr(0, limit);
+  if (const size_t end = piece.find('\n'); end != piece.npos) piece = piece.substr(0, end + 1);
+  text.remove_prefix(piece.size());
+  return up_to_zero(piece);
+}
+
 // The text without control bytes and `extra` at either end; by default, without blanks. With `gbk`
 // the ideographic space goes too, and other pairs are never cut.
 std::string_view trimmed(std::string_view text, char extra = ' ', bool gbk = false);

@@ -1,0 +1,94 @@
+#include "support/text/gbk.h"
+
+#include "gbk_literal.h"
+#include "support/text/ascii.h"
+
+namespace support {
+namespace {
+
+constexpr uint8_t first_trail = 0x40;
+constexpr uint8_t delete_byte = 0x7F;
+
+constexpr bool is_ideograph(uint8_t lead, uint8_t trail) {
+  if (trail < first_trail || trail == delete_byte) return false;
+  if ((lead >= 0x80 && lead <= 0xA0) || (lead >= 0xB0 && lead <= 0xF7)) return trail <= 0xFE;
+  // The upper halves of these rows are left to the user.
+  if ((lead >= 0xAA && lead <= 0xAF) || (lead >= 0xF8 && lead <= 0xFE)) return trail <= 0xA0;
+  return false;
+}
+
+bool lists_pair(std::string_view pairs, std::string_view pair) {
+  for (size_t at = 0; at < pairs.size(); at += 2) {
+    if (pairs.substr(at, 2) == pair) return true;
+  }
+  return false;
+}
+
+// Puts in place of each character what `replace` returns for it, which is never longer.
+template <typename Replace>
+std::string& rewrite(std::string& text, Replace replace) {
+  char* end = text.data();
+  for (size_t at = 0; at < text.size();) {
+    const std::string_view character = gbk_char_at(text, at);
+    at += character.size();
+    for (const char byte : replace(character)) *end++ = byte;
+  }
+  return text.erase(end - text.data());
+}
+
+}  // namespace
+
+bool is_valid_gbk(std::string_view text) {
+  for (size_t at = 0; at < text.size(); ++at) {
+    const auto byte = static_cast<uint8_t>(text[at]);
+    if (byte < 0x80) continue;
+    if (byte == 0x80 || byte == 0xFF || at + 1 == text.size()) return false;
+    const auto next = static_cast<uint8_t>(text[at + 1]);
+    if (next >= first_trail && next != 0xFF) ++at;
+  }
+  return true;
+}
+
+std::string keep_ideographs(std::string_view text) {
+  std::string ideographs;
+  for (size_t at = 0; at + 1 < text.size();) {
+    const auto lead = static_cast<uint8_t>(text[at]);
+    if (is_ideograph(lead, static_cast<uint8_t>(text[at + 1]))) {
+      ideographs.push_back(text[at]);
+      ideographs.push_back(text[at + 1]);
+    }
+    at += lead < delete_byte ? 1 : 2;
+  }
+  return ideographs;
+}
+
+std::string& to_lower_ascii(std::string& text) {
+  for (size_t at = 0; at < text.size(); at += gbk_char_size(text, at)) {
+    text[at] = to_lower(text[at]);
+  }
+  return text;
+}
+
+std::string& fold_fullwidth_ascii(std::string& text) {
+  char ascii = 0;
+  return rewrite(text, [&](std::string_view character) {
+    const uint16_t code = gbk_code(character);
+    if (code < u'！'_gbk || code > u'￣'_gbk) return character;
+    ascii = static_cast<char>(code - u'！'_gbk + '!');
+    return std::string_view(&ascii, 1);
+  });
+}
+
+std::string& remove_listed_chars(std::string& text, std::string_view singles,
+                                 std::string_view pairs) {
+  const auto is_listed = [&](std::string_view character) {
+    if (character.size() == 2) return lists_pair(pairs, character);
+    if (singles.empty()) return false;
+    return static_cast<uint8_t>(character[0]) < ' ' || singles.find(character[0]) != singles.npos;
+  };
+  return rewrite(text, [&](std::string_view character) {
+    return is_listed(character) ? std::string_view() : character;
+  });
+}
+
+}  // namespace support

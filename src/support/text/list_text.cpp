@@ -1,0 +1,97 @@
+// Entries are views into the text until they are stored, and a repeated entry is never stored, so
+// memory follows the number of distinct entries however long the text is.
+#include "support/text/list_text.h"
+
+#include <algorithm>
+#include <unordered_set>
+#include <utility>
+
+#include "support/files.h"
+#include "support/text/ascii.h"
+#include "support/text/conversion.h"
+#include "support/text/gbk.h"
+#include "support/text/strings.h"
+
+namespace support {
+namespace {
+
+// Empty when the line gives none. The entry lies in the line or, if bytes had to go, in `scratch`.
+std::string_view entry_of(std::string_view line, std::string& scratch) {
+  if (line.starts_with('#') || !is_valid_gbk(line)) return {};
+  if (std::ranges::any_of(line, [](char c) { return c == ';' || is_control(c); })) {
+    line = remove_listed_chars(scratch.assign(line), ";", "");
+  }
+  line = trimmed(line);
+  return line.size() <= max_list_entry ? line : std::string_view();
+}
+
+template <typename Take>
+void for_each_entry(std::string_view text, bool utf8, Take take) {
+  text = up_to_zero(utf8 ? without_bom(text) : text);
+  std::string converted;
+  std::string scratch;
+  while (!text.empty()) {
+    std::string_view line = take_line(text);
+    if (utf8) {
+      converted = utf8_to_gbk(line);
+      line = converted;
+    }
+    if (const std::string_view entry = entry_of(line, scratch); !entry.empty()) take(entry);
+  }
+}
+
+// Appends to a vector the texts that it does not hold yet. The set holds positions rather than
+// views, since short strings move with the vector.
+class distinct_appender {
+ public:
+  explicit distinct_appender(std::vector<std::string>& texts)
+      : texts_(texts), seen_(0, by_text{&texts}, by_text{&texts}) {}
+
+  void add(std::string_view text) {
+    texts_.emplace_back(text);
+    if (!seen_.insert(texts_.size() - 1).second) texts_.pop_back();
+  }
+
+ private:
+  struct by_text {
+    const std::vector<std::string>* texts;
+    size_t operator()(size_t at) const { return std::hash<std::string>()((*texts)[at]); }
+    bool operator()(size_t a, size_t b) const { return (*texts)[a] == (*texts)[b]; }
+  };
+
+  std::vector<std::string>& texts_;
+  std::unordered_set<size_t, by_text, by_text> seen_;
+};
+
+}  // namespace
+
+int parse_list_set(std::string_view text, bool utf8, text_set& entries) {
+  if (text.data() == nullptr) return -1;
+  for_each_entry(text, utf8, [&](std::string_view entry) {
+    const auto place = entries.lower_bound(entry);
+    if (place == entries.end() || *place != entry) entries.emplace_hint(place, entry);
+  });
+  return 0;
+}
+
+int parse_list_vector(std::string_view text, bool utf8, std::vector<std::string>& entries) {
+  if (text.data() == nullptr) return -1;
+  std::vector<std::string> distinct;
+  distinct_appender appender(distinct);
+  for (const std::string& entry : entries) appender.add(entry);
+  for_each_entry(text, utf8, [&](std::string_view entry) { appender.add(entry); });
+  entries = std::move(distinct);
+  return 0;
+}
+
+int load_list_set(const std::string& path, bool utf8, text_set& entries) {
+  const auto text = read_bytes(path);
+  return text ? parse_list_set(*text, utf8, entries) : -1;
+}
+
+int load_list_vector(const std::string& path, bool utf8, std::vector<std::string>& entries) {
+  const auto text = read_bytes(path);
+  return text ? parse_list_vector(*text, utf8, entries) : -1;
+}
+
+}  // namespace support

@@ -1,0 +1,164 @@
+#include "support/text/strings.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "gbk_literal.h"
+#include "support/text/ascii.h"
+#include "support/text/gbk.h"
+
+namespace support {
+namespace {
+
+constexpr std::string_view ideographic_space = "　"_gbk;
+constexpr int default_text_number = 10;
+
+// Where a pair ends can only be told from the front, so this walks the whole text.
+std::string_view trimmed_gbk(std::string_view text, char extra) {
+  const char* begin = nullptr;
+  const char* end = nullptr;
+  for (const std::string_view c : gbk_chars(text)) {
+    if (c.size() == 2 ? c == ideographic_space : is_control(c[0]) || c[0] == extra) continue;
+    if (begin == nullptr) begin = c.data();
+    end = c.data() + c.size();
+  }
+  return begin == nullptr ? text.substr(0, 0) : std::string_view(begin, end - begin);
+}
+
+struct token_extent {
+  size_t size;
+  bool closed_a_quote;
+};
+
+token_extent first_token(std::string_view text, std::string_view delimiters,
+                         const split_options& options) {
+  if (delimiters.size() == 1 && !options.quotes && !options.gbk) {
+    return {std::min(text.find(delimiters[0]), text.size()), false};
+  }
+  char open_quote = 0;
+  bool closed_a_quote = false;
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (options.gbk && gbk_char_size(text, at) == 2) {
+      ++at;
+      continue;
+    }
+    if (open_quote != 0) {
+      if (text[at] != open_quote) continue;
+      open_quote = 0;
+      closed_a_quote = true;
+    } else if (options.quotes && is_quote(text[at])) {
+      open_quote = text[at];
+      continue;
+    }
+    if (std::ranges::find(delimiters, text[at]) != delimiters.end()) return {at, closed_a_quote};
+  }
+  return {text.size(), closed_a_quote};
+}
+
+std::string_view unquoted(std::string_view token, bool closed_a_quote) {
+  if (token.empty() || !is_quote(token.front())) return token;
+  const char quote = token.front();
+  token.remove_prefix(1);
+  if (!token.empty() && (closed_a_quote || token.back() == quote)) token.remove_suffix(1);
+  return token;
+}
+
+template <typename Token>
+void split_into(std::string_view text, std::vector<Token>& tokens, std::string_view delimiters,
+                const split_options& options) {
+  if (text.empty()) return;
+  for (size_t start = 0; start <= text.size();) {
+    const token_extent extent = first_token(text.substr(start), delimiters, options);
+    std::string_view token = text.substr(start, std::min(extent.size, options.max_token));
+    if (options.quotes && options.strip_quotes) token = unquoted(token, extent.closed_a_quote);
+    if (options.trim || options.skip_empty) token = trimmed(token, ' ', options.gbk);
+    if (!token.empty() || !options.skip_empty) tokens.emplace_back(token);
+    start += extent.size + 1;
+  }
+}
+
+}  // namespace
+
+std::string_view trimmed(std::string_view text, char extra, bool gbk) {
+  if (gbk) return trimmed_gbk(text, extra);
+  const auto goes = [extra](char c) { return is_control(c) || c == extra; };
+  while (!text.empty() && goes(text.front())) text.remove_prefix(1);
+  while (!text.empty() && goes(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+size_t trim_chars(std::string& text, char extra, bool gbk) {
+  const std::string_view kept = trimmed(text, extra, gbk);
+  if (kept.size() != text.size()) text.erase(0, kept.data() - text.data()).erase(kept.size());
+  return text.size();
+}
+
+void split_tokens(std::string_view text, std::vector<std::string_view>& tokens,
+                  std::string_view delimiters, const split_options& options) {
+  split_into(text, tokens, delimiters, options);
+}
+
+void split_tokens(std::string_view text, std::vector<std::string>& tokens,
+                  std::string_view delimiters, const split_options& options) {
+  split_into(text, tokens, delimiters, options);
+}
+
+std::string replace_all(std::string_view text, std::string_view pattern,
+                        std::string_view replacement, bool trim) {
+  std::string result;
+  while (!pattern.empty()) {
+    const size_t found = text.find(pattern);
+    if (found == text.npos) break;
+    result.append(text.substr(0, found)).append(replacement);
+    text.remove_prefix(found + pattern.size());
+  }
+  result.append(text);
+  if (trim) trim_chars(result);
+  return result;
+}
+
+void remove_ascii_chars(std::string& text, std::string_view set, bool controls) {
+  if (set.empty()) return;
+  std::erase_if(text, [&](char c) {
+    return (controls && is_control(c)) || std::ranges::find(set, c) != set.end();
+  });
+}
+
+std::string strip_seg_middle(std::string_view text) {
+  std::vector<std::string_view> items;
+  split_tokens(text, items, ";");
+  std::string result;
+  for (const std::string_view item : items) {
+    const size_t tag = item.find('/');
+    const size_t reading = tag == item.npos ? tag : item.find('/', tag + 1);
+    if (reading != item.npos)
+      result.append(item.substr(0, tag)).append(item.substr(reading)) += ';';
+  }
+  return result;
+}
+
+std::string split_text_number(std::string_view text, int& number) {
+  const size_t size = first_token(text, "~", {.gbk = true}).size;
+  number = size < text.size() ? parse_int(text.substr(size + 1)) : default_text_number;
+  return std::string(text.substr(0, size));
+}
+
+std::string vformat_text(const char* format, std::va_list arguments) {
+  std::va_list measured;
+  va_copy(measured, arguments);
+  const int length = std::vsnprintf(nullptr, 0, format, measured);
+  va_end(measured);
+  std::string text(std::max(length, 0), '\0');
+  std::vsnprintf(text.data(), text.size() + 1, format, arguments);
+  return text;
+}
+
+std::string format_text(const char* format, ...) {
+  std::va_list arguments;
+  va_start(arguments, format);
+  std::string text = vformat_text(format, arguments);
+  va_end(arguments);
+  return text;
+}
+
+}  // namespace support
