@@ -50,6 +50,8 @@ class log_singleton {
 
   Log_Impl_T& add_use();
   bool needs_logger(uint32_t level) const;
+  [[gnu::format(printf, 3, 0)]] void write_line(uint32_t level, const char* format,
+                                                std::va_list arguments);
   void mirror(const Log_Impl_T& logger);
 
   std::mutex mutex_;  // Held while the logger is made, used or deleted.
@@ -67,7 +69,8 @@ class log_singleton {
 int log_singleton_open(log_singleton& log, const char* cfg_file, const char* section,
                        const Log_Cfg_T* cfg, int module_selector, Log_IO* device = nullptr);
 
-// Counts one more use of the logger, which is made, but not opened, if there is none.
+// Counts one more use of the logger, which is made, but not opened, if there is none. The writers
+// notice what the caller does to it before their next line.
 Log_Impl_T& log_singleton_instance(log_singleton& log);
 
 // Closes the logger, and deletes it if this was its last use. Returns 0.
