@@ -1,6 +1,7 @@
 // The Chinese parts of speech: numbers inside the engine, letters in packs and in results.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -36,6 +37,23 @@ constexpr uint8_t cnlex_map_tag_letter(char letter) {
   if (letter == 'x') return pos_other;
   const uint8_t number = cnlex_pos_number(letter);
   return number != 0 ? number : uint8_t{pos_noun};
+}
+
+// The trigram model knows fewer classes than there are numbers. Class 0 stands before and after a
+// text, and `pos_class_count` for a number that the model lacks.
+inline constexpr size_t pos_class_count = 14;
+
+constexpr size_t pos_class(unsigned number) {
+  switch (cnlex_pos_letter(number)) {
+    case 'k':
+    case 'r':
+      return cnlex_pos_number('n');
+    case 'R':
+    case '}':
+      return cnlex_pos_number('|');
+    default:
+      return number < pos_class_count ? number : pos_class_count;
+  }
 }
 
 }  // namespace tts
