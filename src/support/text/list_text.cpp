@@ -1,5 +1,5 @@
-// Entries are views into the text until they are stored, and a repeated entry is never stored, so
-// memory follows the number of distinct entries however long the text is.
+// Entries are views into the text until they are stored, so the forms that drop repeated entries
+// need memory only for the distinct ones, however long the text is.
 #include "support/text/list_text.h"
 
 #include <algorithm>
@@ -81,6 +81,12 @@ int parse_list_vector(std::string_view text, bool utf8, std::vector<std::string>
   for (const std::string& entry : entries) appender.add(entry);
   for_each_entry(text, utf8, [&](std::string_view entry) { appender.add(entry); });
   entries = std::move(distinct);
+  return 0;
+}
+
+int parse_list_entries(std::string_view text, bool utf8, std::vector<std::string>& entries) {
+  if (text.data() == nullptr) return -1;
+  for_each_entry(text, utf8, [&](std::string_view entry) { entries.emplace_back(entry); });
   return 0;
 }
 

@@ -5,8 +5,8 @@
 // left. A zero byte ends the text. With `utf8` a byte-order mark is passed over and each line is
 // converted to GBK first.
 //
-// All four add to what their output holds, and return 0, or -1 for a file that cannot be read or a
-// text whose data is null. The vector forms then keep only the first of equal entries.
+// All of these add to what their output holds, and return 0, or -1 for a file that cannot be read
+// or a text whose data is null. The _vector forms then keep only the first of equal entries.
 #pragma once
 
 #include <cstddef>
@@ -25,6 +25,9 @@ using text_set = std::set<std::string, std::less<>>;
 
 int parse_list_set(std::string_view text, bool utf8, text_set& entries);
 int parse_list_vector(std::string_view text, bool utf8, std::vector<std::string>& entries);
+
+// In the order of the text, with repeated entries kept.
+int parse_list_entries(std::string_view text, bool utf8, std::vector<std::string>& entries);
 
 int load_list_set(const std::string& path, bool utf8, text_set& entries);
 int load_list_vector(const std::string& path, bool utf8, std::vector<std::string>& entries);

@@ -144,6 +144,8 @@ TEST(ListText, AddsToWhatTheOutputHolds) {
   EXPECT_EQ(load_list_vector("/no/such", false, entries), -1);
   EXPECT_EQ(parse_list_vector("a\nc", false, entries), 0);
   EXPECT_THAT(entries, ElementsAre("b", "a", "c"));
+  EXPECT_EQ(parse_list_entries("c\n#d\nc", false, entries), 0);
+  EXPECT_THAT(entries, ElementsAre("b", "a", "c", "c", "c"));
 }
 
 }  // namespace
