@@ -1,0 +1,63 @@
+// The identifier of every sub-resource of a speech pack, shared by the engine and the pack writer.
+// Stored packs depend on each of them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace tts {
+
+struct res_id {
+  std::array<uint8_t, 16> bytes{};
+
+  constexpr res_id() = default;
+
+  // From 32 hexadecimal digits, in the order of the bytes in a file.
+  constexpr explicit res_id(const char (&digits)[33]) {
+    for (int i = 0; i < 32; ++i) {
+      const int value = digits[i] <= '9' ? digits[i] - '0' : digits[i] - 'a' + 10;
+      bytes[i / 2] = static_cast<uint8_t>(bytes[i / 2] << 4 | value);
+    }
+  }
+
+  bool operator==(const res_id&) const = default;
+};
+
+// By user mode.
+inline constexpr res_id mode_rule_set_ids[] = {
+    res_id("fa1a228116a3f440826cf2aec87fe800"), res_id("8c312e53733d634c9d324832ae49c93e"),
+    res_id("1aaa10dabad39147a51dc883ed12b160"), res_id("fa1a228116a3f440826cf2aec87fe800"),
+    res_id("2cdaf9de8ff34d4b8e4abffd2d0543ab")};
+inline constexpr res_id mode_domain_dictionary_ids[] = {
+    res_id("8b2a7e7c7657f1468fd6a0bfdd49d3c6"), res_id("9a61554adfc99a498260274128630c73"),
+    res_id("f16ab1ce54d6864da7b12c0942debaf8"), res_id("f51e7fec630c1246986c1c4a94575a18"),
+    res_id("ca0c032a73dea74d840c614ef34e93ba")};
+inline constexpr res_id fixed_domain_dictionary_id("bebc83cb49e54948be6b12f4c1a50d6c");
+
+// The built-in voices 1 to 25, then the user-defined voice.
+inline constexpr res_id voice_ids[] = {
+    res_id("1251177bd7c90b4f92965e7454fed00d"), res_id("361f3c0027bca2489cf3279ff8d3bb0d"),
+    res_id("8da5ccd45f74ea4b8f51428e4ca7bac6"), res_id("bcd4e8a90a3b54468539ce51e40637a2"),
+    res_id("1cb11dcd1804fb4a97f115aa5ffa8cd7"), res_id("9aeecd143092a748b8112a4660e00e59"),
+    res_id("adc382c5eed94f49849e21cba8823fb9"), res_id("522c3377f7ac4041845165711a75657f"),
+    res_id("515f686ebf716f418f3ac4a79817a371"), res_id("a504e46384fa2745ab17bfea0588d876"),
+    res_id("635a57b9428cf64da6b8bb037f29b64b"), res_id("f56aa9d4a611d34a91e33f80cf4af96b"),
+    res_id("36cb44ec7b1e86458021ef415b505de3"), res_id("17d02297a9960a40b3f9fc6a4f0dd5ca"),
+    res_id("55df5efab67103478c016e22125f848b"), res_id("46741df3c58d534085f269bb41b0302a"),
+    res_id("8efe394458d41a48b8adb1f0f64534c4"), res_id("6869897f8f29874e938df53b15ea6042"),
+    res_id("f575b670c6cba345bd9bc90429a12bc9"), res_id("5f6b9eb665354d47b67124e5c900a8a2"),
+    res_id("34d43485d387e267a6c527e9507a3c50"), res_id("da631f954d9f894d78b9b7431e2e3579"),
+    res_id("bfa6be3a41a08e4598a589a46459e1d9"), res_id("4c355b904e2df9459b301faabdb2f93b"),
+    res_id("9f6c923fe1e5e8429cb9c75fd798c8b9"), res_id("b09b58076e452a4a965d627bc831f840")};
+inline constexpr const res_id& user_voice_id = voice_ids[25];
+inline constexpr res_id voice_selector_id("549bddb68dbe7040bcad9b1078c4e0fb");
+
+// The normaliser.
+
+// Chinese analysis.
+
+// Chinese prosody.
+
+// English analysis.
+
+}  // namespace tts

@@ -1,0 +1,21 @@
+// What a voice's nested packs hold. A missing voice, like a failed read, answers no.
+#pragma once
+
+#include <cstdint>
+
+#include "tts/core/runtime/pack.h"
+
+namespace tts {
+
+constexpr uint8_t voice_kind_chinese = 1;
+constexpr uint8_t voice_kind_english = 10;
+
+bool pack_voice_has_kind(tts_context& ctx, const pack_table* packs, uint8_t kind,
+                         const res_id* voice);
+
+// Whether one of its two front-end sub-resources carries the "cat" tag.
+bool pack_voice_check_tag(tts_context& ctx, const pack_table* packs, const res_id* voice);
+
+bool pack_is_paraflt_voice(tts_context& ctx, const pack_table* packs, const res_id* voice);
+
+}  // namespace tts
