@@ -65,6 +65,24 @@ using result_callback = int (*)(void* user_data, int32_t type, const char* text,
 // Reports a setting that the text itself changed. A non-zero answer ends the run.
 using notify_callback = int32_t (*)(void* user_data, uint32_t id, uint32_t value);
 
+// Takes audio in the format of public parameter 12289. A non-zero answer ends the run.
+using audio_callback = int32_t (*)(void* user_data, uint16_t format, const void* data,
+                                   uint64_t length);
+
+// What the engine reports while it fills the ring that tts_read_output drains.
+enum output_event : uint32_t {
+  output_event_full = 256,   // The engine waits for room.
+  output_event_ready = 257,  // There is enough audio to begin reading.
+  output_event_level = 258,  // The value is the number of bytes in the ring.
+};
+
+// A non-zero answer ends the run.
+using event_callback = int32_t (*)(void* user_data, uint32_t event, uint32_t value);
+
+// Answers of tts_read_output that are no errors.
+constexpr tts_status tts_output_ended = 257;
+constexpr tts_status tts_output_not_ready = 258;
+
 enum public_param : uint32_t {
   tts_param_code_page = 257,
   tts_param_reading_form = 1026,  // 1: items come with readings and tags.

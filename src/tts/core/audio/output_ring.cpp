@@ -19,6 +19,8 @@ void ring_init(output_ring& ring, std::span<uint8_t> buffer) {
   ring.write_position = 0;
 }
 
+void ring_discard(output_ring& ring) { ring.read_position = ring.write_position.load(); }
+
 size_t ring_fill(const output_ring& ring) {
   const size_t read = ring.read_position;
   const size_t written = ring.write_position;
@@ -36,14 +38,13 @@ bool ring_write(output_ring& ring, std::span<const uint8_t> data) {
 }
 
 size_t ring_read(output_ring& ring, std::span<uint8_t> out) {
+  size_t at = ring.read_position;
   const size_t count = std::min(out.size(), ring_fill(ring));
   if (count == 0) return 0;
-  const size_t at = ring.read_position;
   const size_t before_end = std::min(count, ring.buffer.size() - at);
   std::ranges::copy(ring.buffer.subspan(at, before_end), out.data());
   std::ranges::copy(ring.buffer.first(count - before_end), out.data() + before_end);
-  ring.read_position = advanced(ring, at, count);
-  return count;
+  return ring.read_position.compare_exchange_strong(at, advanced(ring, at, count)) ? count : 0;
 }
 
 }  // namespace tts

@@ -1,6 +1,6 @@
 // A ring of bytes in the caller's buffer, for one writing and one reading thread.
 //
-// Each side stores only its own position, after it has touched the bytes. One byte always stays
+// Each side advances its own position, after it has touched the bytes. One byte always stays
 // free, so that equal positions mean an empty ring.
 #pragma once
 
@@ -18,6 +18,9 @@ struct output_ring {
 };
 
 void ring_init(output_ring& ring, std::span<uint8_t> buffer);
+
+// Empties the ring from the writing side. A read that is under way then takes nothing.
+void ring_discard(output_ring& ring);
 
 size_t ring_fill(const output_ring& ring);
 

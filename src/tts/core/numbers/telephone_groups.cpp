@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "tts/core/numbers/chinese_numbers.h"
+#include "tts/core/runtime/strings.h"
 
 namespace tts {
 namespace {
@@ -37,8 +38,7 @@ constexpr size_t shortest_number_with_prefix = 8;
 bool begins_with(std::string_view numeral, std::string_view pattern) {
   if (pattern.empty() || numeral.size() / bytes_per_digit < pattern.size()) return false;
   for (const char wanted : pattern) {
-    const int value = num_zh_digit_value(static_cast<uint8_t>(numeral[0]) << 8 |
-                                         static_cast<uint8_t>(numeral[1]));
+    const int value = num_zh_digit_value(gbk_code(numeral));
     if (value < 0 || (wanted != ':' && wanted != '0' + value)) return false;
     numeral.remove_prefix(bytes_per_digit);
   }

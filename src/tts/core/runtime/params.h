@@ -62,12 +62,13 @@ inline constexpr param_name english_voice_change{"TTS Voice Change 英文发音�
 constexpr uint64_t param_on = UINT64_MAX;
 
 struct language_code {
-  uint8_t language;  // One of the values below, or neither.
+  uint8_t language;  // One of the values below.
   uint8_t chinese_switch;
   uint8_t english_switch;
 
   static constexpr uint8_t chinese = 0;
   static constexpr uint8_t english = 1;
+  static constexpr uint8_t automatic = 0xFF;
 };
 inline constexpr language_code language_codes[] = {{0xFF, 1, 1}, {0, 1, 1}, {1, 1, 1}, {1, 1, 2}};
 

@@ -53,6 +53,7 @@ inline constexpr const res_id& user_voice_id = voice_ids[25];
 inline constexpr res_id voice_selector_id("549bddb68dbe7040bcad9b1078c4e0fb");
 
 // The normaliser.
+inline constexpr res_id english_rule_set_id("6d0e93b7c2f54a41a87b15d9e04c3f62");
 
 // Chinese analysis.
 
