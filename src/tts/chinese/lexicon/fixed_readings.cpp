@@ -9,10 +9,11 @@
 #include "tts/chinese/tables/syllable_table.h"
 
 namespace tts {
-namespace {
 
 // Never defined: reaching it ends constant evaluation, with its name in the message.
 void reading_has_no_compact_code();
+
+namespace {
 
 consteval uint16_t compact_code(std::string_view spelling) {
   const auto digit = static_cast<unsigned>(spelling.back() - '0');

@@ -140,7 +140,7 @@ struct cn_sentence_body {
 
   uint16_t phone_count;
   uint8_t phones[cn_unit_capacity];
-  uint8_t phone_syllables[cn_unit_capacity];  // `cn_no_syllable` for the two sentinels
+  uint8_t phone_syllables[cn_unit_capacity];  // `no_syllable` for the two sentinels
 
   uint8_t syllable_count;
   cn_syllable syllables[cn_syllable_capacity];
@@ -149,8 +149,6 @@ struct cn_sentence_body {
 
   cn_table_kind table_kind;
 };
-
-inline constexpr uint8_t cn_no_syllable = 255;
 
 struct cn_sentence : cn_sentence_body {
   uint8_t saved_level;  // becomes the level of the first real syllable
@@ -170,6 +168,10 @@ inline void cn_write_word(int8_t* list, size_t first, size_t length, int head) {
 // Sets the level before a position of the word area, unless punctuation has settled it.
 inline void cn_set_level(cn_word_area& area, size_t position, uint8_t level) {
   if ((area.flags[position] & cn_flag_level_fixed) == 0) area.syllables[position].level = level;
+}
+
+inline bool cnm_is_empty(const cn_sentence& sentence) {
+  return sentence.syllable_count <= cn_margin && sentence.area.pending_bytes == 0;
 }
 
 // Empties the sentence and its word area. The saved level and `number_added` stay.

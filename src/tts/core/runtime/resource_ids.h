@@ -56,6 +56,30 @@ inline constexpr res_id voice_selector_id("549bddb68dbe7040bcad9b1078c4e0fb");
 inline constexpr res_id english_rule_set_id("6d0e93b7c2f54a41a87b15d9e04c3f62");
 
 // Chinese analysis.
+inline constexpr res_id mandarin_table_id("6a23ae1dc273d345bb04a780116bcdad");
+inline constexpr res_id cantonese_table_id("07d8bede53b71d408742a2a8d3c63b0c");
+inline constexpr res_id word_grammar_id("495f0041e2a97f4d83e6b916278a1114");
+inline constexpr res_id mandarin_polyphones_id("ec0ee9c70055ed458df5186c33183903");
+inline constexpr res_id cantonese_polyphones_id("e1cc8046a1d84c458fc72f223b0c1383");
+inline constexpr res_id chinese_pos_model_id("0186d1bb3349457f8329dae3935fa022");
+inline constexpr res_id prosodic_word_model_id("af45f3ece6994379913dda653acb9fc2");
+
+// Chinese analysis, inside a voice's pack. Recorded prompts are an index and the data behind it.
+inline constexpr res_id cantonese_marker_id("74d028a712366f408277134ceb5e4089");
+
+struct prompt_ids {
+  res_id index;
+  res_id data;
+};
+inline constexpr prompt_ids syllable_prompt_ids{res_id("37ec062e3321344fac4468e2bc222fea"),
+                                                res_id("1c4856a9019ab648a7df24cecab5fcd3")};
+inline constexpr prompt_ids sentence_prompt_ids{res_id("e5f3bc8cb937d94e9c443309f8d33acb"),
+                                                res_id("a2c9c252a164454ebfa7b456c1f99f63")};
+inline constexpr prompt_ids pattern_prompt_ids[] = {
+    {res_id("ce2e90985ab26c488cc8717e76a1aeb1"), res_id("0292f2a943d5a04a813dbf07bfed279e")},
+    {res_id("98ecf88caba77347aeb310349ed205c5"), res_id("579b90094f74624aae3aff410367ac4e")},
+    {res_id("511664da89645c449c18191aefdcc874"), res_id("c6567c3d31c97e43800a33a1bf77c6b5")},
+    {res_id("086c3a6466ec344c81bd100c7085bb2d"), res_id("b8471afe6514a049a514a2aa9b9df74f")}};
 
 // Chinese prosody.
 

@@ -33,6 +33,14 @@ constexpr uint16_t gbk_code(std::string_view text) {
   return static_cast<uint8_t>(text[0]) << 8 | static_cast<uint8_t>(text[1]);
 }
 
+// Whether a character is one of a text that has only two-byte characters.
+constexpr bool gbk_is_among(std::string_view characters, uint16_t character) {
+  for (; characters.size() >= 2; characters.remove_prefix(2)) {
+    if (gbk_code(characters) == character) return true;
+  }
+  return false;
+}
+
 size_t str_length(const char* text);
 size_t str_length16(const void* units);
 

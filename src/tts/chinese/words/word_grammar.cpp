@@ -1,0 +1,325 @@
+// Merges words by the word grammar, a tree of class letters that is walked one word to a level.
+// From each word on, the best-scoring path that ends in a rule says which words become one:
+// typically a surname and the characters of a given name.
+#include <algorithm>
+#include <optional>
+
+#include "gbk_literal.h"
+#include "tts/chinese/lexicon/pack_cursor.h"
+#include "tts/chinese/tables/parts_of_speech.h"
+#include "tts/chinese/words/readings.h"
+#include "tts/chinese/words/word_pass.h"
+
+namespace tts {
+namespace {
+
+constexpr size_t most_words = cn_text_capacity / 2;
+constexpr uint32_t root_list = 4;
+constexpr uint32_t node_size = 4;
+
+// No real grammar tries this many nodes from one word; a damaged one could branch for ever.
+constexpr size_t most_steps = 0x10000;
+
+constexpr int neutral_weight = 178;
+constexpr int run_end_bonus = 35;
+constexpr int long_word_bonus = 7;
+constexpr char surname_class = 'x';
+
+// The classes of the end of the run, which a rule may name like a word.
+constexpr cn_weighted_list run_end_classes{2, {'k', 's'}, {224, neutral_weight}};
+
+struct grammar_node {
+  uint32_t bits;
+
+  char letter() const { return static_cast<char>(bits); }
+  uint16_t child_count() const { return bits >> 8 & 0x7F; }
+  bool is_terminal() const { return (bits & 0x8000) != 0; }
+  uint32_t rule_offset() const { return bits >> 16; }
+  uint32_t children() const { return rule_offset() + (is_terminal() ? node_size : 0); }
+};
+
+struct merge_rule {
+  uint32_t bits = 0;
+
+  int threshold() const { return static_cast<int>(bits & 0xFFFF); }
+  uint8_t pos() const { return bits >> 16 & 0xFF; }
+  size_t first_word() const { return bits >> 24 & 0xF; }  // counted from 1
+  size_t word_count() const { return bits >> 28; }
+};
+
+struct word {
+  uint8_t first;
+  uint8_t length;
+  cn_weighted_list classes;
+};
+
+// One level of the walk: the nodes still to try on a word, and the path that led there.
+struct level {
+  uint32_t next_node;
+  uint16_t nodes_left;
+  std::optional<uint8_t> surname;  // the number of the word
+  int score;
+  int last_step;
+};
+
+struct best_path {
+  int value = 0;
+  merge_rule rule;
+  std::optional<uint8_t> surname;
+};
+
+// The rarer a character is as a word of its own, the likelier it is part of another.
+int rarity_step(uint8_t cost) {
+  constexpr struct {
+    uint8_t above;
+    int step;
+  } steps[] = {{230, 48}, {167, 41}, {138, 30}, {110, 12}, {83, -17}, {19, -56}};
+  for (const auto& row : steps) {
+    if (cost > row.above) return row.step;
+  }
+  return -90;
+}
+
+// Writes the word codes of a merged word, which is reported in parts when it is longer than four.
+class name_divider {
+ public:
+  name_divider(cn_word_area& area, size_t first, size_t end) : area_(area), at_(first), end_(end) {}
+
+  void divide() {
+    const size_t length = end_ - at_;
+    const size_t head = cn_group_length(area_, at_);
+    if (length > 4) {
+      divide_long_word();
+    } else if (length > 2 && head == 1 && cn_group_length(area_, at_ + 1) == length - 1) {
+      add(length, cut_after_one);
+    } else {
+      add(length);
+    }
+  }
+
+ private:
+  static constexpr int cut_after_one = 0x10;
+  static constexpr int cut_after_two = 0x20;
+
+  // Four characters divide in the middle unless another cut is given.
+  void add(size_t length, int cut = 0) {
+    if (length == 4 && cut == 0) cut = cut_after_two;
+    cn_write_word(area_.word_codes, at_, length, cut | static_cast<int>(length));
+    at_ += length;
+  }
+
+  size_t part_at(size_t position) const {
+    return position < end_ ? std::min(cn_group_length(area_, position), end_ - position) : 0;
+  }
+
+  void divide_long_word() {
+    const bool ends_in_single = area_.word_codes[end_ - 1] == 1;
+    if (part_at(at_) == 1 && part_at(at_ + 1) == 2) add(3);
+    while (at_ < end_) {
+      const size_t part = part_at(at_);
+      if (part == 1) {
+        add_singles();
+      } else if (ends_in_single && at_ + part + 1 == end_) {
+        add_with_last_single(part);
+      } else {
+        add(part, part == 4 ? 0 : area_.word_codes[at_] & 0x70);
+      }
+    }
+  }
+
+  void add_with_last_single(size_t part) {
+    if (part < 4) {
+      add(part + 1);
+      return;
+    }
+    add(area_.word_codes[at_] == (cut_after_two | 4) ? 2 : 3);
+    add(end_ - at_);
+  }
+
+  // Foreign names, spelled by sound, go in pairs. 尔, 斯, 特 and 卡 tend to begin a part.
+  void add_singles() {
+    size_t end = at_;
+    while (part_at(end) == 1) ++end;
+    while (end - at_ > 6) add(2);
+    const uint16_t third = cn_character(area_, at_ + 2);
+    const bool third_begins_part = third == u'尔'_gbk || third == u'斯'_gbk || third == u'特'_gbk;
+    if (end - at_ == 5) {
+      add(third_begins_part ? 2 : 3);
+    } else if (end - at_ == 6 && (third_begins_part || third == u'卡'_gbk)) {
+      add(2);
+      add(2);
+    } else if (end - at_ == 6) {
+      add(3);
+    }
+    add(end - at_);
+  }
+
+  cn_word_area& area_;
+  size_t at_;
+  size_t end_;
+};
+
+class word_merger {
+ public:
+  word_merger(tts_context& ctx, const cn_lexicon& lexicon, cn_word_area& area, size_t first)
+      : ctx_(ctx), lexicon_(lexicon), area_(area) {
+    for (size_t at = first; at < area.syllable_count && count_ < most_words; ++count_) {
+      const size_t length = cn_word_length(area, at);
+      words_[count_] = {static_cast<uint8_t>(at), static_cast<uint8_t>(length),
+                        cnlex_entry_classes(ctx, lexicon.characters, area.entry_references[at])};
+      at += length;
+    }
+    words_[count_] = {area.syllable_count, 0, run_end_classes};
+  }
+
+  void run() {
+    for (size_t start = 0; start < count_ && ctx_.ok();) {
+      const best_path best = cnlex_match_words(start);
+      const size_t first = start + best.rule.first_word() - 1;
+      const size_t end = std::min(first + best.rule.word_count(), count_);
+      if (ctx_.ok() && best.rule.first_word() > 0 && first < end) {
+        merge(words_[first].first, words_[end].first, best);
+        start = end;
+      } else {
+        ++start;
+      }
+    }
+  }
+
+ private:
+  best_path cnlex_match_words(size_t start) const {
+    best_path best;
+    level levels[most_words + 1];
+    levels[0] = {root_list, lexicon_.grammar.root_count, std::nullopt, 0, 0};
+    pack_cursor cursor(ctx_, *lexicon_.grammar.stream, 0);
+    for (size_t depth = 1, steps = 0; depth > 0 && ctx_.ok(); ++steps) {
+      if (steps == most_steps) ctx_.fail();
+      level& from = levels[depth - 1];
+      if (from.nodes_left == 0) {
+        --depth;
+        continue;
+      }
+      const grammar_node node{cursor.seek(from.next_node).u32()};
+      from.next_node += node_size;
+      --from.nodes_left;
+
+      const size_t number = start + depth - 1;
+      const std::optional<int> step = node.letter() == 'n' && depth > 1 && repeats(number)
+                                          ? (from.last_step < 3 ? 2 - from.last_step : 0)
+                                          : class_step(node.letter(), number);
+      if (!step) continue;
+      level to{node.children(), node.child_count(), from.surname, from.score + *step, *step};
+      if (node.letter() == surname_class) to.surname = static_cast<uint8_t>(number);
+      if (node.is_terminal()) try_rule({cursor.seek(node.rule_offset()).u32()}, number, to, best);
+      if (number < count_) levels[depth++] = to;
+    }
+    return best;
+  }
+
+  void try_rule(merge_rule rule, size_t last_word, level& path, best_path& best) const {
+    if (rule.threshold() >= path.score) return;
+    if (last_word + 1 >= count_) {
+      path.score += run_end_bonus;
+      path.last_step += run_end_bonus;
+    }
+    const bool long_word = last_word + 1 < count_ && words_[last_word].length > 1;
+    const int value = path.score - rule.threshold() + (long_word ? long_word_bonus : 0);
+    if (value > best.value) best = {value, rule, path.surname};
+  }
+
+  std::string_view text_of(const word& each) const {
+    return cn_text_of(area_, each.first, each.first + each.length);
+  }
+
+  bool repeats(size_t number) const {
+    return number < count_ && text_of(words_[number]) == text_of(words_[number - 1]);
+  }
+
+  // What a word adds to the score as a member of a class; nothing when it cannot be one.
+  std::optional<int> class_step(char letter, size_t number) const {
+    const word& each = words_[number];
+    const size_t listed = each.classes.find(static_cast<uint8_t>(letter));
+    if (listed < each.classes.count) {
+      if (each.classes.weights[listed] == 0) return std::nullopt;
+      return each.classes.weights[listed] - neutral_weight;
+    }
+    if (number == count_) return std::nullopt;
+
+    switch (letter) {
+      case 'd':
+        return character_step(each, 0);
+      case 'm':
+        return character_step(each, 20);
+      case 'n':
+        return character_step(each, 10);
+      case 'o':
+        if (each.length != 2) return std::nullopt;
+        return cn_character(area_, each.first) == cn_character(area_, each.first + 1) ? 0 : -27;
+      case 'q':
+      case 'r':
+        return 0;
+      case 's':
+        return each.length == 1 ? 8 : 0;
+      default:
+        return std::nullopt;
+    }
+  }
+
+  // Any single character may be part of a name, though a verb is less likely to.
+  std::optional<int> character_step(const word& each, int verb_penalty) const {
+    const uint32_t reference = area_.entry_references[each.first];
+    if (each.length != 1 || reference == 0) return std::nullopt;
+    const int step = rarity_step(area_.score_bytes[each.first]);
+    if (verb_penalty == 0) return step;
+    const cn_weighted_list tags = cnlex_entry_tags(ctx_, lexicon_.characters, reference);
+    return tags.find(pos_verb) < tags.count ? step - verb_penalty : step;
+  }
+
+  void merge(size_t first, size_t end, const best_path& best) {
+    if (best.rule.pos() == pos_person && best.surname && lexicon_.is_mandarin() &&
+        words_[*best.surname].length == 1) {
+      read_as_surname(words_[*best.surname].first);
+    }
+    for (size_t at = first; at < end; ++at) area_.syllables[at].pos = best.rule.pos();
+    name_divider(area_, first, end).divide();
+    cn_write_word(area_.word_lengths, first, end - first, static_cast<int>(end - first));
+    area_.entry_references[first] = 0;
+  }
+
+  // A surname's reading goes before that of a domain dictionary or the regional table.
+  void read_as_surname(size_t at) {
+    const uint16_t code = cnlex_fixed_reading_first(cn_character(area_, at));
+    if (code == no_fixed_reading) return;
+    if (cn_has_flag(area_, at, cn_flag_table_reading)) {
+      cn_set_reading(area_, at, cn_decode_compact(code));
+    } else {
+      cn_offer_reading(area_, at, cn_decode_compact(code));
+    }
+  }
+
+  tts_context& ctx_;
+  const cn_lexicon& lexicon_;
+  cn_word_area& area_;
+  size_t count_ = 0;
+  word words_[most_words + 1];
+};
+
+}  // namespace
+
+void cnlex_open_word_dict(tts_context& ctx, cn_lexicon& lexicon, const pack_table& packs) {
+  cn_word_grammar& grammar = lexicon.grammar;
+  grammar.stream = pack_find(ctx, &packs, &word_grammar_id);
+  if (grammar.stream != nullptr) grammar.root_count = pack_cursor(ctx, *grammar.stream, 2).u16();
+}
+
+void cnlex_close_word_dict(tts_context& ctx, cn_lexicon& lexicon) {
+  pack_close_stream(ctx, lexicon.grammar.stream);
+  lexicon.grammar = {};
+}
+
+void cnlex_build_words(tts_context& ctx, const cn_lexicon& lexicon, cn_word_area& area,
+                       size_t first) {
+  if (lexicon.grammar.stream != nullptr) word_merger(ctx, lexicon, area, first).run();
+}
+
+}  // namespace tts
