@@ -79,15 +79,73 @@ enum output_event : uint32_t {
 // A non-zero answer ends the run.
 using event_callback = int32_t (*)(void* user_data, uint32_t event, uint32_t value);
 
-// Answers of tts_read_output that are no errors.
+// Answers of tts_read_output that are no errors, and the values of tts_param_progress.
+constexpr tts_status tts_output_continues = 256;
 constexpr tts_status tts_output_ended = 257;
 constexpr tts_status tts_output_not_ready = 258;
 
+enum code_page : uint16_t {
+  code_page_ascii = 437,
+  code_page_gbk = 936,
+  code_page_big5 = 950,
+  code_page_utf16le = 1200,
+  code_page_utf16be = 1201,
+  code_page_phonetic = 23456,
+  code_page_utf8 = 65001,
+};
+
 enum public_param : uint32_t {
+  tts_param_notify_callback = 0,
+  tts_param_language = 256,  // 0 by the text, 1 Chinese, 2 English.
   tts_param_code_page = 257,
+  tts_param_text_range = 259,
+  tts_param_pinyin_input = 261,
+  tts_param_input_mode = 512,  // These three give the text for tts_run.
+  tts_param_input_text = 513,
+  tts_param_input_length = 514,
+  tts_param_read_punctuation = 768,
+  tts_param_digit_strategy = 770,
+  tts_param_chinese_one = 771,
+  tts_param_prosody_marks = 772,
+  tts_param_english_zero = 773,
+  tts_param_english_words = 774,
+  tts_param_output_speech = 1024,
   tts_param_reading_form = 1026,  // 1: items come with readings and tags.
   tts_param_result_callback = 1027,
+  tts_param_voice = 1280,
+  tts_param_style = 1281,
+  tts_param_volume = 1284,
+  tts_param_chinese_voice = 1296,
+  tts_param_english_voice = 1297,
+  tts_param_user_mode = 1793,
+  tts_param_reserved = 2049,  // Kept and read back, and of no effect.
+  tts_param_reset = 4096,
+  tts_param_progress = 4101,
+  tts_param_text_type = 4353,  // 1 plain, 2 with pinyin, 4 with prosody marks.
+  tts_param_result_output = 4354,
+  tts_param_voice_count = 8194,
+  tts_param_voice_list = 8195,  // Get the count first; the value is then that many voice_info.
 };
+
+enum voice_sex : uint32_t { voice_female = 1, voice_male = 2 };
+enum voice_locale : uint32_t { locale_english = 1033, locale_chinese = 2052 };
+
+// What the engine has nothing to say about stays as the caller had it.
+struct voice_info {
+  uint32_t record_size;
+  uint32_t number;
+  uint32_t sex;
+  uint32_t digit;
+  char name[32];
+  uint32_t language_count;
+  uint32_t languages[16];
+  uint32_t engine_class;
+  uint32_t reserved[15];
+  uint32_t rate_count;
+  uint32_t rates[8];
+  uint32_t flags[2];
+};
+static_assert(sizeof(voice_info) == 224);
 
 // As a length: up to the terminating zero.
 constexpr uint64_t tts_terminated = UINT64_MAX;
@@ -102,5 +160,15 @@ tts_status tts_set_param(tts_instance* handle, uint32_t id, uint64_t value);
 tts_status tts_get_param(tts_instance* handle, uint32_t id, uint64_t* value);
 
 tts_status tts_process_text(tts_instance* handle, const void* text, uint64_t length);
+tts_status tts_run(tts_instance* handle);
+tts_status tts_run_from_input(tts_instance* handle);
+tts_status tts_stop(tts_instance* handle);
+
+tts_status tts_get_version(uint8_t* major, uint8_t* minor, uint16_t* revision);
+
+// Entries that are kept for callers who expect them, and always refuse.
+tts_status tts_not_supported();
+tts_status tts_query_not_supported(tts_instance* handle, const void* query, uint64_t* answer);
+tts_status tts_unimplemented();
 
 }  // namespace tts

@@ -24,9 +24,18 @@ struct char_run {
 };
 
 struct codec_manager;
+struct input_reader;
+struct pack_table;
+struct unicode_tables;
+
+codec_manager* codecmgr_create(tts_context& ctx, const pack_table& packs, unicode_tables& unicode,
+                               input_reader& input);
+void codecmgr_free(tts_context& ctx, codec_manager& manager);
 
 uint16_t codecmgr_get_code_page(const codec_manager& manager);
-void codecmgr_set_code_page(codec_manager& manager, uint16_t code_page);
+
+// Reading goes on at the same byte. False, and no change, for an unknown code page.
+bool codecmgr_set_code_page(codec_manager& manager, uint64_t code_page);
 
 // Positions are byte offsets in the caller's text.
 uint32_t codecmgr_tell(const codec_manager& manager);

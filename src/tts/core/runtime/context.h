@@ -24,10 +24,15 @@ struct tts_context {
   arena_header* arena = nullptr;
   tts_instance* instance = nullptr;
   bool status = true;
+  bool out_of_room = false;  // Why it failed: tts_create has a code of its own for this.
   stage_mode mode = stage_mode::none;
 
   bool ok() const { return status; }
   void fail() { status = false; }
+  void fail_for_room() {
+    fail();
+    out_of_room = true;
+  }
 };
 
 // A value-initialised record from the persistent end; null, and a failed context, without room.
@@ -36,7 +41,7 @@ T* arena_new(tts_context& ctx) {
   static_assert(alignof(T) <= arena_alignment);
   void* block = arena_alloc(*ctx.arena, sizeof(T));
   if (block != nullptr) return new (block) T{};
-  ctx.fail();
+  ctx.fail_for_room();
   return nullptr;
 }
 
@@ -54,7 +59,7 @@ class scratch_array : public std::span<T> {
   scratch_array(tts_context& ctx, size_t count) : arena_(*ctx.arena) {
     static_assert(alignof(T) <= arena_alignment);
     if (count > arena_span(arena_) / sizeof(T)) {
-      ctx.fail();
+      ctx.fail_for_room();
       return;
     }
     T* first = static_cast<T*>(arena_alloc_scratch(arena_, count * sizeof(T)));

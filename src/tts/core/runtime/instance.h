@@ -30,18 +30,18 @@ struct input_reader {
   uint32_t position = 0;
 };
 
-// What tts_get_param answers, by the public ids that set it.
+// What tts_get_param answers. Flags are 0 or 1.
 struct public_values {
   uint8_t language = 0;  // An index into language_codes.
   uint8_t text_range = 0;
-  bool pinyin_input = false;
-  bool read_punctuation = false;
+  uint8_t pinyin_input = 0;
+  uint8_t read_punctuation = 0;
   uint8_t digit_strategy = 0;
   uint8_t chinese_one_reading = 0;
-  bool prosody_marks = false;
+  uint8_t prosody_marks = 0;
   uint8_t english_zero_reading = 0;
   uint8_t english_word_mode = 0;
-  bool output_speech = false;
+  uint8_t output_speech = 0;
   uint8_t reading_form = 0;
   uint8_t voice = 0;
   uint8_t chinese_voice = 0;

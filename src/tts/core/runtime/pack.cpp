@@ -24,7 +24,7 @@ bool read_array(tts_context& ctx, pack_stream& stream, T* values, uint32_t count
 pack_table* new_table(tts_context& ctx, size_t count) {
   void* block = arena_alloc(*ctx.arena, sizeof(pack_table) + uint64_t{count} * sizeof(pack_stream));
   if (block == nullptr) {
-    ctx.fail();
+    ctx.fail_for_room();
     return nullptr;
   }
   auto* table = static_cast<pack_table*>(block);

@@ -76,6 +76,22 @@ void pack_table_close(tts_context& ctx, pack_table* table);  // Null is allowed.
 pack_stream* pack_find(tts_context& ctx, const pack_table* table, const res_id* id);
 pack_table* pack_open_nested(tts_context& ctx, const pack_table* table, const res_id* id);
 
+// Nested packs, open for the length of a scope.
+class nested_packs {
+ public:
+  nested_packs(tts_context& ctx, const pack_table* table, const res_id* id)
+      : ctx_(ctx), table_(pack_open_nested(ctx, table, id)) {}
+  ~nested_packs() { pack_table_close(ctx_, table_); }
+  nested_packs(const nested_packs&) = delete;
+  nested_packs& operator=(const nested_packs&) = delete;
+
+  const pack_table* get() const { return table_; }
+
+ private:
+  tts_context& ctx_;
+  pack_table* table_;
+};
+
 // As pack_find, into a stream of the caller's, which needs no closing and is left alone on a miss.
 bool pack_locate(tts_context& ctx, const pack_table* table, const res_id* id, pack_stream& stream);
 

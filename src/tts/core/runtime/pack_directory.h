@@ -8,6 +8,7 @@
 
 namespace tts {
 
+constexpr uint16_t pack_magic = 'I' | 's' << 8;
 constexpr uint32_t pack_entry_count_offset = 12;
 constexpr uint32_t pack_entry_size = 24;
 

@@ -61,10 +61,17 @@ inline constexpr param_name english_voice_change{"TTS Voice Change 英文发音�
 
 constexpr uint64_t param_on = UINT64_MAX;
 
+// User mode 3 has a domain dictionary of its own, and is mode 0 in everything else.
+constexpr uint8_t plain_user_mode(uint64_t mode) {
+  return mode == 3 ? 0 : static_cast<uint8_t>(mode);
+}
+
 struct language_code {
   uint8_t language;  // One of the values below.
   uint8_t chinese_switch;
   uint8_t english_switch;
+
+  bool operator==(const language_code&) const = default;
 
   static constexpr uint8_t chinese = 0;
   static constexpr uint8_t english = 1;

@@ -52,6 +52,34 @@ inline constexpr res_id voice_ids[] = {
 inline constexpr const res_id& user_voice_id = voice_ids[25];
 inline constexpr res_id voice_selector_id("549bddb68dbe7040bcad9b1078c4e0fb");
 
+// Inside a voice.
+inline constexpr res_id voice_catalogue_id("868bd4fee3008f1f10fe50db2cf7f179");
+inline constexpr res_id voice_kind_5_marker_id("a75954b21a84e670039df3a1124f4ca6");
+inline constexpr res_id voice_all_kinds_marker_id("b6f0533cd2e42b07dc8ecb6bde08b599");
+inline constexpr res_id voice_paraflt_id("b1c3464ae1c97ebb60d8d23ccbb92cf1");
+inline constexpr res_id variant_tables_marker_id("773c64d0b58c8a31b7744635614b29cb");
+inline constexpr res_id voice_front_end_ids[] = {res_id("7bec619ded97b6b2ff3653ed9f5bcd56"),
+                                                 res_id("3d3468b6a8b1b19df21f5b32a6f8470b")};
+inline constexpr res_id module_stream_ids[] = {
+    res_id("3a8e0307299ef2f50b871ff9dfe311de"), res_id("9806323bf1ef14fa44a38f5a03e17176"),
+    res_id("520e9359d663af5fe87040037e377648"), res_id("22879d29feac216bdffa388b794d35d8"),
+    res_id("c1d3fda411b3354b6a31697807609a3b")};
+
+// Code tables.
+inline constexpr res_id unicode_table_ids[] = {
+    res_id("9856e607d980170d49c21c6e20988bcc"), res_id("68ae85050142244d810e744eb162eb87"),
+    res_id("deb84a0206cfbec2792e17ef3480422e"), res_id("1280378e37d59c918a31de9a78c312a9"),
+    res_id("18bda40aff1cea6fb4dd8e5b53cf961c"), res_id("184eb637bbb6808ccbcbaa755d98f688")};
+inline constexpr res_id variant_unicode_table_ids[] = {
+    res_id("091960b1f47d472fc18c7f5e0275ffaa"), res_id("fc88383214b45909d1f739a56bfcae4e"),
+    res_id("4486d3ffee0b0d00300fe0b0e43923dd"), res_id("c88dd97c83a95e388abe94e587faaff0"),
+    res_id("6f201df00a69eeaba36fa94134bea28a"), res_id("918ece3856a193bd5c58e995c4b92359")};
+inline constexpr res_id fallback_unicode_table_id("cbee0efda70b1ad537bf36c8fdf8fded");
+inline constexpr res_id gbk_two_byte_table_id("3c68be02f43d04f5b6b9cc6d574336f3");
+inline constexpr res_id gbk_four_byte_table_id("d2ed56e0a1ce3009b854f9fab208cda9");
+inline constexpr res_id big5_two_byte_table_id("16817e0fe8370e79c11c092fefaba2fe");
+inline constexpr res_id big5_extra_table_id("52fb49de13ebf09a51e5967ae945544e");
+
 // The normaliser.
 inline constexpr res_id english_rule_set_id("6d0e93b7c2f54a41a87b15d9e04c3f62");
 

@@ -2,10 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "tts/core/runtime/pack.h"
 
 namespace tts {
+
+constexpr std::string_view paraflt_tag = "paraflt\xFF";
+constexpr std::string_view front_end_tag = "cat\xFF";
 
 constexpr uint8_t voice_kind_chinese = 1;
 constexpr uint8_t voice_kind_english = 10;

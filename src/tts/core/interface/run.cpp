@@ -1,0 +1,54 @@
+// Runs a text through the engine, and stops it.
+#include "tts/core/input/codec_manager.h"
+#include "tts/core/interface/handle.h"
+#include "tts/core/normalise/normaliser.h"
+#include "tts/core/runtime/strings.h"
+
+namespace tts {
+namespace {
+
+uint64_t terminated_length(const tts_instance& instance, const void* text) {
+  const uint16_t page = codecmgr_get_code_page(*instance.codecs);
+  const bool wide = page == code_page_utf16le || page == code_page_utf16be;
+  return wide ? 2 * str_length16(text) : str_length(static_cast<const char*>(text));
+}
+
+}  // namespace
+
+tts_status tts_process_text(tts_instance* handle, const void* text, uint64_t length) {
+  if (!is_instance(handle)) return TTS_ERR_INVALID_HANDLE;
+  if (text == nullptr || length == 0) return TTS_ERR_INVALID_ARG;
+  if (handle->busy) return TTS_ERR_BUSY;
+  handle->input.text = static_cast<const uint8_t*>(text);
+  handle->input.length = length == tts_terminated ? terminated_length(*handle, text) : length;
+  return tts_run(handle);
+}
+
+tts_status tts_run(tts_instance* handle) {
+  if (!is_instance(handle)) return TTS_ERR_INVALID_HANDLE;
+  tts_instance& instance = *handle;
+  if (instance.busy || instance.run_state == run_destroying) return TTS_ERR_BUSY;
+  tts_context& ctx = enter(instance);
+
+  instance.run_answer = TTS_OK;
+  instance.busy = true;
+  tn_process(ctx, *instance.normaliser);
+  if (!ctx.ok()) {
+    // The listeners can only all be told that the run is over in a sound context.
+    instance.run_answer = TTS_ERR_FAILED;
+    ctx.status = true;
+  }
+  if (instance.run_state != run_stopped) broadcast(ctx, param::run_state, run_stopped);
+  instance.busy = false;
+  return instance.run_answer;
+}
+
+tts_status tts_run_from_input(tts_instance* handle) { return tts_run(handle); }
+
+tts_status tts_stop(tts_instance* handle) {
+  if (!is_instance(handle)) return TTS_ERR_INVALID_HANDLE;
+  if (!handle->busy) return TTS_ERR_BUSY;
+  return broadcast(*handle->context, param::run_state, run_stopped);
+}
+
+}  // namespace tts

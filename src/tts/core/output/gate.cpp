@@ -1,0 +1,25 @@
+#include "tts/core/output/gate.h"
+
+namespace tts {
+namespace {
+
+void gate_on_param_changed(tts_context&, void* owner, const param_name* name, uint64_t value) {
+  if (name == &param::output_speech) static_cast<speech_gate*>(owner)->enabled = value != 0;
+}
+
+}  // namespace
+
+speech_gate* gate_create(tts_context& ctx, param_list& params) {
+  auto* gate = arena_new<speech_gate>(ctx);
+  if (gate == nullptr) return nullptr;
+  gate->params = &params;
+  param_add_listener(ctx, params, gate_on_param_changed, gate);
+  return gate;
+}
+
+void gate_free(tts_context& ctx, speech_gate& gate) {
+  param_remove_listener(ctx, *gate.params);
+  arena_delete(ctx, &gate);
+}
+
+}  // namespace tts

@@ -1,0 +1,57 @@
+#include "pack_writer/pack.h"
+
+#include "little_endian.h"
+#include "pack_writer/rule_set.h"
+#include "tts/core/runtime/pack_directory.h"
+#include "tts/core/runtime/voice_packs.h"
+
+namespace pack_writer {
+
+using little_endian::append;
+
+pack& pack::add(const tts::res_id& id, std::string bytes) {
+  remove(id).entries_.emplace_back(id, std::move(bytes));
+  return *this;
+}
+
+pack& pack::remove(const tts::res_id& id) {
+  std::erase_if(entries_, [&](const auto& entry) { return entry.first == id; });
+  return *this;
+}
+
+std::string pack::bytes() const {
+  const size_t data_start =
+      tts::pack_entry_count_offset + 4 + tts::pack_entry_size * entries_.size();
+  std::string directory;
+  std::string data;
+  for (const auto& [id, content] : entries_) {
+    directory.append(id.bytes.begin(), id.bytes.end());
+    append<uint32_t>(directory, data_start + data.size());
+    append<uint32_t>(directory, content.size());
+    data += content;
+  }
+
+  std::string head;
+  append<uint64_t>(head, tts::pack_magic);
+  append<uint32_t>(head, data_start + data.size());
+  append<uint32_t>(head, entries_.size());
+  return head + directory + data;
+}
+
+pack voice(std::initializer_list<uint8_t> kinds) {
+  std::string catalogue;
+  append<uint16_t>(catalogue, 1);  // One block: its size, and its kinds.
+  append<uint32_t>(catalogue, 4 + 2 + 2 * kinds.size());
+  append<uint16_t>(catalogue, kinds.size());
+  for (const uint8_t kind : kinds) append<uint16_t>(catalogue, kind);
+  return pack().add(tts::voice_catalogue_id, catalogue);
+}
+
+pack base_pack() {
+  return pack()
+      .add(tts::mode_rule_set_ids[0], default_chinese_rules())
+      .add(tts::english_rule_set_id, default_english_rules())
+      .add(tts::voice_ids[0], voice({tts::voice_kind_chinese, tts::voice_kind_english}));
+}
+
+}  // namespace pack_writer

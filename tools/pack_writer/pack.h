@@ -1,0 +1,34 @@
+// The container of a speech pack: sub-resources under their identifiers. A voice is a pack inside
+// the pack.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tts/core/runtime/resource_ids.h"
+
+namespace pack_writer {
+
+class pack {
+ public:
+  // Replaces what the identifier held.
+  pack& add(const tts::res_id& id, std::string bytes);
+  pack& add(const tts::res_id& id, const pack& nested) { return add(id, nested.bytes()); }
+  pack& remove(const tts::res_id& id);
+
+  std::string bytes() const;
+
+ private:
+  std::vector<std::pair<tts::res_id, std::string>> entries_;
+};
+
+// A voice whose catalogue lists these kinds of data.
+pack voice(std::initializer_list<uint8_t> kinds);
+
+// The least that the engine runs on: the default rule sets, and a first voice for both languages.
+pack base_pack();
+
+}  // namespace pack_writer
