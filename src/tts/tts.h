@@ -110,21 +110,28 @@ enum public_param : uint32_t {
   tts_param_english_zero = 773,
   tts_param_english_words = 774,
   tts_param_output_speech = 1024,
-  tts_param_reading_form = 1026,  // 1: items come with readings and tags.
+  tts_param_audio_callback = 1025,  // Also ends read-output mode.
+  tts_param_reading_form = 1026,    // 1: items come with readings and tags.
   tts_param_result_callback = 1027,
   tts_param_voice = 1280,
   tts_param_style = 1281,
   tts_param_volume = 1284,
+  tts_param_gain = 1285,
   tts_param_chinese_voice = 1296,
   tts_param_english_voice = 1297,
   tts_param_user_mode = 1793,
   tts_param_reserved = 2049,  // Kept and read back, and of no effect.
   tts_param_reset = 4096,
+  tts_param_event_callback = 4097,
+  tts_param_ring_buffer = 4098,  // With its size, begins read-output mode.
+  tts_param_ring_size = 4099,
+  tts_param_ring_threshold = 4100,  // Milliseconds of audio to gather before reading begins.
   tts_param_progress = 4101,
   tts_param_text_type = 4353,  // 1 plain, 2 with pinyin, 4 with prosody marks.
   tts_param_result_output = 4354,
   tts_param_voice_count = 8194,
   tts_param_voice_list = 8195,  // Get the count first; the value is then that many voice_info.
+  tts_param_audio_format = 12289,
 };
 
 enum voice_sex : uint32_t { voice_female = 1, voice_male = 2 };
@@ -163,6 +170,10 @@ tts_status tts_process_text(tts_instance* handle, const void* text, uint64_t len
 tts_status tts_run(tts_instance* handle);
 tts_status tts_run_from_input(tts_instance* handle);
 tts_status tts_stop(tts_instance* handle);
+
+// Takes audio out of the ring. `length` is in bytes: those wanted, and then those given; for 0 it
+// tells how many there are. With tts_output_not_ready the buffer repeats the last sample given.
+tts_status tts_read_output(tts_instance* handle, int16_t* buffer, uint64_t* length);
 
 tts_status tts_get_version(uint8_t* major, uint8_t* minor, uint16_t* revision);
 

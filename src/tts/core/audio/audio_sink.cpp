@@ -62,16 +62,19 @@ void write_silent_blocks(tts_context& ctx, audio_sink& sink, uint32_t millisecon
 }  // namespace
 
 void audio_set_format(tts_context& ctx, audio_sink& sink, uint16_t format) {
-  if (sink.output_format == 0) sink.output_format = default_audio_format;
   if (format == sink.source_format) return;
   sink.source_format = format;
   if (audio_resampler_init(sink.resampler, audio_rate(format), audio_rate(sink.output_format)) &&
       chunk_fits(sink.resampler)) {
     return;
   }
+  audio_forget_source(sink);
+  ctx.fail();
+}
+
+void audio_forget_source(audio_sink& sink) {
   sink.source_format = 0;
   sink.resampler = {};
-  ctx.fail();
 }
 
 void audio_probe(tts_context& ctx, audio_sink& sink) {

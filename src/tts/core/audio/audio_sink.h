@@ -37,6 +37,9 @@ struct audio_sink {
 // A format that cannot be converted to the output format fails the context.
 void audio_set_format(tts_context& ctx, audio_sink& sink, uint16_t format);
 
+// Audio passes unconverted until a stage sets its format again.
+void audio_forget_source(audio_sink& sink);
+
 // Gives the callback, and so the caller, a chance to stop the run.
 void audio_probe(tts_context& ctx, audio_sink& sink);
 

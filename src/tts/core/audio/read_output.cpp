@@ -76,6 +76,13 @@ void ring_attach(const tts_instance& instance, audio_sink& sink) {
   sink.user_data = &state;
 }
 
+void ring_detach(audio_sink& sink) {
+  if (sink.read_output.owner == nullptr) return;
+  sink.read_output.owner = nullptr;
+  ring_init(sink.read_output.ring, {});
+  sink.callback = nullptr;
+}
+
 void ring_begin_run(read_output_state& state) {
   if (state.owner == nullptr) return;
   set_waiting(state, true);

@@ -34,8 +34,9 @@ struct read_output_state {
   std::atomic<int16_t> last_sample = 0;
 };
 
-// Switches the mode on, over the buffer that the sink's state names.
+// Switches the mode on, over the buffer that the sink's state names, and off again.
 void ring_attach(const tts_instance& instance, audio_sink& sink);
+void ring_detach(audio_sink& sink);
 
 // Around every run, whether the mode is on or not.
 void ring_begin_run(read_output_state& state);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "tts/core/input/codec_manager.h"
+#include "tts/core/interface/audio_params.h"
 #include "tts/core/interface/handle.h"
 #include "tts/core/interface/voices.h"
 
@@ -45,9 +46,11 @@ enum input_text_type : uint8_t {
 };
 
 constexpr uint32_t fixed_during_run[] = {
-    tts_param_notify_callback, tts_param_language,   tts_param_code_page,
-    tts_param_input_mode,      tts_param_input_text, tts_param_input_length,
-    tts_param_result_callback, tts_param_text_type,  tts_param_result_output};
+    tts_param_notify_callback, tts_param_language,       tts_param_code_page,
+    tts_param_input_mode,      tts_param_input_text,     tts_param_input_length,
+    tts_param_result_callback, tts_param_text_type,      tts_param_result_output,
+    tts_param_audio_callback,  tts_param_event_callback, tts_param_ring_buffer,
+    tts_param_ring_size,       tts_param_ring_threshold, tts_param_audio_format};
 
 // Numbers that are taken, for abilities that the engine lacks.
 constexpr uint32_t unsupported[] = {260,  262,  515,  516,  517,  518,  769, 1282,
@@ -163,6 +166,7 @@ tts_status set_param(tts_context& ctx, tts_instance& instance, uint32_t id, uint
     case tts_param_result_output:
       return value == 1 ? store(instance.emit_enabled, true) : TTS_ERR_INVALID_VALUE;
     default:
+      if (const auto status = set_audio_param(instance, id, value)) return *status;
       return is_among(unsupported, id) || is_among(unsupported_to_set, id) ? TTS_ERR_NOT_SUPPORTED
                                                                            : TTS_ERR_UNKNOWN_PARAM;
   }
@@ -208,7 +212,7 @@ std::optional<uint64_t> stored_value(const tts_instance& instance, uint32_t id) 
     case tts_param_result_output:
       return instance.emit_enabled;
     default:
-      return std::nullopt;
+      return audio_param(*instance.audio, id);
   }
 }
 

@@ -1,4 +1,5 @@
-// Runs a text through the engine, and stops it.
+// Runs a text through the engine, stops it, and hands out its audio.
+#include "tts/core/audio/audio_sink.h"
 #include "tts/core/input/codec_manager.h"
 #include "tts/core/interface/handle.h"
 #include "tts/core/normalise/normaliser.h"
@@ -31,6 +32,7 @@ tts_status tts_run(tts_instance* handle) {
   tts_context& ctx = enter(instance);
 
   instance.run_answer = TTS_OK;
+  ring_begin_run(instance.audio->read_output);
   instance.busy = true;
   tn_process(ctx, *instance.normaliser);
   if (!ctx.ok()) {
@@ -39,6 +41,7 @@ tts_status tts_run(tts_instance* handle) {
     ctx.status = true;
   }
   if (instance.run_state != run_stopped) broadcast(ctx, param::run_state, run_stopped);
+  ring_end_run(instance.audio->read_output);
   instance.busy = false;
   return instance.run_answer;
 }
@@ -49,6 +52,22 @@ tts_status tts_stop(tts_instance* handle) {
   if (!is_instance(handle)) return TTS_ERR_INVALID_HANDLE;
   if (!handle->busy) return TTS_ERR_BUSY;
   return broadcast(*handle->context, param::run_state, run_stopped);
+}
+
+tts_status tts_read_output(tts_instance* handle, int16_t* buffer, uint64_t* length) {
+  if (!is_instance(handle)) return TTS_ERR_INVALID_HANDLE;
+  if (buffer == nullptr || length == nullptr) return TTS_ERR_INVALID_ARG;
+  read_output_state& state = handle->audio->read_output;
+  if (state.owner == nullptr) {
+    *length = 0;
+    return TTS_ERR_BUSY;
+  }
+  // Asked first: a run that ends during the read may have left audio that the read did not see.
+  const bool running = handle->busy;
+  const tts_status status = ring_read_output(state, buffer, *length);
+  if (status != tts_output_not_ready || running) return status;
+  *length = 0;
+  return tts_output_ended;
 }
 
 }  // namespace tts

@@ -1,5 +1,8 @@
 #include "tts/core/output/gate.h"
 
+#include "tts/core/audio/audio_sink.h"
+#include "tts/core/runtime/instance.h"
+
 namespace tts {
 namespace {
 
@@ -20,6 +23,22 @@ speech_gate* gate_create(tts_context& ctx, param_list& params) {
 void gate_free(tts_context& ctx, speech_gate& gate) {
   param_remove_listener(ctx, *gate.params);
   arena_delete(ctx, &gate);
+}
+
+void gate_set_format(tts_context& ctx, const speech_gate& gate, audio_sink& sink, uint16_t format) {
+  ctx.instance->pending_output = 0;
+  if (gate.enabled) audio_set_format(ctx, sink, format);
+}
+
+void gate_write(tts_context& ctx, const speech_gate& gate, audio_sink& sink,
+                std::span<int16_t> samples) {
+  ctx.instance->pending_output = 0;
+  if (gate.enabled) audio_write(ctx, sink, samples);
+}
+
+void gate_silence(tts_context& ctx, const speech_gate& gate, audio_sink& sink,
+                  uint32_t milliseconds) {
+  if (gate.enabled) audio_write_silence(ctx, sink, milliseconds);
 }
 
 }  // namespace tts
