@@ -146,7 +146,7 @@ cn_word_match read_word(tts_context& ctx, const cn_char_table& table, uint32_t p
   if ((head & word_has_readings) != 0) {
     units.skip(length - 1);
     skip_tag_escape(ctx, table, units, head);
-    word.reading_indexes = units.next() >> (pair ? 8 : 0) & 0xFFF;
+    word.reading_indexes = units.next() >> (pair ? 8 : 0) & ((1U << (3 * length)) - 1);
   }
   return word;
 }

@@ -20,23 +20,26 @@ namespace {
 // The English word pass takes this many bytes at a time.
 constexpr size_t longest_latin_slice = 21;
 
+bool is_latin(const cn_word_area& area, size_t at) {
+  return at < area.syllable_count && area.syllables[at].kind == cn_kind_latin;
+}
+
 void pronounce_latin_run(tts_context& ctx, cn_lexicon&, cn_word_area& area) {
-  const size_t end = area.pending_bytes;
-  for (size_t start = area.run_start; start < end && ctx.ok(); start += longest_latin_slice) {
+  const uint8_t first = area.run_start;
+  const uint8_t end = area.pending_bytes;
+  for (size_t start = first; start < end && ctx.ok(); start += longest_latin_slice) {
     area.run_start = static_cast<uint8_t>(start);
-    area.pending_bytes = static_cast<uint8_t>(std::min(start + longest_latin_slice, end));
+    area.pending_bytes = static_cast<uint8_t>(std::min<size_t>(start + longest_latin_slice, end));
   }
-  area.pending_bytes = static_cast<uint8_t>(end);
+  // Letters that nothing could pronounce must not become part of the character before them.
+  area.pending_bytes =
+      area.syllable_count > 0 && is_latin(area, area.syllable_count - 1) ? end : first;
 }
 
 void cnm_flush_run(tts_context& ctx, cn_lexicon& lexicon, cn_word_area& area) {
   area.segment_kind = lexicon.mode;
   if (area.run_kind == cn_run_kind::chinese) cnlex_word_pass(ctx, lexicon, area);
   if (area.run_kind == cn_run_kind::latin) pronounce_latin_run(ctx, lexicon, area);
-}
-
-bool is_latin(const cn_word_area& area, size_t at) {
-  return at < area.syllable_count && area.syllables[at].kind == cn_kind_latin;
 }
 
 // The letter of a Latin word that has only one; otherwise 0.

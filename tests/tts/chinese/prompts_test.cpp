@@ -1,0 +1,76 @@
+// Whole-sentence prompts, played by a player that only notes what it is asked for.
+#include <gtest/gtest.h>
+
+#include "gbk_literal.h"
+#include "little_endian.h"
+#include "tests/tts/chinese/chinese_engine.h"
+
+namespace tts {
+namespace {
+
+// A list is known by the one byte of its data.
+struct noting_list : prompt_list {
+  char name;
+  std::string* played;
+};
+
+struct noting_player : prompt_player {
+  noting_player() : prompt_player{open_list} {}
+
+  static prompt_list* open_list(tts_context& ctx, prompt_player& self, pack_stream& data) {
+    auto* list = arena_new<noting_list>(ctx);
+    list->name = static_cast<char>(pack_read_u8(ctx, data));
+    list->played = &static_cast<noting_player&>(self).played;
+    list->free = [](tts_context& context, prompt_list& own) {
+      arena_delete(context, &static_cast<noting_list&>(own));
+    };
+    list->play = [](tts_context&, prompt_list& own, uint32_t index) {
+      auto& noting = static_cast<noting_list&>(own);
+      *noting.played += noting.name + std::to_string(index);
+    };
+    return list;
+  }
+
+  std::string played;
+};
+
+std::string counted_codes(std::initializer_list<std::string_view> syllables) {
+  std::string bytes;
+  little_endian::append<uint16_t>(bytes, syllables.size());
+  for (const std::string_view syllable : syllables) {
+    little_endian::append<uint16_t>(bytes, py_parse(cn_table_kind::mandarin, syllable));
+  }
+  return bytes;
+}
+
+TEST(Prompts, ReplaceTheSentencesThatTheyList) {
+  chinese_pack pack;
+  pack.raw_in_voice = {
+      {syllable_prompt_ids.index, counted_codes({"wo1", "shi0", "wo3"})},
+      {syllable_prompt_ids.data, "A"},
+      {sentence_prompt_ids.index, counted_codes({"ge4"}) + counted_codes({"wo3", "shi4"})},
+      {sentence_prompt_ids.data, "B"}};
+  noting_player player;
+  direct_stage direct(pack);
+  direct.module().player = &player;
+  const auto hear = [&](std::string_view text) {
+    player.played.clear();
+    const std::string words = direct.feed(piece_kind::chinese, text).flush().transcript();
+    return words + " " + player.played;
+  };
+  direct.rebuild();
+  EXPECT_EQ(hear("我"_gbk), "我wo3 "_gbk) << "outside the mode of prompts";
+
+  direct.handle()->values.user_mode = cn_mode_prompts;
+  direct.rebuild();
+  EXPECT_EQ(hear("我"_gbk), "我wo3 A2"_gbk);
+  EXPECT_EQ(hear("是"_gbk), "是shi4 A1"_gbk);
+  EXPECT_EQ(hear("个"_gbk), "个ge4 B0"_gbk);
+  EXPECT_EQ(hear("我是"_gbk), "我wo3是shi4 B1"_gbk);
+  EXPECT_EQ(hear("是我"_gbk), "是shi4|我wo3 "_gbk);
+  direct.module().prompt_tones = false;
+  EXPECT_EQ(hear("我"_gbk), "我wo3 "_gbk);
+}
+
+}  // namespace
+}  // namespace tts
