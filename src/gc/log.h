@@ -4,7 +4,11 @@
 
 #include <cstdint>
 
+#include "support/log/log.h"
+
 namespace gc {
+
+support::log_singleton& log_holder() noexcept;
 
 [[gnu::format(printf, 1, 2)]] void log_critical(const char* format, ...) noexcept;
 [[gnu::format(printf, 1, 2)]] void log_error(const char* format, ...) noexcept;
@@ -19,15 +23,9 @@ inline unsigned log_address(const void* address) {
 }
 
 // Traces the entry to an operation and, when the scope ends, its exit.
-class TraceScope {
+class TraceScope : support::log_scope {
  public:
-  explicit TraceScope(const char* name) : name_(name) { log_trace("%s | enter.", name_); }
-  ~TraceScope() { log_trace("%s | leave.", name_); }
-  TraceScope(const TraceScope&) = delete;
-  TraceScope& operator=(const TraceScope&) = delete;
-
- private:
-  const char* name_;
+  explicit TraceScope(const char* name) : log_scope(log_holder(), name) {}
 };
 
 }  // namespace gc

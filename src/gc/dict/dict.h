@@ -30,7 +30,6 @@ class Dict {
 
  private:
   int fail_build(const char* log_text);
-  void write_header();
 
   ErrorRecord error_;
   std::string name_;

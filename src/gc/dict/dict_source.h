@@ -16,7 +16,9 @@
 namespace gc {
 
 struct DictSource {
-  std::string_view type = "normal";  // Or "basicword".
+  static constexpr std::string_view default_type = "normal";
+
+  std::string_view type = default_type;
   std::set<std::string> list_names;
   std::string entries;  // For the suffix trie: a line "word,list name" for each word.
   int word_count = 0;

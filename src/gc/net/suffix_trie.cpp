@@ -1,0 +1,166 @@
+// The loader of a suffix trie, and the handle functions around it. Loading only decodes each line
+// and shares equal values; equal keys meet when the image is written.
+#include "gc/net/suffix_trie.h"
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <new>
+#include <span>
+
+#include <boost/unordered/unordered_flat_map.hpp>
+
+#include "gc/net/suffix_trie_format.h"
+#include "gc/net/suffix_trie_writer.h"
+#include "little_endian.h"
+#include "support/text/conversion.h"
+
+namespace gc {
+namespace {
+
+constexpr int success = 0;
+constexpr int failure = -1;
+constexpr size_t longest_line = 4095;
+
+struct TextHash : std::hash<std::string_view> {
+  using is_transparent = void;
+};
+
+bool is_reserved(char16_t character) {
+  return character == trie_format::empty_key || character == trie_format::overflow_key;
+}
+
+template <typename Operation>
+int status_of(Operation operation) {
+  try {
+    return operation() ? success : failure;
+  } catch (const std::bad_alloc&) {
+    return failure;
+  }
+}
+
+}  // namespace
+
+class SuffixTrie {
+ public:
+  bool load(std::string_view text) {
+    if (written_) return false;
+    std::vector<std::string_view> lines;
+    lines.reserve(std::ranges::count(text, '\n') + 1);
+    split_trie_text(text, lines, "\n", {.skip_empty = true});
+    if (entries_.values.empty()) entries_.values.reserve(lines.size());
+    return std::ranges::all_of(lines, [this](std::string_view line) { return add_line(line); });
+  }
+
+  std::span<char> write() {
+    if (written_) return {};
+    written_ = true;
+    return SuffixTrieWriter(entries_).write();
+  }
+
+ private:
+  using Value = SuffixTrieEntries::Value;
+
+  // Stores the whole line or, also when memory runs out, no entry at all.
+  bool add_line(std::string_view line) {
+    const size_t comma = line.find(',');
+    if (comma == 0 || comma == std::string_view::npos) return false;
+    decode(line.substr(0, comma), key_);
+    if (std::ranges::any_of(key_, is_reserved)) return false;
+    key_ += u'\0';
+    const Value value = intern_value(line.substr(comma + 1));
+    entries_.keys.reserve(entries_.keys.size() + key_.size());
+    entries_.values.push_back(value);
+    entries_.keys += key_;
+    return true;
+  }
+
+  Value intern_value(std::string_view text) {
+    if (text.empty()) return {};
+    if (const auto known = values_.find(text); known != values_.end()) return known->second;
+    decode(text, value_);
+    std::string& texts = entries_.texts;
+    const Value value = {static_cast<uint32_t>(2 * (value_.size() + 1)),
+                         static_cast<uint32_t>(texts.size())};
+    texts.resize(texts.size() + value.size);
+    for (size_t i = 0; i < value_.size(); ++i) {
+      little_endian::store<uint16_t>(&texts[value.offset + 2 * i], value_[i]);
+    }
+    values_.emplace(text, value);
+    return value;
+  }
+
+  static void decode(std::string_view utf8, std::u16string& units) {
+    units.clear();
+    support::append_utf8_as_ucs2(units, utf8);
+  }
+
+  SuffixTrieEntries entries_;
+  boost::unordered_flat_map<std::string, Value, TextHash, std::equal_to<>> values_;
+  std::u16string key_;  // These two are work space for one line.
+  std::u16string value_;
+  bool written_ = false;
+};
+
+int SuffixTrie_create_handle(SuffixTrie** handle) {
+  if (handle == nullptr) return failure;
+  return status_of([&] {
+    *handle = new SuffixTrie;
+    return true;
+  });
+}
+
+int SuffixTrie_load_resource(SuffixTrie* handle, const char* text, int length) {
+  if (handle == nullptr || text == nullptr || length <= 0) return failure;
+  return status_of([&] { return handle->load(text); });
+}
+
+int SuffixTrie_write_handle(SuffixTrie* handle, char** image, int* size) {
+  if (handle == nullptr || image == nullptr || size == nullptr) return failure;
+  return status_of([&] {
+    const std::span written = handle->write();
+    *image = written.data();
+    *size = static_cast<int>(written.size());
+    return !written.empty();
+  });
+}
+
+int SuffixTrie_free_buffer(SuffixTrie* handle, char* const* image) {
+  if (handle == nullptr || image == nullptr) return failure;
+  SuffixTrieWriter::release_image(*image);
+  return success;
+}
+
+int SuffixTrie_destroy_handle(SuffixTrie* handle) {
+  if (handle == nullptr) return failure;
+  delete handle;
+  return success;
+}
+
+TrieOutcome append_suffix_trie(const std::string& lines, std::string& out) {
+  SuffixTrie* handle = nullptr;
+  if (SuffixTrie_create_handle(&handle) != success) return TrieOutcome::not_created;
+  std::unique_ptr<SuffixTrie> trie(handle);
+
+  const size_t length = std::min<size_t>(lines.size() + 1, std::numeric_limits<int>::max());
+  if (SuffixTrie_load_resource(handle, lines.c_str(), static_cast<int>(length)) != success) {
+    return TrieOutcome::not_loaded;
+  }
+
+  char* image = nullptr;
+  int size = 0;
+  if (SuffixTrie_write_handle(handle, &image, &size) != success) return TrieOutcome::not_written;
+  const std::unique_ptr<char, void (*)(char*)> held(image, SuffixTrieWriter::release_image);
+  trie.reset();  // Its memory can serve the copy.
+  out.append(image, size);
+  return TrieOutcome::built;
+}
+
+void split_trie_text(std::string_view text, std::vector<std::string_view>& tokens,
+                     std::string_view delimiters, support::split_options options) {
+  options.max_token = longest_line;
+  support::split_tokens(text, tokens, delimiters, options);
+}
+
+}  // namespace gc

@@ -1,0 +1,273 @@
+// The table holds its nodes by depth, then character, then the position of the parent. So all keys
+// descend together, a level at a time: they leave one level in the order of its nodes, and a stable
+// sort by their next character puts them into the order of the next level, with equal prefixes side
+// by side. No node is ever searched for, and the work is linear in the length of the keys.
+#include "gc/net/suffix_trie_writer.h"
+
+#include <array>
+#include <cstdlib>
+#include <limits>
+#include <new>
+#include <numeric>
+#include <utility>
+
+#include "gc/checksum.h"
+#include "gc/net/suffix_trie_format.h"
+#include "little_endian.h"
+
+namespace gc {
+namespace {
+
+using little_endian::load;
+using little_endian::store;
+using namespace trie_format;
+
+constexpr uint64_t largest_image = std::numeric_limits<int32_t>::max();
+constexpr uint32_t root = 0;
+constexpr int top_depth = 3;
+constexpr size_t longest_list = 7;
+constexpr size_t fewest_direct_children = 1000;
+constexpr uint8_t key_ends_here = 0xFF;
+constexpr uint32_t value_count_size = 4;
+constexpr uint32_t value_size = 8;
+
+BlockKind block_kind(uint32_t position, size_t children) {
+  if (children <= longest_list) return list_block;
+  return position == root && children >= fewest_direct_children ? direct_block : hashed_block;
+}
+
+// A stable radix sort, low byte first. `spare` is work space.
+template <typename Item>
+void sort_by_character(std::vector<Item>& items, std::vector<Item>& spare) {
+  spare.resize(items.size());
+  for (const int shift : {0, 8}) {
+    const auto digit = [shift](const Item& item) { return (item.character >> shift) & 0xFF; };
+    std::array<uint32_t, 256> next{};
+    for (const Item& item : items) ++next[digit(item)];
+    std::exclusive_scan(next.begin(), next.end(), next.begin(), uint32_t{0});
+    for (const Item& item : items) spare[next[digit(item)]++] = item;
+    items.swap(spare);
+  }
+}
+
+void store_block_head(char* block, uint16_t bucket_count, BlockKind kind, uint32_t slot_count) {
+  store<uint16_t>(block, bucket_count);
+  store<uint16_t>(block + 2, kind);
+  store<uint32_t>(block + 4, slot_count);
+}
+
+// Slots are counted from the first one behind the block's head.
+void store_slot(char* block, uint32_t slot, char16_t key, uint32_t value) {
+  char* at = block + slot_size * (slot + 1);
+  store<uint16_t>(at, key);
+  store<uint32_t>(at + 4, value);
+}
+
+}  // namespace
+
+std::span<char> SuffixTrieWriter::write() {
+  if (entries_.keys.size() > largest_image) return {};
+  add_keys();
+  gather_children();
+
+  const uint32_t node_count = nodes_.size();
+  top_blocks_size_ = blocks_size(root, top_count_);
+  const uint64_t top_size = uint64_t{node_size} * top_count_ + top_blocks_size_;
+  const uint64_t second_table = head_size + uint64_t{node_size} * node_count + top_blocks_size_ +
+                                blocks_size(top_count_, node_count);
+  const uint64_t value_lists = second_table + node_size;
+  const uint64_t texts = value_lists + uint64_t{value_count_size} * key_count_ +
+                         uint64_t{value_size} * entries_.values.size();
+  const uint64_t total_size = texts + entries_.texts.size();
+  if (total_size > largest_image) return {};
+
+  // The passes below leave every zero as they find it, and none of them can throw.
+  char* const start = static_cast<char*>(std::calloc(total_size, 1));
+  if (start == nullptr) throw std::bad_alloc();
+  const std::span image(start, total_size);
+  write_value_lists(start, value_lists, texts);
+  write_table(start + head_size);
+  entries_.texts.copy(start + texts, entries_.texts.size());
+
+  const uint64_t head[] = {total_size,  head_size, second_table,
+                           value_lists, texts,     checksum(image.subspan(head_size)),
+                           magic,       top_size};
+  for (size_t i = 0; i < std::size(head); ++i) store<uint32_t>(start + 4 * i, head[i]);
+  return image;
+}
+
+void SuffixTrieWriter::release_image(char* image) { std::free(image); }
+
+bool SuffixTrieWriter::is_empty_image(const char* image) {
+  return image == nullptr || load<uint32_t>(image) == 0;
+}
+
+void SuffixTrieWriter::add_keys() {
+  const std::u16string& keys = entries_.keys;
+  const uint32_t line_count = entries_.values.size();
+  nodes_.reserve(1 + keys.size() - line_count);  // Pages that no node reaches are never touched.
+  nodes_.push_back({});
+  node_of_line_.resize(line_count);
+
+  std::vector<Descent> descents(line_count);
+  for (uint32_t line = 0, unit = 0; line < line_count; ++line) {
+    descents[line] = {line, root, unit, keys[unit]};
+    unit = keys.find(u'\0', unit) + 1;
+  }
+  std::vector<Descent> spare;
+  for (int depth = 1; !descents.empty(); ++depth) {
+    sort_by_character(descents, spare);
+    add_level(descents);
+    if (depth <= top_depth) top_count_ = nodes_.size();
+  }
+}
+
+// Takes every key one character down, and keeps those that go further.
+void SuffixTrieWriter::add_level(std::vector<Descent>& descents) {
+  size_t kept = 0;
+  for (const Descent descent : descents) {
+    if (nodes_.back().character != descent.character || nodes_.back().parent != descent.node) {
+      nodes_.push_back({descent.node, 0, 0, descent.character});
+    }
+    const uint32_t node = nodes_.size() - 1;
+    const uint32_t unit = descent.unit + 1;
+    if (const char16_t next = entries_.keys[unit]; next != 0) {
+      descents[kept++] = {descent.line, node, unit, next};
+    } else {
+      node_of_line_[descent.line] = node;
+      if (nodes_.back().value_count++ == 0) ++key_count_;
+    }
+  }
+  descents.resize(kept);
+}
+
+// A counting sort by parent. Filling each group from its end leaves the counter at its beginning.
+void SuffixTrieWriter::gather_children() {
+  first_child_.assign(nodes_.size() + 1, 0);
+  for (const Node& node : std::span(nodes_).subspan(1)) ++first_child_[node.parent];
+  std::inclusive_scan(first_child_.begin(), first_child_.end(), first_child_.begin());
+  children_.resize(nodes_.size() - 1);
+  for (uint32_t position = nodes_.size() - 1; position != root; --position) {
+    const Node& node = nodes_[position];
+    children_[--first_child_[node.parent]] = {position, node.character};
+  }
+}
+
+std::span<const SuffixTrieWriter::Child> SuffixTrieWriter::children_of(uint32_t position) const {
+  return {children_.data() + first_child_[position], children_.data() + first_child_[position + 1]};
+}
+
+uint32_t SuffixTrieWriter::block_size(uint32_t position) {
+  const auto children = children_of(position);
+  if (children.empty()) return 0;
+  const BlockKind kind = block_kind(position, children.size());
+  if (kind == direct_block) return direct_block_size;
+  return slot_size * (1 + (kind == list_block ? children.size() : count_buckets(children)));
+}
+
+uint64_t SuffixTrieWriter::blocks_size(uint32_t first, uint32_t last) {
+  uint64_t size = 0;
+  for (uint32_t position = first; position < last; ++position) size += block_size(position);
+  return size;
+}
+
+// Leaves the number of children of each bucket in `buckets_`. Returns the slots of the block.
+uint32_t SuffixTrieWriter::count_buckets(std::span<const Child> children) {
+  const uint16_t bucket_count = suffix_trie_table_size(children.size());
+  buckets_.assign(bucket_count, 0);
+  for (const Child& child : children) ++buckets_[suffix_trie_hash(child.character, bucket_count)];
+  uint32_t slots = bucket_count;
+  for (const uint32_t count : buckets_) slots += count > 1 ? 1 + count : 0;
+  return slots;
+}
+
+uint32_t SuffixTrieWriter::node_offset(uint32_t position) const {
+  return node_size * position + (position < top_count_ ? 0 : top_blocks_size_);
+}
+
+// The lists stand in the order in which their keys first appear. Each counts its values as it
+// fills.
+void SuffixTrieWriter::write_value_lists(char* image, uint32_t lists_offset,
+                                         uint32_t texts_offset) {
+  for (size_t line = 0; line < node_of_line_.size(); ++line) {
+    Node& node = nodes_[node_of_line_[line]];
+    uint32_t filled = 0;
+    if (node.value_list == 0) {
+      node.value_list = lists_offset;
+      lists_offset += value_count_size + value_size * node.value_count;
+    } else {
+      filled = load<uint32_t>(image + node.value_list);
+    }
+    store<uint32_t>(image + node.value_list, filled + 1);
+    const SuffixTrieEntries::Value value = entries_.values[line];
+    char* const at = image + node.value_list + value_count_size + value_size * filled;
+    store<uint32_t>(at, value.size);
+    store<uint32_t>(at + 4, value.size == 0 ? 0 : texts_offset + value.offset);
+  }
+}
+
+void SuffixTrieWriter::write_table(char* table) {
+  uint32_t block_offset = node_size * top_count_;
+  for (uint32_t position = root; position < nodes_.size(); ++position) {
+    if (position == top_count_) block_offset += node_size * (nodes_.size() - top_count_);
+    const Node& node = nodes_[position];
+    const uint32_t block_bytes = write_block(table + block_offset, position);
+    char* const at = table + node_offset(position);
+    store<uint16_t>(at, node.character);
+    store<uint8_t>(at + 2, node.value_count != 0 ? key_ends_here : 0);
+    store<uint32_t>(at + 4, block_bytes != 0 ? block_offset : 0);
+    store<uint32_t>(at + 8, node.value_list);
+    block_offset += block_bytes;
+  }
+}
+
+// Returns the size of the block, as do the writers of each kind.
+uint32_t SuffixTrieWriter::write_block(char* block, uint32_t position) {
+  const auto children = children_of(position);
+  if (children.empty()) return 0;
+  const BlockKind kind = block_kind(position, children.size());
+  if (kind == list_block) return write_list_block(block, children);
+  if (kind == hashed_block) return write_hashed_block(block, children);
+  return write_direct_block(block, children);
+}
+
+uint32_t SuffixTrieWriter::write_list_block(char* block, std::span<const Child> children) const {
+  store_block_head(block, 0, list_block, children.size());
+  uint32_t slot = 0;
+  for (const Child& child : children) {
+    store_slot(block, slot++, child.character, node_offset(child.position));
+  }
+  return slot_size * (1 + slot);
+}
+
+uint32_t SuffixTrieWriter::write_hashed_block(char* block, std::span<const Child> children) {
+  const uint32_t slot_count = count_buckets(children);
+  const uint16_t bucket_count = buckets_.size();
+  store_block_head(block, bucket_count, hashed_block, slot_count);
+
+  // Each bucket's count gives way to the slot for its next child: its own, or one of its group.
+  uint32_t group = bucket_count;
+  for (uint32_t bucket = 0; bucket < bucket_count; ++bucket) {
+    const uint32_t count = std::exchange(buckets_[bucket], bucket);
+    if (count <= 1) continue;
+    store_slot(block, bucket, overflow_key, group);
+    store_slot(block, group, overflow_key, count);
+    buckets_[bucket] = group + 1;
+    group += 1 + count;
+  }
+  for (const Child& child : children) {
+    const uint32_t slot = buckets_[suffix_trie_hash(child.character, bucket_count)]++;
+    store_slot(block, slot, child.character, node_offset(child.position));
+  }
+  return slot_size * (1 + slot_count);
+}
+
+uint32_t SuffixTrieWriter::write_direct_block(char* block, std::span<const Child> children) const {
+  store<uint16_t>(block + 2, direct_block);
+  for (const Child& child : children) {
+    store<uint32_t>(block + direct_head_size + 4 * child.character, node_offset(child.position));
+  }
+  return direct_block_size;
+}
+
+}  // namespace gc

@@ -1,0 +1,86 @@
+// Turns the lines that a suffix trie has collected into its image.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace gc {
+
+// The lines of a trie in the order in which they were loaded. Equal keys are not merged yet.
+struct SuffixTrieEntries {
+  // A text within `texts`. The empty value is {0, 0}.
+  struct Value {
+    uint32_t size;
+    uint32_t offset;
+  };
+
+  std::u16string keys;        // The key of each line, never empty, and a zero after each.
+  std::vector<Value> values;  // The value of each line.
+  std::string texts = std::string(1, '\0');  // As they stand in the image.
+};
+
+// Made for one image. The entries must outlive it.
+class SuffixTrieWriter {
+ public:
+  explicit SuffixTrieWriter(const SuffixTrieEntries& entries) : entries_(entries) {}
+
+  // The image, to be passed to release_image, or nothing when it would be larger than INT32_MAX.
+  // Throws std::bad_alloc.
+  std::span<char> write();
+
+  static void release_image(char* image);
+  static bool is_empty_image(const char* image);
+
+ private:
+  // Nodes are numbered by their position in the table.
+  struct Node {
+    uint32_t parent;
+    uint32_t value_count;  // The number of lines whose key ends here.
+    uint32_t value_list;   // Its offset in the image, once it is written.
+    char16_t character;
+  };
+
+  struct Child {
+    uint32_t position;
+    char16_t character;
+  };
+
+  // A key on its way down the trie.
+  struct Descent {
+    uint32_t line;
+    uint32_t node;       // Where it has got to.
+    uint32_t unit;       // Where `character` stands in the keys.
+    char16_t character;  // The one it takes next.
+  };
+
+  void add_keys();
+  void add_level(std::vector<Descent>& descents);
+  void gather_children();
+  std::span<const Child> children_of(uint32_t position) const;
+
+  uint32_t block_size(uint32_t position);
+  uint64_t blocks_size(uint32_t first, uint32_t last);
+  uint32_t count_buckets(std::span<const Child> children);
+  uint32_t node_offset(uint32_t position) const;
+
+  void write_value_lists(char* image, uint32_t lists_offset, uint32_t texts_offset);
+  void write_table(char* table);
+  uint32_t write_block(char* block, uint32_t position);
+  uint32_t write_list_block(char* block, std::span<const Child> children) const;
+  uint32_t write_hashed_block(char* block, std::span<const Child> children);
+  uint32_t write_direct_block(char* block, std::span<const Child> children) const;
+
+  const SuffixTrieEntries& entries_;
+  std::vector<Node> nodes_;
+  std::vector<uint32_t> node_of_line_;
+  std::vector<Child> children_;        // Grouped by parent, each group ascending by character.
+  std::vector<uint32_t> first_child_;  // Where each node's group begins, and the last one ends.
+  std::vector<uint32_t> buckets_;      // Work space for one hashed block.
+  uint32_t key_count_ = 0;             // Of distinct keys.
+  uint32_t top_count_ = 1;             // Of the nodes in the top part.
+  uint64_t top_blocks_size_ = 0;
+};
+
+}  // namespace gc
