@@ -54,7 +54,7 @@ std::optional<uint8_t> cnq_tone_at(const place& at) {
 }
 
 // Head, middle, tail, or alone.
-char position_letter(bool is_first, bool is_last) {
+uint8_t position_letter(bool is_first, bool is_last) {
   if (is_first) return is_last ? 'A' : 'H';
   return is_last ? 'T' : 'M';
 }
