@@ -1,0 +1,110 @@
+/* Turns a user's contacts, TV channels or personal words into the resource with which a
+ * language-understanding engine recognises what that user may say.
+ *
+ *   pres_build_init(NULL);
+ *   void* instance = pres_build_createinst();
+ *   pres_build(instance, "contacts", NULL, &input, &outputs, &count);   as often as needed
+ *   pres_build_destroyinst(instance);
+ *   pres_build_fini();
+ *
+ * Memory. What the host passes in is read only during the call. What the library hands out stays
+ * the library's: the host never frees it.
+ *
+ * Threads. The library starts none, and any thread may call any function. Builds run side by side,
+ * best with one instance for each thread. The host destroys an instance only when no build is
+ * running on it, and calls pres_build_fini only when no build, pres_build_createinst or
+ * pres_build_destroyinst is running.
+ */
+#ifndef PRES_BUILD_H
+#define PRES_BUILD_H
+
+#include <stdint.h>
+
+#if defined(__GNUC__)
+#define PRES_BUILD_API __attribute__((visibility("default")))
+#else
+#define PRES_BUILD_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* What the functions return. */
+enum pres_status {
+  PRES_OK = 0,
+  PRES_ERR_EXCEPTION = -2,              /* Most often a lack of memory; the log has the reason. */
+  PRES_ERR_NO_SPEECH_PACK = 10002,      /* The file named by [ttsws] resource does not exist. */
+  PRES_ERR_INVALID_HANDLE = 10008,      /* Not an instance that is alive. */
+  PRES_ERR_INPUT_TOO_LARGE = 10009,     /* More than PRES_MAX_INPUT_SIZE bytes. */
+  PRES_ERR_NOT_INITIALISED = 10011,     /* Before pres_build_init, or after pres_build_fini. */
+  PRES_ERR_INIT_FAILED = 10023,         /* A file that the configuration names cannot be used. */
+  PRES_ERR_NULL_ARGUMENT = 10027,       /* A pointer that is needed is null. */
+  PRES_ERR_ALREADY_INITIALISED = 10031, /* pres_build_init has succeeded before. */
+  PRES_ERR_INITIALISING = 10042,        /* pres_build_init is running, or was cut short. */
+  PRES_ERR_INIT_IN_PROGRESS = 10043,    /* Another thread is inside pres_build_init. */
+  PRES_ERR_FINALISING = 10044,          /* The library is shutting down. */
+  PRES_ERR_BUILD_FAILED = 10045,        /* An unknown type, or no usable entry, for example. */
+  PRES_ERR_TYPE_NOT_SUPPORTED = 80050   /* The type is not in [suport_type] type. */
+};
+
+enum pres_limit {
+  PRES_MAX_INPUT_SIZE = 32 * 1024 * 1024, /* Bytes of one input. */
+  PRES_MAX_TYPE_NAME = 63,                /* Bytes of a type name. */
+  PRES_MAX_INSTANCES = 128                /* Instances alive at one time. */
+};
+
+/* The values of pres_outfile.kind. */
+enum pres_output_kind {
+  PRES_OUTPUT_TEXT = 1, /* GBK, one line "name;variant;variant" a contact; no zero byte ends it. */
+  PRES_OUTPUT_IMAGE = 2 /* A resource image, to be handed to the engine as it is. */
+};
+
+/* The input of a build: GBK text, one entry a line. A line is passed over when it begins with '#',
+ * is not valid GBK or holds more than 128 bytes. A zero byte ends the text early. */
+typedef struct pres_infile {
+  uint32_t reserved; /* Not read. */
+  const char* data;
+  int32_t size; /* In bytes. */
+} pres_infile;
+
+/* One output of a build. */
+typedef struct pres_outfile {
+  int32_t kind; /* A pres_output_kind. */
+  const void* data;
+  int32_t size; /* In bytes. */
+} pres_outfile;
+
+/* Reads the configuration and the files that it names. Unless `config_path` is the absolute path of
+ * an existing file, pres_build.cfg in the library's own directory is read; so pass NULL for that.
+ * After a failure, and after pres_build_fini, it may be called again. */
+PRES_BUILD_API int pres_build_init(const char* config_path);
+
+/* Returns a new instance, which owns the outputs of the builds that run on it. Returns NULL when
+ * the library is not initialised, when PRES_MAX_INSTANCES are alive, or for lack of memory. */
+PRES_BUILD_API void* pres_build_createinst(void);
+
+/* Builds one resource. `type` names a section of the configuration; the default one has "contacts",
+ * "tvchannels", "personal_dict" and "contacts_lm". `reserved` is not read.
+ *
+ * On success `*outfiles` points to `*outfiles_count` records, at present always one. They and their
+ * data stay valid until the instance begins its next build of the same kind (the two contacts types
+ * are one kind), until it is destroyed, or until pres_build_fini. Threads that share an instance
+ * must therefore be done with an output before any of them starts such a build. */
+PRES_BUILD_API int pres_build(void* instance, const char* type, const void* reserved,
+                              const pres_infile* infile, const pres_outfile** outfiles,
+                              int* outfiles_count);
+
+/* Deletes an instance with all its outputs. */
+PRES_BUILD_API int pres_build_destroyinst(void* instance);
+
+/* Releases everything, the instances that the host still holds included. Called while another
+ * thread is inside pres_build_init, it returns at once; that call then does the releasing and
+ * fails. */
+PRES_BUILD_API int pres_build_fini(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* PRES_BUILD_H */

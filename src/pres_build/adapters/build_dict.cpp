@@ -1,0 +1,79 @@
+// A compiler handle belongs to the thread that made it, so each compile makes and destroys its own.
+#include "pres_build/adapters/build_dict.h"
+
+#include "gc/error_codes.h"
+#include "gc/gc.h"
+#include "pres_build/log.h"
+
+namespace pres::namexp_imp {
+namespace {
+
+// The path is the same for every type. It ends up in the resource's header.
+constexpr const char* source_list =
+    R"({"abnf":[],"dict":[{"path":"/contacts.lst"}],"indir":"","outdir":""})";
+
+constexpr catch_site create_site{"build_dict", 98, "build_dict | GCCreateInst is exception"};
+constexpr catch_site compile_site{"build_dict", 119,
+                                  "namexp_imp::build_and_write_nlp_dict | compile dict exception."};
+
+struct build_dict_user_data {
+  std::string_view text;
+  support::AutoBuffer& dictionary;
+};
+
+int64_t build_dict_read_cb(void* user_data, const char* path, const char** data, int64_t* size) {
+  if (user_data == nullptr) return gc::error::invalid_data;
+  if (path == nullptr || data == nullptr || size == nullptr) return gc::error::invalid_argument;
+  const std::string_view text = static_cast<build_dict_user_data*>(user_data)->text;
+  *data = text.data();
+  *size = static_cast<int64_t>(text.size());
+  return 0;
+}
+
+int64_t build_dict_release_cb(void* /*user_data*/, const char* /*data*/) { return 0; }
+
+int64_t build_dict_write_cb(void* user_data, const char* path, const char* data, int64_t size) {
+  if (path == nullptr || data == nullptr) return gc::error::invalid_argument;
+  if (user_data == nullptr) return gc::error::invalid_data;
+  static_cast<build_dict_user_data*>(user_data)->dictionary.append(data,
+                                                                   static_cast<uint32_t>(size));
+  return 0;
+}
+
+int64_t build_dict_progress_cb(void* /*user_data*/, const char* /*stage*/, int64_t /*total*/,
+                               int64_t /*current*/, const char* /*name*/, int /*reserved*/) {
+  return 0;
+}
+
+constexpr gc::GCInstCB callbacks{gc::gc_callbacks_size, build_dict_read_cb, build_dict_release_cb,
+                                 build_dict_write_cb, build_dict_progress_cb};
+
+struct compiler_guard {
+  gc::GCHandle handle;
+  ~compiler_guard() {
+    containing_exceptions(compile_site, [this] { gc::GCDestroyInst(handle); });
+  }
+};
+
+}  // namespace
+
+int build_and_write_nlp_dict(std::string_view text, support::AutoBuffer& dictionary) {
+  gc::GCHandle handle = nullptr;
+  int64_t status =
+      reporting_exceptions(create_site, [&] { return gc::GCCreateInst(&callbacks, &handle); });
+  if (status != 0) return static_cast<int>(status);
+  const compiler_guard compiler{handle};
+
+  build_dict_user_data user_data{text, dictionary};
+  const char* targets = nullptr;
+  const gc::GCErrorInfo* error = nullptr;
+  status = reporting_exceptions(compile_site, [&] {
+    return gc::GCCompile(compiler.handle, &user_data, source_list, &targets, &error);
+  });
+  if (status != 0) {
+    log_error(the_log, "namexp_imp::build_and_write_nlp_dict | compile dict failed.");
+  }
+  return static_cast<int>(status);
+}
+
+}  // namespace pres::namexp_imp

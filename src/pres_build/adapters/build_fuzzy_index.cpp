@@ -1,0 +1,119 @@
+// A line becomes an item of the matcher, in which each variant follows its pronounced form:
+//
+//   王小明;小明   ->   王小明/wang2xiao3ming2; <tab> 王小明 <tab> 小明/xiao3ming2; <tab> 小明
+#include "pres_build/adapters/build_fuzzy_index.h"
+
+#include <memory>
+#include <string_view>
+
+#include "pres_build/adapters/ttsws_inst.h"
+#include "pres_build/log.h"
+#include "support/text/strings.h"
+
+namespace pres {
+namespace {
+
+constexpr catch_site connect_site{"fuzzy_match", 30, nullptr};
+constexpr catch_site disconnect_site{"fuzzy_match", 47,
+                                     "~FuzzyPoolItem | FuzzyDisConnect is exception"};
+constexpr catch_site build_site{"build_fuzzy_index", 132,
+                                "build_fuzzy_index | BuildIndexToBuf is exception"};
+constexpr catch_site delete_site{"build_fuzzy_index", 144,
+                                 "build_fuzzy_index | DeleteArray is exception"};
+
+// Keeps its work texts from one line to the next.
+class item_writer {
+ public:
+  explicit item_writer(ttsws_inst& engine) : engine_(engine) {}
+
+  // Empty when the line gives no item. Valid until the next call.
+  std::string_view item_of(std::string_view line) {
+    item_.clear();
+    if (line.starts_with("//")) return item_;
+    variants_.clear();
+    support::split_tokens(line, variants_, ";");  // Its trimming also takes a line end off.
+    for (const std::string_view variant : variants_) add_pair(variant);
+    return item_;
+  }
+
+ private:
+  void add_pair(std::string_view variant) {
+    if (variant.find('\t') != std::string_view::npos) return;
+    if (engine_.segment(variant, segmentation_) != 0) return;
+    const std::string form = support::strip_seg_middle(segmentation_);
+    if (form.empty()) return;  // An empty field would make the matcher lose the whole item.
+
+    if (!item_.empty()) item_ += '\t';
+    item_.append(form).append("\t").append(variant);
+  }
+
+  ttsws_inst& engine_;
+  std::vector<std::string_view> variants_;
+  std::string segmentation_;
+  std::string item_;
+};
+
+struct array_deleter {
+  void operator()(const char* image) const {
+    containing_exceptions(delete_site, [&] { fuzzy_match::DeleteArray(image); });
+  }
+};
+
+int index_items(const std::vector<const char*>& items, support::AutoBuffer& index) {
+  const auto connection = fuzzy_item_pool->take();
+  fuzzy_match::FuzzyMatchInst* const matcher = connection ? connection->instance() : nullptr;
+  if (matcher == nullptr) return -1;
+
+  char* image = nullptr;
+  int size = 0;
+  const int status = reporting_exceptions(build_site, [&] {
+    return fuzzy_match::BuildIndexToBuf(matcher, items.data(), static_cast<int>(items.size()),
+                                        &image, &size);
+  });
+  const std::unique_ptr<const char, array_deleter> guard(image);
+  if (status == 0) index.append(image, static_cast<size_t>(size));
+  return status;
+}
+
+}  // namespace
+
+fuzzy_match::FuzzyMatchInst* FuzzyPoolItem::instance() {
+  if (instance_ == nullptr) connect();
+  return instance_;
+}
+
+void FuzzyPoolItem::connect() {
+  try {
+    fuzzy_match::FuzzyConnect(the_fuzzy_matcher, &instance_);
+  } catch (...) {
+    log_current_exception(connect_site);
+    disconnect();
+    throw;
+  }
+}
+
+void FuzzyPoolItem::disconnect() noexcept {
+  containing_exceptions(disconnect_site,
+                        [this] { fuzzy_match::FuzzyDisConnect(the_fuzzy_matcher, &instance_); });
+}
+
+int build_fuzzy_index(std::vector<std::string> lines, support::AutoBuffer& index) {
+  const ttsws_inst_guard engine = g_ttsws_pool->take();
+  if (!engine || !engine->ready()) return -1;
+
+  // Each item takes the place of its line.
+  item_writer writer(*engine);
+  std::vector<const char*> items;
+  items.reserve(lines.size());
+  for (std::string& line : lines) {
+    line = writer.item_of(line);
+    if (!line.empty()) items.push_back(line.c_str());
+  }
+  return index_items(items, index);
+}
+
+int build_fuzzy_index(const support::text_set& lines, support::AutoBuffer& index) {
+  return build_fuzzy_index(std::vector<std::string>(lines.begin(), lines.end()), index);
+}
+
+}  // namespace pres

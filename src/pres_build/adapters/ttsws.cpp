@@ -1,0 +1,131 @@
+// Giving the engine its memory, its pack and its parameters.
+#include "pres_build/adapters/ttsws.h"
+
+#include <filesystem>
+#include <new>
+#include <optional>
+#include <utility>
+
+#include "little_endian.h"
+#include "pres_build/log.h"
+#include "support/files.h"
+
+namespace pres {
+namespace {
+
+constexpr size_t work_block_size = 1 << 20;
+constexpr size_t page_size = 1024;
+constexpr size_t page_count = 1024;
+constexpr size_t extra_pages = 4;
+
+constexpr uint64_t with_readings_and_tags = 1;
+
+}  // namespace
+
+int32_t ttsws_read_resource(void* pack, void* destination, uint32_t offset,
+                            uint32_t length) noexcept {
+  const std::string_view bytes = *static_cast<const std::string_view*>(pack);
+  if (offset <= bytes.size()) bytes.copy(static_cast<char*>(destination), length, offset);
+  return little_endian::fits(bytes.size(), offset, length) ? -1 : 0;
+}
+
+int TTSWs::load(ttsws_param_manager& manager, const std::string& path) {
+  std::optional<std::string> image;
+  try {
+    image = support::read_bytes(path);
+  } catch (const std::bad_alloc&) {
+    std::error_code ignored;
+    log_error(the_log, "TTSWs::load | new [%d] failed!\n",
+              static_cast<int>(std::filesystem::file_size(path, ignored)));
+    return -1;
+  }
+  if (!image) {
+    log_error(the_log, "TTSWs::load | Open ws resource [%s] failed!\n", path.c_str());
+    return -1;
+  }
+  manager.image = std::move(*image);
+  return 0;
+}
+
+int TTSWs::init() {
+  log_info(the_log, "ZorvWs::init | enter");
+  const int status = create_engine();
+  if (status != 0) fini();
+  log_trace(the_log, "TTSWs::init | leave, ret = %d", status);
+  return status_ = status;
+}
+
+int TTSWs::create_engine() {
+  if (!the_ttsws_param_manager || the_ttsws_param_manager->image.empty()) return -1;
+  pack_ = the_ttsws_param_manager->image;
+
+  // calloc leaves the pages that the engine never uses untouched.
+  work_block_.reset(std::calloc(work_block_size, 1));
+  page_index_.reset(std::malloc((page_count + extra_pages) * sizeof(uint32_t)));
+  page_area_.reset(std::malloc((page_count + extra_pages) * page_size));
+  if (!work_block_ || !page_index_ || !page_area_) return -1;
+
+  resource_ = {.user_data = &pack_,
+               .read = ttsws_read_resource,
+               .page_index = static_cast<uint32_t*>(page_index_.get()),
+               .page_area = static_cast<uint8_t*>(page_area_.get()),
+               .page_size = page_size,
+               .page_count = page_count,
+               .extra = extra_pages};
+  return static_cast<int>(
+      tts::tts_create(&engine_, work_block_.get(), work_block_size, &results_, &resource_, 1, 0));
+}
+
+int TTSWs::fini() {
+  if (engine_ != nullptr) {
+    status_ = static_cast<int>(tts::tts_destroy(std::exchange(engine_, nullptr)));
+  }
+  page_index_.reset();
+  page_area_.reset();
+  work_block_.reset();
+  pack_ = {};
+  return status_;
+}
+
+int TTSWs::run(const char* text) {
+  results_.clear();
+  constexpr tts::result_callback callback = ttsws_on_result;
+  const std::pair<tts::public_param, uint64_t> parameters[] = {
+      {tts::tts_param_code_page, tts::code_page_gbk},
+      {tts::tts_param_result_callback, reinterpret_cast<uintptr_t>(callback)},
+      {tts::tts_param_reading_form, with_readings_and_tags}};
+  for (const auto& [id, value] : parameters) {
+    status_ = static_cast<int>(tts::tts_set_param(engine_, id, value));
+    if (status_ != 0) return status_;
+  }
+  return status_ = static_cast<int>(tts::tts_process_text(engine_, text, tts::tts_terminated));
+}
+
+int TTSWs::segment_words(std::string_view text, std::string& words, std::string& readings) {
+  run(sentence_.assign(text).append(".").c_str());
+  results_.finish();
+  words = results_.words();
+  readings = results_.readings();
+  return status_;
+}
+
+int TTSWs::segment_tagged(std::string_view text, std::string& words, std::string& readings,
+                          std::string& tags) {
+  segment_words(text, words, readings);
+  tags = results_.tags();
+  return status_;
+}
+
+TTSWs* ttsws_init(int& status) {
+  auto* const engine = new (std::nothrow) TTSWs;
+  if (engine == nullptr) log_critical(the_log, "ttsws_init | alloc instance failed!");
+  status = engine == nullptr ? -1 : engine->init();
+  return engine;
+}
+
+int ttsws_fini(TTSWs* engine) {
+  delete engine;
+  return 0;
+}
+
+}  // namespace pres

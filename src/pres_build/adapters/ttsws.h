@@ -1,0 +1,81 @@
+// One instance of the speech text engine, used as a word segmenter. It owns the engine's memory,
+// about 2 MiB, and serves one thread at a time. All instances read the one speech pack that
+// start-up loaded.
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "pres_build/adapters/ttsws_results.h"
+#include "support/counted_singleton.h"
+#include "tts/tts.h"
+
+namespace pres {
+
+struct ttsws_param_manager {
+  std::string image;  // The speech pack.
+};
+
+inline constinit support::counted_singleton<ttsws_param_manager> the_ttsws_param_manager;
+
+// The engine's read callback; its user data is a std::string_view of the pack. Copies as much of
+// the range as there is, and returns -1 if that was all of it, else 0.
+int32_t ttsws_read_resource(void* pack, void* destination, uint32_t offset,
+                            uint32_t length) noexcept;
+
+// Statuses are 0, one of the engine's, or -1.
+class TTSWs {
+ public:
+  TTSWs() = default;
+  ~TTSWs() { fini(); }
+  TTSWs(const TTSWs&) = delete;
+  TTSWs& operator=(const TTSWs&) = delete;
+
+  static int load(ttsws_param_manager& manager, const std::string& path);
+
+  // Returns -1 for want of a pack or of memory.
+  int init();
+  int fini();
+
+  // Runs the engine on a zero-terminated GBK text.
+  int run(const char* text);
+
+  // These replace the lists, which have the form given in ttsws_results.h.
+  int segment_tagged(std::string_view text, std::string& words, std::string& readings,
+                     std::string& tags);
+  int segment_words(std::string_view text, std::string& words, std::string& readings);
+
+ private:
+  struct block_freer {
+    void operator()(void* block) const { std::free(block); }
+  };
+  using block = std::unique_ptr<void, block_freer>;
+
+  int create_engine();
+
+  tts::tts_instance* engine_ = nullptr;
+  block work_block_, page_index_, page_area_;
+  std::string_view pack_;
+  tts::tts_resource resource_;
+  int status_ = 0;
+  std::string sentence_;
+  ttsws_results results_;
+};
+
+// Makes an engine and stores the status of its init. Null only when the object cannot be made.
+TTSWs* ttsws_init(int& status);
+int ttsws_fini(TTSWs* engine);
+
+inline int ttsws_segment(TTSWs& engine, std::string_view text, std::string& words,
+                         std::string& readings, std::string& tags) {
+  return engine.segment_tagged(text, words, readings, tags);
+}
+inline int ttsws_segment_words(TTSWs& engine, std::string_view text, std::string& words,
+                               std::string& readings) {
+  return engine.segment_words(text, words, readings);
+}
+
+}  // namespace pres

@@ -1,0 +1,52 @@
+// The engine's three lists, read side by side into one text.
+#include "pres_build/adapters/ttsws_inst.h"
+
+#include <algorithm>
+#include <new>
+
+#include "support/text/strings.h"
+
+namespace pres {
+namespace {
+
+auto entry_count(std::string_view list) { return std::ranges::count(list, '/'); }
+
+// Takes the first entry off a list that has one.
+std::string_view take_entry(std::string_view& list) {
+  const std::string_view entry = list.substr(0, list.find('/'));
+  list.remove_prefix(entry.size() + 1);
+  return support::trimmed(entry);
+}
+
+}  // namespace
+
+void ttsws_inst::init() {
+  int status = 0;
+  engine_.reset(ttsws_init(status));
+  if (status == -1 && !the_ttsws_param_manager->image.empty()) throw std::bad_alloc();
+  ready_ = status == 0;
+}
+
+int ttsws_inst::segment(std::string_view text, std::string& segmentation) {
+  segmentation.clear();
+  if (!ready_ || ttsws_segment(*engine_, text, words_, readings_, tags_) != 0) return -1;
+  // Only a reading can hold a '/' of its own, and put the lists out of step.
+  if (entry_count(readings_) != entry_count(words_)) return -1;
+
+  std::string_view words = words_, readings = readings_, tags = tags_;
+  while (!words.empty()) {
+    const std::string_view word = take_entry(words);
+    const std::string_view tag = take_entry(tags);
+    const std::string_view reading = take_entry(readings);
+    if (word.empty()) continue;
+    segmentation.append(word).append("/").append(tag).append("/").append(reading).append(";");
+  }
+  return 0;
+}
+
+int segment_with_pooled_handle(std::string_view text, std::string& segmentation) {
+  const ttsws_inst_guard handle = g_ttsws_pool->take();
+  return handle ? handle->segment(text, segmentation) : -1;
+}
+
+}  // namespace pres

@@ -1,0 +1,60 @@
+// From a type name to the resource object that builds it.
+#include "pres_build/build_instance.h"
+
+#include "pres_build/configuration.h"
+
+namespace pres {
+namespace {
+
+static_assert(support::mm_pool<per_res_build_impl>::max_objects == PRES_MAX_INSTANCES);
+
+// The values of a type's build_type key.
+enum build_type : int { contacts = 1, tvchannels = 2, personal_dict = 3, contacts_lm = 4 };
+
+template <typename Resource>
+struct reset_at_exit {
+  Resource& resource;
+  ~reset_at_exit() { resource.reset(); }
+};
+
+template <typename Resource>
+int run(support::mm_pool<Resource>& pool, int (Resource::*build)(const pres_infile*),
+        std::string_view type, const pres_infile* infile, output_slots slots) {
+  const auto lease = pool.take();
+  if (!lease) return -1;
+  Resource& resource = *lease;
+  const reset_at_exit<Resource> guard{resource};
+
+  resource.init(type);
+  resource.clear_outputs();
+  if (const int status = (resource.*build)(infile); status != 0) return status;
+  *slots.outfiles = resource.outputs().data();
+  *slots.outfiles_count = static_cast<int>(resource.outputs().size());
+  return 0;
+}
+
+}  // namespace
+
+int per_res_build_impl::build(std::string_view type, const pres_infile* infile,
+                              output_slots slots) {
+  *slots.outfiles = nullptr;
+  *slots.outfiles_count = 0;
+  if (type.size() > PRES_MAX_TYPE_NAME) return -1;
+
+  int kind = 0;
+  the_conf->get_int(type, "build_type", kind);
+  switch (kind) {
+    case contacts:
+      return run(contacts_, &personal_contacts_res::build, type, infile, slots);
+    case tvchannels:
+      return run(tvchannels_, &personal_tvchannel_res::build, type, infile, slots);
+    case personal_dict:
+      return run(dicts_, &personal_dict_res::build, type, infile, slots);
+    case contacts_lm:
+      return run(contacts_, &personal_contacts_res::build_lm_text, type, infile, slots);
+    default:
+      return -1;
+  }
+}
+
+}  // namespace pres

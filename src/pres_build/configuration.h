@@ -1,0 +1,27 @@
+// The contents of pres_build.cfg: loaded by start-up, and only read from then until shutdown.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "support/config/ini_config.h"
+#include "support/counted_singleton.h"
+
+namespace pres {
+
+inline constinit support::counted_singleton<support::ini_config> the_conf;
+
+inline std::string setting(std::string_view section, std::string_view key,
+                           const char* fallback = "") {
+  std::string value;
+  the_conf->get_string(section, key, value, fallback);
+  return value;
+}
+
+// A setting that lists build types admits each of its substrings, and all types when it is empty.
+inline bool admits_type(std::string_view section, std::string_view type) {
+  const std::string types = setting(section, "type");
+  return types.empty() || types.find(type) != std::string::npos;
+}
+
+}  // namespace pres

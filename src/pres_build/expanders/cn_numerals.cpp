@@ -1,0 +1,149 @@
+// A numeral is cut at its largest unit, and both sides are read in the same way: 三万五千 is 三
+// times 万 and 五千. Every cut shortens the text, and entries have at most 64 characters, which
+// bounds the depth.
+#include "pres_build/expanders/cn_numerals.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+
+#include "gbk_literal.h"
+#include "pres_build/expanders/character_pattern.h"
+#include "pres_build/expanders/whole_characters.h"
+
+namespace pres {
+namespace {
+
+constexpr size_t npos = std::string_view::npos;
+
+// The digits come first, and `digit_values` has the value of each.
+constexpr std::string_view numeral_characters =
+    "零一两二三四五六七八九壹贰叁肆伍陆柒捌玖0123456789十百千万亿佰仟拾点"_gbk;
+constexpr std::string_view digit_values = "012234567891234567890123456789";
+
+struct unit {
+  std::string_view character;
+  std::string_view formal;   // Counts only in a numeral without `character`.
+  std::string_view implied;  // The unit of a lone digit that follows: 三万五 is 三万五千.
+  size_t zeros;
+  int32_t low_limit;  // What follows the unit must be less than this.
+};
+
+constexpr unit units[] = {
+    {"亿"_gbk, {}, {}, 8, 1'000'000'000},     {"万"_gbk, {}, "千"_gbk, 4, 10'000},
+    {"千"_gbk, "仟"_gbk, "百"_gbk, 3, 1'000}, {"百"_gbk, "佰"_gbk, "十"_gbk, 2, 100},
+    {"十"_gbk, "拾"_gbk, {}, 1, 10},
+};
+constexpr const unit& hundred_million = units[0];
+constexpr const unit& thousand = units[2];
+constexpr const unit& ten = units[4];
+
+bool is_digit_index(int index) { return index >= 0 && index < std::ssize(digit_values); }
+
+bool is_all_digits(std::string_view text) { return std::ranges::all_of(text, support::is_digit); }
+
+// The number with which a text begins, or 0; nothing if it is too large.
+std::optional<int32_t> leading_number(std::string_view text) {
+  int32_t number = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (result.ec == std::errc::result_out_of_range) return std::nullopt;
+  return number;
+}
+
+// Above 千 the two parts are written side by side, so the whole may pass 31 bits.
+std::string join(int32_t high, const unit& by, int32_t low) {
+  std::string digits = low == 0 ? "" : std::to_string(low);
+  if (digits.size() < by.zeros) digits.insert(0, by.zeros - digits.size(), '0');
+  digits.insert(0, std::to_string(high));
+  return by.zeros <= thousand.zeros && !leading_number(digits) ? "" : digits;
+}
+
+std::string read_low_part(std::string_view part, const unit& after) {
+  const int index = cn_numeral_index(part);
+  const bool lone_digit = part.size() == wide && is_digit_index(index) && index != 0;
+  return cn_numeral_to_digits(std::string(part).append(lone_digit ? after.implied : ""), true);
+}
+
+std::string read_around_unit(std::string_view numeral, size_t at, const unit& by) {
+  const std::string_view high_part = at == 0 && &by == &ten ? "一"_gbk : numeral.substr(0, at);
+  const std::string_view low_part = numeral.substr(at + wide);
+  const std::string high = cn_numeral_to_digits(high_part, false);
+  const std::string low = read_low_part(low_part, by);
+  if (high.empty() || (low.empty() && !low_part.empty())) return {};
+
+  const std::optional<int32_t> high_value = leading_number(high);
+  const std::optional<int32_t> low_value = leading_number(low);
+  if (!high_value || !low_value) return {};
+  if (*high_value == 0 || !is_all_digits(high) || !is_all_digits(low) ||
+      *low_value >= by.low_limit) {
+    return std::string(numeral);
+  }
+  if (*low_value == 0 && &by == &hundred_million) {
+    return std::to_string(*high_value).append(by.character);
+  }
+  return join(*high_value, by, *low_value);
+}
+
+std::string read_around_point(std::string_view numeral, size_t at) {
+  const std::string_view fraction = numeral.substr(at + wide);
+  if (fraction.empty()) return {};
+  return cn_numeral_to_digits(numeral.substr(0, at), false) + '.' + cn_digits_to_digits(fraction);
+}
+
+bool may_follow_unit(std::string_view digits) {
+  if (digits.size() > 2 * wide || gbk_strstr(digits, "幺"_gbk) != npos) return false;
+  return digits.size() < 2 * wide || digits.starts_with("零"_gbk);
+}
+
+}  // namespace
+
+size_t gbk_strstr(std::string_view text, std::string_view needle) {
+  return needle.empty() ? npos : find_characters(text, needle);
+}
+
+int cn_numeral_index(std::string_view text) {
+  int index = 0;
+  for (const std::string_view character : support::gbk_chars(numeral_characters)) {
+    if (text.starts_with(character)) return index;
+    ++index;
+  }
+  return -1;
+}
+
+std::string cn_digits_to_digits(std::string_view text) {
+  std::string digits;
+  for (const std::string_view character : support::gbk_chars(text)) {
+    const int index = cn_numeral_index(character == "幺"_gbk ? "一"_gbk : character);
+    if (!is_digit_index(index)) return {};
+    digits += digit_values[index];
+  }
+  return digits;
+}
+
+std::string cn_numeral_to_digits(std::string_view numeral, bool lower) {
+  if (const size_t at = gbk_strstr(numeral, "点"_gbk); at != npos) {
+    return read_around_point(numeral, at);
+  }
+  for (const unit& by : units) {
+    size_t at = gbk_strstr(numeral, by.character);
+    if (at == npos) at = gbk_strstr(numeral, by.formal);
+    if (at != npos) return read_around_unit(numeral, at, by);
+  }
+  return lower && !may_follow_unit(numeral) ? "" : cn_digits_to_digits(numeral);
+}
+
+std::string convert_cn_numerals(std::string_view text) {
+  static const character_pattern run(
+      "[零壹贰叁肆伍陆柒捌玖拾一幺二两三四五六七八九十千仟百万亿]+"_gbk);
+  std::string result;
+  while (const auto found = run.find(text)) {
+    const std::string digits = cn_numeral_to_digits(found->text, false);
+    result += found->before;
+    result += digits.empty() ? found->text : digits;
+    text = found->after;
+  }
+  return result += text;
+}
+
+}  // namespace pres

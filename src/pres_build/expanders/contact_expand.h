@@ -1,0 +1,157 @@
+// The names under which a user may ask for a contact: its spellings, its digits as they are spoken,
+// and the person, title and company that it is made of.
+//
+// Texts are GBK, and their sizes are in bytes. Results are inserted into the caller's sets, which
+// are never cleared:
+//
+//   aliases   what stands for this contact
+//   second    what may stand for several contacts, such as a company or a title
+//   third     the spellings and readings, and the main results of the analysis
+//   working   what the analysis adds to `third`
+//
+// Start-up fills the lists; from then on they are only read, by any number of builds at once.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pres_build/adapters/ttsws_inst.h"
+#include "support/counted_singleton.h"
+#include "support/text/list_text.h"
+
+namespace pres {
+
+// One word of a segmented text.
+struct seg_item {
+  std::string word, tag, reading;
+};
+
+class contact_expand_impl {
+ public:
+  using text_set = support::text_set;
+  using seg_items = std::vector<seg_item>;
+  using list_paths = std::map<std::string, std::string, std::less<>>;
+  // As ttsws_inst::segment.
+  using segmentation_query = int (*)(std::string_view text, std::string& segmentation);
+
+  explicit contact_expand_impl(segmentation_query query = segment_with_pooled_handle)
+      : query_(query) {}
+
+  // The lists: name_lists.cpp.
+
+  // Loads the files named under the keys of [title_res]. Returns 0, or -1 at the first failure.
+  int init(const list_paths& paths);
+  int fini();
+  static int load_stopwords(const std::string& path, std::vector<std::string>& stopwords);
+
+  bool is_stopword(std::string_view text) const;
+  // Tries each stopword once, in byte order, at the start and else at the end of what is left.
+  // `core` is empty unless one was found.
+  bool strip_stopword(std::string_view name, std::string& core) const;
+  // Removes entries of a sorted list from the start of the text for as long as one is found.
+  static bool strip_listed_prefix(const std::vector<std::string>& list, std::string& text);
+
+  // Spellings and readings: contact_expand.cpp.
+
+  // Returns 0, or -1 for an empty name.
+  int expand_contact_items(std::string_view name, text_set& aliases, text_set& second,
+                           text_set& third) const;
+  // Reads digits as characters: 1 as 一 when `reading` is "yi" or 一, and as 幺 otherwise.
+  static std::string num_to_read(std::string_view text, std::string_view reading);
+  // Drops all ASCII but letters and digits.
+  static std::string remove_dbc_punc(std::string_view text);
+
+  // Forms that no build asks for: other_name_forms.cpp.
+
+  // With this set, the Latin word and the swapped name take the place of the digit readings.
+  bool expansion_mode = false;
+
+  // remove_dbc_punc, with the digits read and 1 as 幺.
+  static std::string remove_num_punc(std::string_view text);
+  // Inserts the first run of three letters or more, in lower case.
+  static void extract_latin_word(std::string_view text, text_set& forms);
+  // Inserts the only run of ideographs; or for "张三 销售", 销售张三 and 销售的张三.
+  static void swap_name(std::string_view text, text_set& forms);
+  static bool check_separater(char byte);
+
+  // The analysis: person_name.cpp.
+
+  void extract_person_name(std::string_view name, text_set& aliases, text_set& second,
+                           text_set& working) const;
+  // Analyses what is left of a name without its listed prefixes, and then its suffixes too.
+  void extract_prefix_suffix(std::string_view name, text_set& aliases, text_set& second,
+                             text_set& working) const;
+  // Inserts the last two or three characters of a long name if they begin with a surname.
+  void extract_family_wildcard(std::string_view name, text_set& forms) const;
+  // Whether the name begins with one surname of two characters, or with two of one.
+  bool split_four_char_name(std::string_view name, text_set& forms, text_set& working) const;
+  // The forms of a person's name: by itself, or with a title.
+  void expand_title(std::string_view person, std::optional<std::string_view> title, text_set& forms,
+                    text_set& working) const;
+  // The forms of what may be a bare name, once a 的 at either end is gone.
+  void expand_de_form(std::string_view text, text_set& forms, text_set& working) const;
+
+  // Reading a segmentation: segmented_name.cpp.
+
+  // Replaces the items. A field that is missing at the end of the text is empty.
+  static void parse_segmentation(std::string_view segmentation, seg_items& items);
+  // The first of the longest words that are a person's name.
+  std::string find_longest_ngp(const seg_items& items) const;
+
+  // Taking names apart and putting forms together, by whole characters: name_forms.cpp.
+
+  struct remainder {
+    std::string text;
+    bool one_piece = false;  // Nothing was joined, and something is left.
+  };
+  static remainder remove_word(std::string_view text, std::string_view word);
+  static bool starts_with(std::string_view text, std::string_view word);
+  static bool ends_with(std::string_view text, std::string_view word);
+  static bool is_all_double_byte(std::string_view text);
+  static void add_to_both(std::string_view text, text_set& forms, text_set& working);
+  // The surname, the given name and the whole name, each followed by the title.
+  static void add_title_forms(std::string_view person, std::string_view title, text_set& forms,
+                              text_set& working);
+  // The candidate, and what is left of it without 公司, 分公司 or 子公司.
+  static void add_company_forms(std::string_view candidate, text_set& forms, text_set& working);
+
+ private:
+  enum class word_kind { person, title, place_or_body, other };
+
+  // The ideographs of a segmented name, by the part that they play.
+  struct name_parts {
+    std::vector<std::string> persons;
+    std::vector<std::string> companies;  // The runs of words that are neither persons nor titles.
+    std::optional<std::string> title;    // The last one.
+  };
+
+  std::optional<seg_items> segment(std::string_view text) const;
+  word_kind kind_of(const seg_item& item) const;
+  bool is_no_name(const seg_item& item) const;
+  bool is_listed_title(std::string_view word) const;
+  name_parts sort_words(std::string_view name, const seg_items& items) const;
+
+  void add_given_name(std::string_view name, text_set& forms) const;
+  bool expand_by_length(std::string_view name, text_set& aliases, text_set& working) const;
+  void expand_one_person(std::string_view name, const name_parts& parts, text_set& aliases,
+                         text_set& second, text_set& working) const;
+
+  segmentation_query query_;
+  text_set family_;       // Relation words.
+  text_set title_;        // Job titles.
+  text_set comp_name_;    // Surnames of two characters.
+  text_set family_name_;  // Surnames of one.
+  // These three are sorted. A suffix is stored with its bytes reversed, to be found as a prefix.
+  std::vector<std::string> stopwords_;
+  std::vector<std::string> prefixes_;
+  std::vector<std::string> suffixes_;
+};
+
+inline constinit support::counted_singleton<contact_expand_impl> the_contact_expand;
+inline contact_expand_impl* get_contact_expand() { return the_contact_expand.get(); }
+
+}  // namespace pres

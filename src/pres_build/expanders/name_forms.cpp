@@ -1,0 +1,80 @@
+// The small operations of name analysis that need no list. A form whose cut would fall inside a
+// character is left out.
+#include <algorithm>
+
+#include "gbk_literal.h"
+#include "pres_build/expanders/contact_expand.h"
+#include "pres_build/expanders/whole_characters.h"
+
+namespace pres {
+
+contact_expand_impl::remainder contact_expand_impl::remove_word(std::string_view text,
+                                                                std::string_view word) {
+  std::string kept;
+  int pieces = 0;
+  while (!text.empty()) {
+    const size_t at = word.empty() ? std::string_view::npos : find_characters(text, word);
+    const std::string_view piece = text.substr(0, at);
+    kept += piece;
+    pieces += piece.empty() ? 0 : 1;
+    text.remove_prefix(std::min(text.size(), piece.size() + word.size()));
+  }
+  return {kept, pieces == 1};
+}
+
+bool contact_expand_impl::starts_with(std::string_view text, std::string_view word) {
+  return text.starts_with(word) && is_character_boundary(text, word.size());
+}
+
+bool contact_expand_impl::ends_with(std::string_view text, std::string_view word) {
+  return text.ends_with(word) && is_character_boundary(text, text.size() - word.size());
+}
+
+bool contact_expand_impl::is_all_double_byte(std::string_view text) {
+  for (const std::string_view character : support::gbk_chars(text)) {
+    if (character.size() != wide) return false;
+  }
+  return true;
+}
+
+void contact_expand_impl::add_to_both(std::string_view text, text_set& forms, text_set& working) {
+  forms.emplace(text);
+  working.emplace(text);
+}
+
+void contact_expand_impl::add_title_forms(std::string_view person, std::string_view title,
+                                          text_set& forms, text_set& working) {
+  const auto add = [&](std::optional<std::string_view> address) {
+    if (address) add_to_both(std::string(*address).append(title), forms, working);
+  };
+  if (person.size() > 4 * wide) return;
+  switch (person.size()) {
+    case 2 * wide:
+      add(first_bytes(person, wide));
+      break;
+    case 3 * wide:
+      add(first_bytes(person, wide));
+      add(last_bytes(person, 2 * wide));
+      break;
+    case 4 * wide:
+      add(first_bytes(person, 2 * wide));
+      add(last_bytes(person, 2 * wide));
+      break;
+    default:
+      add("");
+  }
+  add(person);
+}
+
+void contact_expand_impl::add_company_forms(std::string_view candidate, text_set& forms,
+                                            text_set& /*working*/) {
+  forms.emplace(candidate);
+  for (const std::string_view suffix : {"分公司"_gbk, "子公司"_gbk, "公司"_gbk}) {
+    if (!ends_with(candidate, suffix)) continue;
+    candidate.remove_suffix(suffix.size());
+    if (!candidate.empty()) forms.emplace(candidate);
+    return;
+  }
+}
+
+}  // namespace pres

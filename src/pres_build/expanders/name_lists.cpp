@@ -1,0 +1,135 @@
+// The contact expander's seven word lists: loading them, and finding their words at a name's ends.
+#include <algorithm>
+#include <cstddef>
+
+#include "pres_build/expanders/contact_expand.h"
+#include "pres_build/log.h"
+#include "support/files.h"
+#include "support/text/gbk.h"
+#include "support/text/strings.h"
+
+namespace pres {
+namespace {
+
+using sorted_list = std::vector<std::string>;
+
+int load_set(const std::string& path, support::text_set& list) {
+  return support::load_list_set(path, false, list);
+}
+
+int load_prefixes(const std::string& path, sorted_list& list) {
+  const int status = support::load_list_vector(path, false, list);
+  std::ranges::sort(list);
+  return status;
+}
+
+int load_suffixes(const std::string& path, sorted_list& list) {
+  const int status = support::load_list_vector(path, false, list);
+  for (std::string& suffix : list) std::ranges::reverse(suffix);
+  std::ranges::sort(list);
+  return status;
+}
+
+template <typename List>
+bool load(const contact_expand_impl::list_paths& paths, std::string_view key,
+          int (*loader)(const std::string&, List&), List& list) {
+  const auto found = paths.find(key);
+  const std::string path = found == paths.end() ? "" : found->second;
+  if (!support::file_exists(path)) {
+    log_error(the_log, "contact_expand_impl::init | file [%s] is not exist!", path.c_str());
+    return false;
+  }
+  if (loader(path, list) != 0) {
+    log_error(the_log, "contact_expand_impl::init  | open file [%s] is failed!", path.c_str());
+    return false;
+  }
+  return true;
+}
+
+// A binary search that goes on to the right of a match, towards longer ones, and stops short of the
+// last candidate. It may so miss a prefix, or settle for a shorter one; the variants of existing
+// lists depend on which, so the order of its probes is fixed. Returns the size of the match, or 0.
+size_t find_listed_prefix(const sorted_list& list, std::string_view text) {
+  size_t found = 0;
+  std::ptrdiff_t low = 0;
+  std::ptrdiff_t high = std::ssize(list) - 1;
+  while (found > 0 ? low < high : low <= high) {
+    const std::ptrdiff_t middle = (low + high) / 2;
+    const std::string& entry = list[middle];
+    const int order = text.substr(0, entry.size()).compare(entry);
+    if (order == 0) found = entry.size();
+    if (order < 0) {
+      high = middle - 1;
+    } else {
+      low = middle + 1;
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
+int contact_expand_impl::init(const list_paths& paths) {
+  trace("contact_expand_impl::init");
+  const bool loaded = load(paths, "family", load_set, family_) &&
+                      load(paths, "title", load_set, title_) &&
+                      load(paths, "comp_name", load_set, comp_name_) &&
+                      load(paths, "family_name", load_set, family_name_) &&
+                      load(paths, "prefix_name", load_prefixes, prefixes_) &&
+                      load(paths, "suffix_name", load_suffixes, suffixes_) &&
+                      load(paths, "stopwords_name", load_stopwords, stopwords_);
+  return loaded ? 0 : -1;
+}
+
+int contact_expand_impl::fini() {
+  trace("contact_expand_impl::fini");
+  *this = contact_expand_impl(query_);
+  return 0;
+}
+
+// Unlike the other lists, a stopword is measured before it loses its ';', and may end up empty.
+int contact_expand_impl::load_stopwords(const std::string& path, sorted_list& stopwords) {
+  std::vector<std::string_view> lines;
+  const auto file = support::read_lines(path, lines);
+  if (!file) return -1;
+
+  text_set words(stopwords.begin(), stopwords.end());
+  for (const std::string_view line : lines) {
+    if (line.starts_with('#') || !support::is_valid_gbk(line)) continue;
+    const std::string_view word = support::trimmed(line);
+    if (word.empty() || word.size() > support::max_list_entry) continue;
+    words.insert(support::replace_all(word, ";", ""));
+  }
+  stopwords.assign(words.begin(), words.end());
+  return 0;
+}
+
+bool contact_expand_impl::is_stopword(std::string_view text) const {
+  return !text.empty() && std::binary_search(stopwords_.begin(), stopwords_.end(), text);
+}
+
+bool contact_expand_impl::strip_stopword(std::string_view name, std::string& core) const {
+  bool stripped = false;
+  for (const std::string_view word : stopwords_) {
+    if (name.empty()) break;
+    // Every name meets every stopword here, and nearly all are told apart by one byte.
+    if (!word.empty() && word.front() != name.front() && word.back() != name.back()) continue;
+    if (starts_with(name, word)) {
+      name.remove_prefix(word.size());
+      stripped = true;
+    } else if (ends_with(name, word)) {
+      name.remove_suffix(word.size());
+      stripped = true;
+    }
+  }
+  core = stripped ? name : "";
+  return stripped;
+}
+
+bool contact_expand_impl::strip_listed_prefix(const sorted_list& list, std::string& text) {
+  const size_t size = text.size();
+  while (const size_t prefix = find_listed_prefix(list, text)) text.erase(0, prefix);
+  return text.size() != size;
+}
+
+}  // namespace pres

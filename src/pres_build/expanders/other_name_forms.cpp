@@ -1,0 +1,84 @@
+// Forms of a name that the expander offers but no build asks for.
+#include <algorithm>
+
+#include "gbk_literal.h"
+#include "pres_build/expanders/contact_expand.h"
+#include "pres_build/expanders/numconverter.h"
+#include "pres_build/expanders/whole_characters.h"
+#include "pres_build/log.h"
+
+namespace pres {
+namespace {
+
+constexpr size_t shortest_latin_word = 3;
+
+// The longest runs of characters that pass the test, as views into the text.
+std::vector<std::string_view> runs_of(std::string_view text, bool (*passes)(std::string_view)) {
+  std::vector<std::string_view> runs;
+  bool in_run = false;
+  for (const std::string_view character : support::gbk_chars(text)) {
+    const bool continues = in_run;
+    in_run = passes(character);
+    if (in_run && continues) {
+      runs.back() = {runs.back().data(), runs.back().size() + character.size()};
+    } else if (in_run) {
+      runs.push_back(character);
+    }
+  }
+  return runs;
+}
+
+bool is_letter(std::string_view character) { return support::is_letter(character[0]); }
+
+bool is_ideograph(std::string_view character) {
+  return !support::keep_ideographs(character).empty();
+}
+
+}  // namespace
+
+std::string contact_expand_impl::remove_num_punc(std::string_view text) {
+  trace("contact_expand_impl::remove_num_punc");
+  std::string result;
+  while (!text.empty()) {
+    const char first = text.front();
+    const size_t size = static_cast<uint8_t>(first) > 0x80 ? std::min(wide, text.size()) : 1;
+    if (support::is_digit(first)) {
+      result += first == '1' ? "幺"_gbk : digit_numerals[first - '0'];
+    } else if (support::is_letter(first) || static_cast<uint8_t>(first) > 0x80) {
+      result += text.substr(0, size);
+    }
+    text.remove_prefix(size);
+  }
+  return result;
+}
+
+void contact_expand_impl::extract_latin_word(std::string_view text, text_set& forms) {
+  for (const std::string_view run : runs_of(text, is_letter)) {
+    if (run.size() < shortest_latin_word) continue;
+    std::string word(run);
+    forms.insert(support::to_lower_ascii(word));
+    return;
+  }
+}
+
+void contact_expand_impl::swap_name(std::string_view text, text_set& forms) {
+  trace("contact_expand_impl::swap_name");
+  const std::vector<std::string_view> pieces = runs_of(text, is_ideograph);
+  if (pieces.size() == 1 && pieces[0].size() > wide) forms.emplace(pieces[0]);
+  if (pieces.size() != 2) return;
+
+  const std::string first(pieces[0]);
+  const std::string second(pieces[1]);
+  const char separator = *(pieces[0].data() + pieces[0].size());
+  if (check_separater(separator) && first.size() > wide && second.size() > wide) {
+    forms.insert(second + first);
+    forms.insert(second + std::string("的"_gbk) + first);
+  }
+}
+
+bool contact_expand_impl::check_separater(char byte) {
+  trace("contact_expand_impl::check_separater");
+  return std::string_view(" (-[_{").find(byte) != std::string_view::npos;
+}
+
+}  // namespace pres

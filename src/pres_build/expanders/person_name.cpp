@@ -1,0 +1,187 @@
+// Finds what a user may say of a contact: the given name, the surname with a title, the company.
+//
+// Most contacts are bare names of two to four characters, which their length and the surname lists
+// settle. Only the others cost a run of the speech engine.
+#include <algorithm>
+
+#include "gbk_literal.h"
+#include "pres_build/expanders/contact_expand.h"
+#include "pres_build/expanders/whole_characters.h"
+#include "pres_build/log.h"
+
+namespace pres {
+namespace {
+
+constexpr std::string_view de = "的"_gbk;
+
+// The sizes that a name may have once its prefixes or suffixes are gone.
+constexpr size_t shortest_core = 3;
+constexpr size_t longest_core = 9;
+
+}  // namespace
+
+void contact_expand_impl::extract_person_name(std::string_view name, text_set& aliases,
+                                              text_set& second, text_set& working) const {
+  trace("contact_expand_impl::extract_person_name");
+  std::string core;
+  const bool stripped = strip_stopword(name, core);
+  core = remove_dbc_punc(core);
+  if (stripped && core.size() >= 2 * wide) expand_de_form(core, aliases, working);
+
+  if (expand_by_length(name, aliases, working)) return;
+  const std::optional<seg_items> items = segment(name);
+  if (!items) return;
+
+  const name_parts parts = sort_words(name, *items);
+  for (const std::string& person : parts.persons) {
+    expand_title(person, std::nullopt, aliases, working);
+  }
+  if (parts.persons.size() == 1) {
+    expand_one_person(name, parts, aliases, second, working);
+  } else if (parts.persons.size() > 1) {
+    if (parts.title && !parts.title->empty()) second.insert(*parts.title);
+    for (const std::string& company : parts.companies) add_company_forms(company, second, working);
+  }
+}
+
+// Returns whether the text is a bare name, about which there is no more to learn.
+bool contact_expand_impl::expand_by_length(std::string_view name, text_set& aliases,
+                                           text_set& working) const {
+  if (!is_all_double_byte(name)) return false;
+  switch (name.size()) {
+    case 2 * wide:
+      return true;
+    case 3 * wide:
+      add_given_name(name, aliases);
+      return true;
+    case 4 * wide:
+      return split_four_char_name(name, aliases, working);
+    default:
+      return false;
+  }
+}
+
+void contact_expand_impl::add_given_name(std::string_view name, text_set& forms) const {
+  const std::optional<std::string_view> given = last_bytes(name, 2 * wide);
+  if (given && !family_.contains(*given) && !is_stopword(*given)) forms.emplace(*given);
+}
+
+void contact_expand_impl::expand_one_person(std::string_view name, const name_parts& parts,
+                                            text_set& aliases, text_set& second,
+                                            text_set& working) const {
+  const std::string& person = parts.persons.front();
+  const remainder rest = remove_word(support::keep_ideographs(name), person);
+  if (parts.title) {
+    expand_title(person, *parts.title, aliases, working);
+    const std::string company = remove_word(rest.text, *parts.title).text;
+    if (company.size() > wide) add_to_both(company, second, working);
+  } else if (!rest.one_piece) {
+    for (const std::string& company : parts.companies) add_company_forms(company, second, working);
+  } else if (rest.text.size() > wide) {
+    aliases.insert(rest.text + person);
+    aliases.insert(rest.text + std::string(de) + person);
+    add_company_forms(rest.text, second, working);
+  }
+}
+
+bool contact_expand_impl::split_four_char_name(std::string_view name, text_set& forms,
+                                               text_set& working) const {
+  const std::string_view surname = name.substr(0, 2 * wide);
+  const std::string_view given = name.substr(2 * wide);
+  if (comp_name_.contains(surname)) {
+    add_to_both(surname, forms, working);
+    add_to_both(given, forms, working);
+    return true;
+  }
+  if (!family_name_.contains(surname.substr(0, wide)) ||
+      !family_name_.contains(surname.substr(wide))) {
+    return false;
+  }
+  if (const std::optional<seg_items> items = segment(given)) {
+    add_to_both(surname, forms, working);
+    if (items->empty() || !(is_no_name(items->front()) || is_stopword(given))) {
+      add_to_both(given, forms, working);
+    }
+  }
+  return true;
+}
+
+void contact_expand_impl::expand_title(std::string_view person,
+                                       std::optional<std::string_view> title, text_set& forms,
+                                       text_set& working) const {
+  if (title) {
+    // A deputy or an acting holder is addressed by the full title too.
+    if (starts_with(*title, "副"_gbk) || starts_with(*title, "代"_gbk)) {
+      add_title_forms(person, title->substr(wide), forms, working);
+    }
+    add_title_forms(person, *title, forms, working);
+    return;
+  }
+  add_to_both(person, forms, working);
+  if (person.size() == 3 * wide) {
+    if (const auto given = last_bytes(person, 2 * wide)) forms.emplace(*given);
+  } else if (person.size() == 4 * wide) {
+    split_four_char_name(person, forms, working);
+  }
+}
+
+void contact_expand_impl::expand_de_form(std::string_view text, text_set& forms,
+                                         text_set& working) const {
+  if (starts_with(text, de)) {
+    text.remove_prefix(de.size());
+  } else if (ends_with(text, de)) {
+    text.remove_suffix(de.size());
+  } else if (!is_all_double_byte(text)) {
+    return;
+  }
+
+  if (text.size() == 2 * wide) {
+    const std::optional<seg_items> items = segment(text);
+    if (!items || (items->size() == 1 && is_no_name(items->front()))) return;
+    if (!is_stopword(text)) add_to_both(text, forms, working);
+  } else if (text.size() == 3 * wide) {
+    add_to_both(text, forms, working);
+    add_given_name(text, forms);
+  } else if (text.size() == 4 * wide) {
+    split_four_char_name(text, forms, working);
+  }
+}
+
+void contact_expand_impl::extract_family_wildcard(std::string_view name, text_set& forms) const {
+  trace("contact_expand_impl::extract_family_wildcard");
+  if (name.size() <= 4 * wide || !is_all_double_byte(name)) return;
+
+  const auto try_surname = [&](std::string_view tail, const text_set& surnames, size_t size) {
+    if (!surnames.contains(tail.substr(0, size))) return;
+    forms.emplace(tail);
+    const std::string_view given = tail.substr(size);
+    if (given.size() > wide && !is_stopword(given)) forms.emplace(given);
+  };
+  for (const size_t size : {2 * wide, 3 * wide}) {
+    const std::string_view tail = name.substr(name.size() - size);
+    try_surname(tail, family_name_, wide);
+    try_surname(tail, comp_name_, 2 * wide);
+  }
+}
+
+void contact_expand_impl::extract_prefix_suffix(std::string_view name, text_set& aliases,
+                                                text_set& second, text_set& working) const {
+  trace("contact_expand_impl::extract_prefix_suffix");
+  if (!is_all_double_byte(name)) return;
+  extract_family_wildcard(name, aliases);
+
+  const auto analyse = [&](const std::string& core) {
+    if (core.size() < shortest_core || core.size() > longest_core || is_stopword(core)) return;
+    if (!is_all_double_byte(core)) return;  // A suffix in ASCII has matched half a character.
+    aliases.insert(core);
+    extract_person_name(core, aliases, second, working);
+    extract_family_wildcard(core, aliases);
+  };
+  std::string core(name);
+  if (strip_listed_prefix(prefixes_, core)) analyse(core);
+
+  std::ranges::reverse(core);
+  if (strip_listed_prefix(suffixes_, core)) analyse({core.rbegin(), core.rend()});
+}
+
+}  // namespace pres

@@ -1,0 +1,125 @@
+// Both builds make one line "name;variant;variant" for each contact. The lines are the language
+// model's text, or else what the fuzzy index is made of.
+#include "pres_build/resources/contacts_res.h"
+
+#include <utility>
+
+#include "pres_build/expanders/contact_expand.h"
+#include "pres_build/log.h"
+#include "support/text/gbk.h"
+
+namespace pres {
+namespace {
+
+constexpr size_t usual_text_size = 40960;
+
+// Up to three ideographs are a bare name, without room for a prefix or suffix.
+constexpr size_t longest_bare_name = 6;
+
+enum contacts_list : size_t { names_list, ambiguous_list };
+constexpr std::string_view list_names[] = {"LST_contacts", "LST_contacts_ambgt"};
+
+// The forms of one contact: those of its name, and those of the ideographs in its name.
+class contact {
+ public:
+  explicit contact(std::string_view name)
+      : name_(name), ideographs_(support::keep_ideographs(name)) {
+    expander().expand_contact_items(name, aliases_, second_, third_);
+    if (is_mixed()) expander().expand_contact_items(ideographs_, aliases_, second_, third_);
+  }
+
+  // Whether the name has both ideographs and other characters.
+  bool is_mixed() const { return !ideographs_.empty() && ideographs_ != name_; }
+  const std::string& ideographs() const { return ideographs_; }
+
+  void add_forms_without_affixes() {
+    if (ideographs_.size() > longest_bare_name) {
+      expander().extract_prefix_suffix(ideographs_, aliases_, second_, third_);
+    }
+  }
+
+  // Appends the contact's line, and passes each variant on it to `take` with the list it is for.
+  template <typename Take>
+  void append_line(std::string& line, Take take) const {
+    const auto append_variants = [&](const support::text_set& variants, contacts_list list) {
+      for (std::string variant : variants) {
+        support::to_lower_ascii(variant);
+        if (variant.empty() || variant == name_) continue;
+        line += ';';
+        line += variant;
+        take(list, std::move(variant));
+      }
+    };
+    line += name_;
+    append_variants(aliases_, names_list);
+    append_variants(second_, ambiguous_list);
+  }
+
+ private:
+  static const contact_expand_impl& expander() { return *get_contact_expand(); }
+
+  std::string_view name_;
+  std::string ideographs_;
+  support::text_set aliases_, second_, third_;
+};
+
+// Fills the two lists and returns the lines.
+std::vector<std::string> expand_contacts(word_list names, std::vector<word_list>& lists) {
+  sort_and_drop_repeats(names);
+  std::vector<std::string> lines;
+  lines.reserve(names.size());
+  for (const std::string& name : names) {
+    const contact forms(name);
+    lists[names_list].push_back(name);
+    if (forms.is_mixed()) lists[names_list].push_back(forms.ideographs());
+    forms.append_line(lines.emplace_back(), [&](contacts_list list, std::string&& variant) {
+      lists[list].push_back(std::move(variant));
+    });
+  }
+  return lines;
+}
+
+}  // namespace
+
+personal_contacts_res::personal_contacts_res() { text_.reserve(usual_text_size); }
+
+int personal_contacts_res::build(const pres_infile* infile) {
+  if (infile == nullptr) {
+    log_error(the_log, "personal_contacts_res::build | Input infile error: null pointer!\n");
+    return -1;
+  }
+  std::optional<word_list> names = parse_entries(infile);
+  if (!names) return -1;
+
+  std::vector<word_list> lists(std::size(list_names));
+  support::AutoBuffer fuzzy_index;
+  if (index_if_needed(expand_contacts(std::move(*names), lists), fuzzy_index) != 0) {
+    log_error(the_log, "build_fuzzy_index error");
+    return -1;
+  }
+  return add_image(std::move(lists), list_names, fuzzy_index);
+}
+
+int personal_contacts_res::build_lm_text(const pres_infile* infile) {
+  const std::optional<word_list> names = parse_entries(infile);
+  if (!names) return -1;
+
+  std::string text;
+  text.reserve(usual_text_size);
+  for (const std::string& name : *names) {
+    contact forms(name);
+    forms.add_forms_without_affixes();
+    forms.append_line(text, [](contacts_list, std::string&&) {});
+    text += '\n';
+  }
+  text_.append(text);
+  add_output(PRES_OUTPUT_TEXT, text_);
+  return 0;
+}
+
+void personal_contacts_res::reset() noexcept {
+  personal_res::reset();
+  text_.clear();
+}
+
+}  // namespace pres

@@ -1,0 +1,99 @@
+// The steps that every image build takes: parse, index, write the lists, compile them, assemble.
+#include "pres_build/resources/personal_res.h"
+
+#include <utility>
+
+#include "pres_build/adapters/build_dict.h"
+#include "pres_build/adapters/build_fuzzy_index.h"
+#include "pres_build/configuration.h"
+#include "pres_build/resources/resource_image.h"
+
+namespace pres {
+namespace {
+
+int compile_lists(std::vector<word_list> lists, std::span<const std::string_view> names,
+                  support::AutoBuffer& dictionary) {
+  for (word_list& list : lists) sort_and_drop_repeats(list);
+  std::string text;
+  if (const int status = write_dictionary_text(lists, names, text); status != 0) return status;
+  lists.clear();
+  return namexp_imp::build_and_write_nlp_dict(text, dictionary);
+}
+
+}  // namespace
+
+int personal_res::init(std::string_view type) {
+  if (type.empty()) return -1;
+  type_ = type;
+  word_id_ = setting(type, "word_id");
+  the_conf->get_bool(type, "need_fuzzy", need_fuzzy_);
+  return 0;
+}
+
+void personal_res::reset() noexcept {
+  type_.clear();
+  word_id_.clear();
+  need_fuzzy_ = true;
+}
+
+void personal_res::clear_outputs() {
+  outputs_.clear();
+  image_.reset();
+}
+
+std::optional<word_list> personal_res::parse_entries(const pres_infile* infile) {
+  if (infile == nullptr || infile->data == nullptr || infile->size <= 0 ||
+      infile->data[0] == '\0') {
+    return std::nullopt;
+  }
+  word_list entries;
+  support::parse_list_entries({infile->data, static_cast<size_t>(infile->size)}, false, entries);
+  return entries;
+}
+
+int personal_res::build_one_list(const pres_infile* infile, const variant_maker& make_variants) {
+  std::optional<word_list> entries = parse_entries(infile);
+  if (!entries || word_id_.empty()) return -1;
+  sort_and_drop_repeats(*entries);
+
+  std::vector<word_list> lists(1);
+  word_list& list = lists.front();
+  std::vector<std::string> fuzzy_lines = *entries;
+  for (size_t i = 0; i < entries->size(); ++i) {
+    support::text_set variants;
+    make_variants((*entries)[i], variants, fuzzy_lines[i]);
+    list.push_back(std::move((*entries)[i]));
+    list.insert(list.end(), variants.begin(), variants.end());
+  }
+  entries.reset();
+
+  support::AutoBuffer fuzzy_index;
+  if (index_if_needed(std::move(fuzzy_lines), fuzzy_index) != 0) return -1;
+  const std::string_view names[] = {word_id_};
+  return add_image(std::move(lists), names, fuzzy_index);
+}
+
+int personal_res::index_if_needed(std::vector<std::string> fuzzy_lines,
+                                  support::AutoBuffer& fuzzy_index) const {
+  return need_fuzzy_ ? build_fuzzy_index(std::move(fuzzy_lines), fuzzy_index) : 0;
+}
+
+int personal_res::add_image(std::vector<word_list> lists,
+                            std::span<const std::string_view> list_names,
+                            const support::AutoBuffer& fuzzy_index) {
+  support::AutoBuffer dictionary;
+  if (const int status = compile_lists(std::move(lists), list_names, dictionary); status != 0) {
+    return status;
+  }
+  image_sections sections{std::nullopt, dictionary.view()};
+  if (need_fuzzy_) sections.fuzzy_index = fuzzy_index.view();
+  if (const int status = write_resource_image(type_, sections, image_); status != 0) return status;
+  add_output(PRES_OUTPUT_IMAGE, image_);
+  return 0;
+}
+
+void personal_res::add_output(pres_output_kind kind, const support::AutoBuffer& bytes) {
+  outputs_.push_back({kind, bytes.data(), static_cast<int32_t>(bytes.size())});
+}
+
+}  // namespace pres

@@ -1,0 +1,60 @@
+// What the three kinds of resource object share: the settings of the type being built, the outputs
+// of the last build, and the road from word lists to an image.
+//
+// An object serves one build at a time: init, clear_outputs, a build of its kind, reset. The
+// outputs outlast the reset. Builds return 0, or another value when they fail.
+#pragma once
+
+#include <pres_build.h>
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pres_build/resources/dictionary_text.h"
+#include "support/auto_buffer.h"
+#include "support/text/list_text.h"
+
+namespace pres {
+
+class personal_res {
+ public:
+  // Reads the type's settings. Returns 0, or -1 for an empty name.
+  int init(std::string_view type);
+  void reset() noexcept;
+  void clear_outputs();
+
+  std::span<const pres_outfile> outputs() const { return outputs_; }
+
+ protected:
+  ~personal_res() = default;
+
+  // The entries in input order, repeats included; nothing for an input without text.
+  static std::optional<word_list> parse_entries(const pres_infile* infile);
+
+  // Adds an entry's variants to the set, and each of them after a ';' to the line.
+  using variant_maker =
+      std::function<void(const std::string& entry, support::text_set& variants, std::string& line)>;
+
+  // The build of the types whose entries and variants all go into the list that word_id names.
+  int build_one_list(const pres_infile* infile, const variant_maker& make_variants);
+
+  // These two are the costly steps. Each frees its input as soon as it can, to keep the peak low.
+  int index_if_needed(std::vector<std::string> fuzzy_lines, support::AutoBuffer& fuzzy_index) const;
+  int add_image(std::vector<word_list> lists, std::span<const std::string_view> list_names,
+                const support::AutoBuffer& fuzzy_index);
+
+  void add_output(pres_output_kind kind, const support::AutoBuffer& bytes);
+
+ private:
+  std::vector<pres_outfile> outputs_;
+  support::AutoBuffer image_;
+  std::string type_;
+  std::string word_id_;
+  bool need_fuzzy_ = true;
+};
+
+}  // namespace pres

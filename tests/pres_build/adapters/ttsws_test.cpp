@@ -1,0 +1,118 @@
+// The speech engine's adapter: its two callbacks on their own, then a handle on a small pack.
+#include <gtest/gtest.h>
+
+#include "pres_build/adapters/ttsws_inst.h"
+#include "tests/pres_build/readable.h"
+#include "tests/tts/chinese/test_pack.h"
+
+namespace pres {
+namespace {
+
+class SpeechResults : public testing::Test {
+ protected:
+  void send(int32_t type, std::string_view word = "", std::string_view reading = "",
+            const char* tag = nullptr) {
+    EXPECT_EQ(ttsws_on_result(&results, type, word.data(), word.size(), reading.data(),
+                              reading.size(), tag),
+              0);
+  }
+  void send_word(std::string_view word, std::string_view reading, const char* tag) {
+    send(tts::result_chinese, word, reading, tag);
+    send(tts::result_word_mark);
+  }
+
+  ttsws_results results;
+};
+
+TEST_F(SpeechResults, PiecesAreGatheredUpToEachMark) {
+  send(tts::result_chinese, gbk("张"), "zhang1", "}");
+  send(tts::result_chinese, gbk("伟"), "wei3", "}");
+  send(tts::result_phrase_mark);
+  send(tts::result_punctuation, ",", "x", "w");
+  send(tts::result_pause_mark);
+  send_word(gbk("京"), "jing1", "s");
+  send_word(gbk("是"), "shi4", "v1");
+  send(tts::result_latin, "A/b", "(ei)", "b");
+  results.finish();
+
+  EXPECT_EQ(utf8(results.words()), "张伟//京/是/Ａ／ｂ/");
+  EXPECT_EQ(results.readings(), "zhang1wei3//jing1/shi4//");
+  EXPECT_EQ(results.tags(), "ngpngp//ns/v/n/");
+}
+
+TEST_F(SpeechResults, UnsoundCharactersBecomeBlanks) {
+  send_word("\x81/\x80@\t\xB0", "", "");
+  EXPECT_EQ(results.words(), "\xA3\xA0\xA3\xA0\xA3\xC0\xA3\xA0\xA3\xA0/");
+}
+
+TEST_F(SpeechResults, AWordThatDoesNotFitLeavesAllThreeLists) {
+  send_word(std::string(256, '\xB0'), "long", "a");
+  send_word("a", std::string(256, 'r'), "c");
+  send_word(std::string(250, 'a'), "first", "d");  // Leaves room for ten bytes.
+  send_word("abcde", "second", "f");
+  send_word("abcd", "third", "h");
+
+  EXPECT_EQ(results.words().size(), 510U);
+  EXPECT_EQ(results.readings(), "first/third/");
+  EXPECT_EQ(results.tags(), "d/h/");
+}
+
+TEST(SpeechPack, AReadCopiesWhatThereIs) {
+  const struct {
+    uint32_t offset, length;
+    int32_t answer;
+    std::string_view copied;
+  } cases[] = {{1, 3, -1, "bcd."}, {2, 3, 0, "cd.."},          {4, 0, -1, "...."},
+               {5, 1, 0, "...."},  {2, UINT32_MAX, 0, "cd.."}, {UINT32_MAX, 2, 0, "...."}};
+  for (const auto& c : cases) {
+    std::string_view pack = "abcd";
+    std::string destination = "....";
+    EXPECT_EQ(ttsws_read_resource(&pack, destination.data(), c.offset, c.length), c.answer);
+    EXPECT_EQ(destination, c.copied) << c.offset;
+  }
+}
+
+class SpeechHandle : public testing::Test {
+ protected:
+  SpeechHandle() {
+    the_ttsws_param_manager.open().image = tts::chinese_pack().build().bytes();
+    g_ttsws_pool.open();
+  }
+  ~SpeechHandle() override {
+    g_ttsws_pool.close();
+    the_ttsws_param_manager.close();
+  }
+
+  std::string segmentation = "earlier";
+};
+
+TEST_F(SpeechHandle, AQueryGivesWordTagAndReading) {
+  ASSERT_EQ(segment_with_pooled_handle(gbk("北京张伟，经理"), segmentation), 0);
+  EXPECT_EQ(utf8(segmentation), "北京/ns/bei3jing1;张伟/ngpngp/zhang1wei3;经理/n/jing1li3;");
+  ASSERT_EQ(segment_with_pooled_handle("", segmentation), 0);
+  EXPECT_EQ(segmentation, "");
+}
+
+TEST_F(SpeechHandle, AQueryFailsWithoutAFreeHandleOrAUsablePack) {
+  for (const char* pack : {"no speech pack", ""}) {
+    the_ttsws_param_manager->image = pack;
+    EXPECT_EQ(ttsws_inst().segment("a", segmentation), -1);
+  }
+  while (g_ttsws_pool->alloc() != nullptr) continue;
+  EXPECT_EQ(segment_with_pooled_handle("a", segmentation), -1);
+}
+
+TEST_F(SpeechHandle, AnEngineErrorIsReported) {
+  TTSWs engine;
+  std::string words, readings;
+  ASSERT_EQ(engine.init(), 0);
+  EXPECT_EQ(ttsws_segment_words(engine, gbk("银行"), words, readings), 0);
+  EXPECT_TRUE(readings.starts_with("yin2hang2/")) << readings;
+
+  engine.fini();
+  EXPECT_NE(ttsws_segment_words(engine, gbk("银行"), words, readings), 0);
+  EXPECT_EQ(words + readings, "");
+}
+
+}  // namespace
+}  // namespace pres

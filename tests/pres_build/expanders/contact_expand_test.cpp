@@ -1,0 +1,204 @@
+// Contact expansion, with each case saying how the engine segments its text.
+#include "pres_build/expanders/contact_expand.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/pres_build/readable.h"
+#include "tests/scratch_directory.h"
+
+namespace pres {
+namespace {
+
+using support::text_set;
+
+// The answer to every query, as "word/tag word/tag". "fail" makes the query fail.
+std::string_view scripted_words;
+
+int scripted_query(std::string_view /*text*/, std::string& segmentation) {
+  if (scripted_words == "fail") return -1;
+  if (!scripted_words.empty()) {
+    segmentation = support::replace_all(gbk(scripted_words) + ' ', " ", "/du2;");
+  }
+  return 0;
+}
+
+struct expansion {
+  std::string_view name, segmentation, aliases, second = "";
+};
+
+class Contacts : public testing::Test {
+ protected:
+  Contacts() {
+    const std::pair<const char*, const char*> lists[] = {{"family", "妈妈\n表哥"},
+                                                         {"title", "经理\n副主任"},
+                                                         {"comp_name", "欧阳"},
+                                                         {"family_name", "张\n王\n李\n陈"},
+                                                         {"stopwords_name", "手机\n办公"},
+                                                         {"prefix_name", "老\n小\n同事"},
+                                                         {"suffix_name", "先生\n家\nA"}};
+    for (const auto& [key, text] : lists) paths[key] = files.write(key, gbk(text));
+    EXPECT_EQ(expander.init(paths), 0);
+  }
+
+  template <typename Operation>
+  void expect(Operation operation, std::initializer_list<expansion> cases) {
+    for (const expansion& c : cases) {
+      scripted_words = c.segmentation;
+      text_set aliases, second, third;
+      (expander.*operation)(gbk(c.name), aliases, second, third);
+      EXPECT_EQ(readable(aliases), words(c.aliases)) << c.name;
+      EXPECT_EQ(readable(second), words(c.second)) << c.name;
+    }
+  }
+  void expect_analysis(std::initializer_list<expansion> cases) {
+    expect(&contact_expand_impl::extract_person_name, cases);
+  }
+
+  scratch_directory files;
+  contact_expand_impl::list_paths paths;
+  contact_expand_impl expander{scripted_query};
+};
+
+TEST_F(Contacts, SpellingsAndReadings) {
+  expect(&contact_expand_impl::expand_contact_items, {{"张三", "", "张三"},
+                                                      {"張偉", "", "张伟"},
+                                                      {"Ｔｏｍ", "", "Tom"},
+                                                      {" a;b", "", "ab"},
+                                                      {"甲；乙", "", "甲乙"},
+                                                      {"丂.10", "", "丂10 丂一零 丂幺零"},
+                                                      {"(-)", "", ""}});
+}
+
+TEST_F(Contacts, TheThirdSetLacksGivenNamesAndCompanies) {
+  scripted_words = "电力公司/n 王小明/ngpngpngp";
+  text_set aliases, second, third;
+  ASSERT_EQ(expander.expand_contact_items(gbk("电力公司王小明1"), aliases, second, third), 0);
+  EXPECT_EQ(readable(third), words("电力公司王小明1 电力公司王小明一 电力公司王小明幺 王小明"));
+}
+
+TEST_F(Contacts, BareNamesGoByTheirLength) {
+  expect_analysis({{"张三", "张三/ngpngp", ""},
+                   {"王小明", "fail", "小明"},
+                   {"王妈妈", "", ""},
+                   {"欧阳娜娜", "fail", "欧阳 娜娜"},
+                   {"张王小明", "小明/n", "张王 小明"},
+                   {"张王小明", "", "张王 小明"},
+                   {"张王北京", "北京/nsns", "张王"},
+                   {"张王经理", "经理/nn", "张王"},
+                   {"张王办公", "办公/v", "张王"},
+                   {"张王小明", "fail", ""}});
+}
+
+TEST_F(Contacts, Stopwords) {
+  expect_analysis({{"王小明手机", "fail", "王小明 小明"},
+                   {"办公王小明的手机", "fail", "王小明 小明"},
+                   {"欧阳娜娜-手机", "fail", "欧阳 娜娜"},
+                   {"张三的手机", "张三/n", "张三"},
+                   {"北京的手机", "北京/nsns", ""},
+                   {"王手机", "", ""},
+                   {"王手机小明", "fail", ""},
+                   {"Ab王明手机", "fail", ""},
+                   {"的a王明b手机", "fail", "a王明b"}});
+}
+
+TEST_F(Contacts, APersonWithATitle) {
+  expect_analysis({
+      {"张伟经理", "张伟/ngpngp 经理/nn", "张伟 张经理 张伟经理"},
+      {"张伟博士", "张伟/ngp 博士/np", "张伟 张博士 张伟博士"},
+      {"张伟表哥博士", "张伟/ngp 表哥/ngpngp 博士/np", "张伟 张表哥 张伟表哥", "博士"},
+      {"欧阳娜娜经理", "欧阳娜娜/ngp 经理/n", "欧阳娜娜 欧阳 娜娜 欧阳经理 娜娜经理 欧阳娜娜经理"},
+      {"电力局王小明副主任", "电力局/n 王小明/ngpngpngp 副主任/n",
+       "王小明 小明 王主任 小明主任 王小明主任 王副主任 小明副主任 王小明副主任", "电力局"},
+      {"x伟经理", "ｘ/n 伟/ngp 经理/n", "伟 经理 伟经理"},
+  });
+}
+
+TEST_F(Contacts, PersonsWithCompanies) {
+  expect_analysis({
+      {"电力公司王小明", "电力/nn 公司/nn 王小明/ngpngpngp",
+       "王小明 小明 电力公司王小明 电力公司的王小明", "电力公司 电力"},
+      {"张伟北京分公司", "张伟/ngpngp 北京/nsns 分公司/nnn", "张伟 北京分公司张伟 北京分公司的张伟",
+       "北京分公司 北京"},
+      {"电力张伟销售部", "电力/n 张伟/ngp 销售/v 部/n", "张伟", "电力 销售部"},
+      {"电力3厂张伟家", "电力/n 三/m 厂/n 张伟/ngp 家/n", "张伟", "电力"},
+      {"张伟李芳经理电力公司", "张伟/ngp 李芳/ngp 经理/n 电力公司/n", "张伟 李芳",
+       "经理 电力公司 电力"},
+      {"电力公司销售部", "电力公司/n 销售部/ngpn", ""},
+      // The name does not hold 一, though the bytes of 我会 do.
+      {"我会张伟1", "我会/v 张伟/ngp 一/ngp", "张伟 我会张伟 我会的张伟", "我会"},
+  });
+}
+
+TEST_F(Contacts, PrefixesSuffixesAndSurnamesAtTheEnd) {
+  expect(&contact_expand_impl::extract_prefix_suffix,
+         {{"老同事王小明", "fail", "王小明 小明"},
+          {"小赵刚先生家", "fail", "赵刚"},
+          {"同事赵刚家", "fail", "赵刚家 刚家 赵刚"},
+          {"北京电力欧阳修", "fail", "欧阳修"},
+          {"北京电力局陈静", "fail", "陈静"},
+          {"同事手机", "fail", ""},
+          {"同事王小明a", "fail", ""},
+          {"赵钱孙丄", "fail", ""}});  // The second byte of 丄 is the suffix 'A'.
+}
+
+TEST(ContactForms, TheSearchForAPrefixFollowsItsProbes) {
+  const auto stripped = [](const std::vector<std::string>& list, std::string text) {
+    contact_expand_impl::strip_listed_prefix(list, text);
+    return text;
+  };
+  EXPECT_EQ(stripped({"a", "b", "c"}, "cabd"), "d");
+  EXPECT_EQ(stripped({}, "a"), "a");
+  EXPECT_EQ(stripped({"a", "ab"}, "abc"), "bc");      // The last candidate is not probed.
+  EXPECT_EQ(stripped({"a", "ab", "b"}, "ac"), "ac");  // The first probe leads away from "a".
+  EXPECT_EQ(stripped({"a", "abcd", "b"}, "ab"), "");  // An entry longer than the text leads left.
+}
+
+TEST(ContactForms, RemovingAWord) {
+  const struct {
+    std::string_view text, word, rest;
+    bool one_piece;
+  } cases[] = {{"甲乙丙", "乙", "甲丙", false},
+               {"甲乙乙", "乙", "甲", true},
+               {"乙", "乙", "", false},
+               {"甲", "", "甲", true},
+               {"我会", "一", "我会", true}};
+  for (const auto& c : cases) {
+    const auto rest = contact_expand_impl::remove_word(gbk(c.text), gbk(c.word));
+    EXPECT_EQ(utf8(rest.text), c.rest) << c.text;
+    EXPECT_EQ(rest.one_piece, c.one_piece) << c.text;
+  }
+}
+
+TEST_F(Contacts, ParsingASegmentation) {
+  contact_expand_impl::seg_items items(1);
+  contact_expand_impl::parse_segmentation(";ab/ngp/;cde/ngpngp/x;fgh/ngp/y;ijkl/n", items);
+  ASSERT_EQ(items.size(), 4U);
+  EXPECT_EQ(items[1].reading, "x");
+  EXPECT_EQ(items[3].tag + items[3].reading, "n");
+  EXPECT_EQ(expander.find_longest_ngp(items), "cde");
+}
+
+TEST_F(Contacts, TheOtherModeGivesLatinWordsAndSwappedNames) {
+  expander.expansion_mode = true;
+  expect(&contact_expand_impl::expand_contact_items,
+         {{"张三 销售", "", "张三销售 销售张三 销售的张三"},
+          {"张三,销售", "", "张三销售"},
+          {"张 销售", "", "张销售"},
+          {"Li.Anna.Bob张三1", "", "LiAnnaBob张三1 anna 张三"}});
+  EXPECT_EQ(utf8(contact_expand_impl::remove_num_punc("a-1 \x80" + gbk("2丂"))), "a幺二丂");
+}
+
+TEST_F(Contacts, LoadingTheLists) {
+  std::vector<std::string> stopwords;
+  const std::string text = "#no\n b;c \n;\n\xFF\n" + std::string(128, 'x') + ";\na\n";
+  ASSERT_EQ(contact_expand_impl::load_stopwords(files.write("stop", text), stopwords), 0);
+  EXPECT_EQ(stopwords, (std::vector<std::string>{"", "a", "bc"}));
+
+  expander.fini();
+  EXPECT_FALSE(expander.is_stopword(gbk("手机")));
+  paths.erase("title");
+  EXPECT_EQ(expander.init(paths), -1);
+}
+
+}  // namespace
+}  // namespace pres

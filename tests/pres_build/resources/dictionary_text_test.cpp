@@ -1,0 +1,45 @@
+// The dictionary text that goes to the grammar compiler.
+#include "pres_build/resources/dictionary_text.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/pres_build/readable.h"
+
+namespace pres {
+namespace {
+
+constexpr std::string_view names[] = {"a", "b"};
+
+std::string text_of(const word_list& a, const word_list& b) {
+  std::string text = "earlier";
+  EXPECT_EQ(write_dictionary_text(std::vector{a, b}, names, text), 0);
+  return text;
+}
+
+std::string around(const std::string& body) {
+  return "#DICT 1.0 UTF-8;\n#DICT HEAD-END;\n\n" + body + "\n#ZORV_WUK_RES_END;";
+}
+
+TEST(DictionaryText, WordsAreConvertedAndCleaned) {
+  EXPECT_EQ(text_of({}, {}), around(""));
+  EXPECT_EQ(text_of({";;", "# $"}, {"x,;=#|$\t y", "x y", gbk("亅")}),  // 亅 ends in a '|' byte.
+            around("$b=x y | x y | 亅;\n"));
+}
+
+TEST(DictionaryText, ALineHoldsAHundredAndOneWords) {
+  std::string full_line = "w";
+  for (int i = 1; i < 101; ++i) full_line += " | w";
+  word_list with_a_dropped_word(102, "w");
+  with_a_dropped_word[7] = "=";
+  EXPECT_EQ(text_of(with_a_dropped_word, word_list(102, "w")),
+            around("$a=" + full_line + ";\n$b=" + full_line + ";\n$b=w;\n"));
+}
+
+TEST(DictionaryText, EachListNeedsAName) {
+  std::string text = "earlier";
+  EXPECT_EQ(write_dictionary_text(std::vector<word_list>(1), names, text), -1);
+  EXPECT_EQ(text, "earlier");
+}
+
+}  // namespace
+}  // namespace pres
