@@ -1,0 +1,194 @@
+// The function interface as a host meets it: states, handles, callbacks, settings and threads.
+#include "gc/gc.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "gc/config_file.h"
+#include "gc/manager.h"
+#include "gc/settings.h"
+#include "tests/gc/test_host.h"
+
+namespace gc {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(GC, RefusesEveryCallInTheWrongState) {
+  EXPECT_EQ(GCUninitialize(), 10011);
+  EXPECT_EQ(GCCreateInst(nullptr, nullptr), 10011);
+  EXPECT_EQ(GCSetParam(nullptr, nullptr), 10011);
+  EXPECT_EQ(GCCompile(nullptr, nullptr, nullptr, nullptr, nullptr), 10011);
+  EXPECT_EQ(GCDestroyInst(nullptr), 10011);
+  EXPECT_EQ(GCInitialize("/no/such/file"), 0);
+  EXPECT_EQ(GCInitialize(nullptr), 10031);
+  EXPECT_EQ(GCUninitialize(), 0);
+  EXPECT_EQ(GCInitialize(nullptr), 0);
+  EXPECT_EQ(GCUninitialize(), 0);
+}
+
+TEST(GC, ChecksArgumentsInOrder) {
+  const InitialisedCompiler compiler;
+  GCHandle handle = nullptr;
+  GCInstCB callbacks = TestHost::callbacks();
+  EXPECT_EQ(GCCreateInst(nullptr, &handle), 10027);
+  EXPECT_EQ(GCCreateInst(&callbacks, nullptr), 10027);
+  callbacks.size = 23;
+  EXPECT_EQ(GCCreateInst(&callbacks, &handle), 10027);
+  callbacks.write = nullptr;
+  EXPECT_EQ(GCCreateInst(&callbacks, nullptr), 10028);
+  EXPECT_EQ(handle, nullptr);
+  EXPECT_EQ(pool_active<GCManager>(), 0);
+
+  handle = TestHost().handle();  // Destroyed at once.
+  const char* target = nullptr;
+  const GCErrorInfo* error = nullptr;
+  EXPECT_EQ(GCSetParam(nullptr, nullptr), 10008);
+  EXPECT_EQ(GCSetParam(handle, nullptr), 10027);
+  EXPECT_EQ(GCSetParam(handle, "{}"), 10008);
+  EXPECT_EQ(GCCompile(nullptr, nullptr, nullptr, &target, &error), 10008);
+  EXPECT_EQ(GCCompile(handle, nullptr, nullptr, &target, &error), 10027);
+  EXPECT_EQ(GCCompile(handle, nullptr, "", nullptr, &error), 10027);
+  EXPECT_EQ(GCCompile(handle, nullptr, "", &target, nullptr), 10027);
+  EXPECT_EQ(GCCompile(handle, nullptr, "", &target, &error), 10008);
+  EXPECT_EQ(GCDestroyInst(handle), 10008);
+  EXPECT_EQ(GCDestroyInst(nullptr), 10008);
+}
+
+TEST(GC, ParametersLastAsLongAsTheHandle) {
+  const InitialisedCompiler compiler;
+  const GCManager* manager = nullptr;
+  {
+    TestHost host;
+    manager = static_cast<const GCManager*>(host.handle());
+    EXPECT_EQ(host.set_param(R"({"gdb":1})"), 0);
+    EXPECT_EQ(host.set_param(R"({"gdb":0,"x":0})"), 10006);
+    EXPECT_EQ(host.compile({}), 0);
+    EXPECT_TRUE(manager->params().gdb);
+  }
+  const TestHost host;
+  ASSERT_EQ(host.handle(), manager);
+  EXPECT_EQ(manager->params(), CompileParams());
+}
+
+TEST(GC, ReadsItsSettingsAnewAtEachStart) {
+  {
+    const InitialisedCompiler compiler(
+        "[DEBUG]\nEnable=2\nlink_watch=TRUE\nwatch_all=yes\n[compile]\natom_layer=5\n[group]\n"
+        "abnf_group_size=-1\ndict_group_size=0x10\n[encoding]\nvalidate_abnf=1\n" +
+        std::string(20000, '\n'));
+    EXPECT_TRUE(settings().debug && settings().link_watch && settings().validate_abnf);
+    EXPECT_FALSE(settings().watch_all || settings().compile_watch);
+    EXPECT_EQ(settings().atom_layer, 100000);
+    EXPECT_EQ(settings().abnf_group_size, 1);
+    EXPECT_EQ(settings().dict_group_size, 16);
+  }
+  const InitialisedCompiler compiler;
+  EXPECT_FALSE(settings().debug);
+  EXPECT_EQ(settings().dict_group_size, 1);
+}
+
+TEST(GC, ResolvesPathsAgainstTheWorkingPath) {
+  using enum support::path_kind;
+  const scratch_directory scratch;
+  const std::string full_path = scratch.write("a.cfg", "");
+  std::string working_path = scratch.path();
+  std::string path = "a.cfg";
+  EXPECT_STREQ(resolve_gc_path(working_path, path, file), full_path.c_str());
+  EXPECT_EQ(resolve_gc_path(working_path, path, directory), nullptr);
+  path.assign(300, 'x');
+  EXPECT_EQ(resolve_gc_path(working_path, path, file), nullptr);
+}
+
+TEST(GC, CompilesGroupByGroupAndWritesOnlyWhatLiesInTheInputDirectory) {
+  const InitialisedCompiler compiler("[group]\ndict_group_size=2");
+  // The progress count outlives a handle, so it is 0 only on a new thread.
+  std::thread([] {
+    TestHost host;
+    const TestHost::Paths paths = {"/in/a.lst", "/other.lst", "/in/c.lst"};
+    for (const std::string& path : paths) host.sources[path] = dictionary_text("$b=a;");
+    ASSERT_EQ(host.compile_list(TestHost::source_list({}, paths, "/in", "/out")), 0);
+    EXPECT_THAT(host.calls,
+                ElementsAre("read /in/a.lst", "read /other.lst", "Building ... 0/3 /in/a.lst",
+                            "write /out/a.dic", "read /in/c.lst", "Building ... 1/3 /in/c.lst",
+                            "write /out/c.dic"));
+    EXPECT_EQ(host.target(), make_target_list({}, {"/out/a.dic", "/out/c.dic"}));
+    EXPECT_EQ(host.files_on_loan, 0);
+  }).join();
+}
+
+TEST(GC, AFailureIsDescribedAndLeavesTheHandleUsable) {
+  const InitialisedCompiler compiler;
+  TestHost host;
+  host.sources = {{"/good.lst", dictionary_text("$b=a;")},
+                  {"/bad.lst", dictionary_text("$b=a")},
+                  {"/empty.lst", ""}};
+  const struct {
+    const char* path;
+    int64_t write_status, result, code, line;
+    const char* file;
+  } cases[] = {{"\"", 0, 10027, 10027, 0, ""},
+               {"good.lst", 0, 10030, 10030, 0, ""},
+               {"/missing.lst", 0, 10029, 10015, 0, "/missing.lst"},
+               {"/empty.lst", 0, 10029, 10029, 0, ""},
+               {"/bad.lst", 0, 10029, 30006, 3, "/bad.lst"},
+               {"/good.lst", 1, 10029, 10015, 0, "/good.dic"},
+               {"/good.lst", int64_t{1} << 32, 0, 0, 0, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    host.write_status = c.write_status;
+    EXPECT_EQ(host.compile({}, {c.path}), c.result);
+    EXPECT_EQ(host.error().code, c.code);
+    EXPECT_EQ(host.error().line, c.line);
+    EXPECT_STREQ(host.error().file, c.file);
+    EXPECT_EQ(host.target() != nullptr, c.result == 0);
+    EXPECT_EQ(host.files_on_loan, 0);
+  }
+}
+
+TEST(GC, AnImpossibleSizeIsAFailedRead) {
+  const InitialisedCompiler compiler;
+  GCInstCB callbacks = TestHost::callbacks();
+  callbacks.read = [](void* claimed, const char*, const char** data, int64_t* size) -> int64_t {
+    *data = "x";
+    *size = *static_cast<int64_t*>(claimed);
+    return 0;
+  };
+  callbacks.release = [](void* claimed, const char*) {
+    return *static_cast<int64_t*>(claimed) = 0;
+  };
+  GCHandle handle = nullptr;
+  ASSERT_EQ(GCCreateInst(&callbacks, &handle), 0);
+  for (int64_t size : {int64_t{-1}, int64_t{1} << 31, (int64_t{1} << 32) + 1}) {
+    const char* target = nullptr;
+    const GCErrorInfo* error = nullptr;
+    EXPECT_EQ(GCCompile(handle, &size, TestHost::source_list({}, {"/a"}).c_str(), &target, &error),
+              10029);
+    EXPECT_EQ(error->code, 10015);
+    EXPECT_EQ(size, 0) << "not released";
+  }
+  GCDestroyInst(handle);
+}
+
+TEST(GC, ThreadsCompileSideBySide) {
+  const InitialisedCompiler compiler;
+  const auto compile = [](int seed) {
+    std::string words = "$list=";
+    for (int i = 0; i < 500; ++i) words += std::to_string(i * (seed + 2)) + '|';
+    TestHost host;
+    host.sources["/a.lst"] = dictionary_text(words + ';');
+    EXPECT_EQ(host.compile({}, {"/a.lst"}), 0);
+    return host.outputs["/a.dic"];
+  };
+  std::vector<std::jthread> threads;
+  for (int seed = 0; seed < 4; ++seed) {
+    threads.emplace_back([&compile, seed, expected = compile(seed)] {
+      for (int round = 0; round < 20; ++round) EXPECT_TRUE(compile(seed) == expected);
+    });
+  }
+}
+
+}  // namespace
+}  // namespace gc
