@@ -49,6 +49,7 @@ struct tts_resource {
 // What the result callback receives: items, and between them marks without any text.
 enum result_type : int32_t {
   result_punctuation = 0,
+  result_prompt = 1,   // A piece of text for which a recorded prompt is played.
   result_chinese = 2,  // One character; the characters between two marks are a word.
   result_latin = 3,
   result_pause_mark = 0xFFFB,
