@@ -48,6 +48,8 @@ struct cn_lexicon {
   pack_stream* pos_model;
   poly_rules polyphones;
   cn_word_model word_model;
+  pack_stream* phrase_model;
+  pack_stream* phrase_companion;  // open with the model, but never read
   pack_stream* tagger_model;
   pdict fixed_domain;
   pdict domain;

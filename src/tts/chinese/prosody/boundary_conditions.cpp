@@ -55,7 +55,7 @@ std::optional<condition> parse_condition(std::string_view record) {
 }
 
 bool occurs_in(std::string_view text, std::string_view part) {
-  return str_find(text, part) != nullptr;
+  return text.find(part) != std::string_view::npos;
 }
 
 bool is_list(std::string_view operand) {

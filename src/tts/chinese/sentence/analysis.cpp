@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "tts/chinese/prosody/tagger.h"
 #include "tts/chinese/sentence/commit.h"
 #include "tts/chinese/tables/phones.h"
 #include "tts/chinese/words/part_of_speech.h"
@@ -71,7 +72,11 @@ void tidy_latin_words(cn_word_area& area, size_t first) {
 void group_prosodic_words(tts_context& ctx, cn_lexicon& lexicon, cn_word_area& area, size_t first) {
   std::copy_n(area.word_codes + first, area.segment().count, area.saved_word_codes + first);
   area.syllables[first].level = cn_level_word;
-  cnlex_group_words(ctx, lexicon, area, first);
+  if (lexicon.uses_tagger(area.segment().mode)) {
+    ctag_run(ctx, lexicon, area, first);
+  } else {
+    cnlex_group_words(ctx, lexicon, area, first);
+  }
   if (!ctx.ok()) return;
   cnlex_mark_syllables(area, first);
   if (lexicon.is_mandarin()) cnlex_mode_readings(area, first);
@@ -81,7 +86,8 @@ void analyse_segment(tts_context& ctx, cn_lexicon& lexicon, cn_word_area& area,
                      bool specified_prosody) {
   const cn_segment& segment = area.segment();
   if (segment.mode != area.segment_kind) {
-    cnlex_select_model(ctx, lexicon, *lexicon.packs, segment.mode);
+    ctag_select_model(ctx, lexicon, *lexicon.packs, segment.mode);
+    if (ctx.ok()) cnlex_select_model(ctx, lexicon, *lexicon.packs, segment.mode);
   }
   area.segment_kind = segment.mode;
 

@@ -4,6 +4,9 @@
 #include <new>
 #include <utility>
 
+#include "tts/chinese/prosody/pattern_pass.h"
+#include "tts/chinese/prosody/phrase_pass.h"
+#include "tts/chinese/prosody/tagger.h"
 #include "tts/chinese/sentence/analysis.h"
 #include "tts/chinese/sentence/commit.h"
 #include "tts/chinese/sentence/unit_access.h"
@@ -27,6 +30,8 @@ void cnm_open_resources(tts_context& ctx, cn_lexicon& lexicon, const pack_table&
   if (ctx.ok()) cnlex_open_candidates(ctx, lexicon, packs);
   if (ctx.ok()) poly_open_rules(ctx, lexicon, packs);
   if (ctx.ok()) cnlex_open_word_model(ctx, lexicon, packs, mode);
+  if (ctx.ok()) pbrk_open(ctx, lexicon, packs);
+  if (ctx.ok()) ctag_open_model(ctx, lexicon, packs, mode);
   if (ctx.ok() && lexicon.fixed_domain.fixed) pdict_open(ctx, lexicon.fixed_domain, packs, mode);
   if (ctx.ok()) pdict_open(ctx, lexicon.domain, packs, mode);
 }
@@ -35,6 +40,8 @@ void cnm_open_resources(tts_context& ctx, cn_lexicon& lexicon, const pack_table&
 void cnm_close_resources(tts_context& ctx, cn_lexicon& lexicon) {
   pdict_close(ctx, lexicon.domain);
   pdict_close(ctx, lexicon.fixed_domain);
+  ctag_close_model(ctx, lexicon);
+  pbrk_close(ctx, lexicon);
   cnlex_close_word_model(ctx, lexicon);
   poly_close_rules(ctx, lexicon);
   cnlex_close_candidates(ctx, lexicon);
@@ -93,6 +100,7 @@ void emit(tts_context& ctx, cn_processor& processor) {
   cnm_mark_mixed_units(sentence);
   unit_access access = cnm_unit_access(sentence, processor.module->voice);
   ctx.mode = stage_mode::chinese;
+  if (ppat_run_chinese(ctx, processor, access) || !ctx.ok()) return;
   processor.output.first_unit = access.first_unit(&sentence);
   processor.output.last_unit = access.last_unit(&sentence);
   emit_state state;

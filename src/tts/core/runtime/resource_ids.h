@@ -110,6 +110,12 @@ inline constexpr prompt_ids pattern_prompt_ids[] = {
     {res_id("086c3a6466ec344c81bd100c7085bb2d"), res_id("b8471afe6514a049a514a2aa9b9df74f")}};
 
 // Chinese prosody.
+inline constexpr res_id chinese_phrase_model_id("0600ef42898d408fb6207bf5c269806a");
+inline constexpr res_id chinese_phrase_companion_id("3ad2e3217d3e45f5b526f4ad1e315dda");
+inline constexpr res_id mode_tagger_model_ids[] = {
+    res_id("ba3d32d3ac4544719d461dcbb2d58d64"), res_id("40e2e923d3d54e9aa72657c7ea03b039"),
+    res_id("b94f537b304b4e27b6df0780fd942384"), res_id("a3454a838c8647ba94b6445414385ccb"),
+    res_id("a47e8a9eb8bc42af9bfccdd86acecaf9")};
 
 // English analysis.
 
