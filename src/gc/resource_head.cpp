@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "gc/checksum.h"
+#include "checksum.h"
 #include "little_endian.h"
 
 namespace gc {

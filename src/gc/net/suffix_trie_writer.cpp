@@ -11,7 +11,7 @@
 #include <numeric>
 #include <utility>
 
-#include "gc/checksum.h"
+#include "checksum.h"
 #include "gc/net/suffix_trie_format.h"
 #include "little_endian.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "gc/checksum.h"
+#include "checksum.h"
 #include "little_endian.h"
 
 namespace pres {
@@ -79,7 +79,7 @@ int write_resource_image(std::string_view type, const image_sections& sections,
     add_section(bytes, fuzzy_index_section, per_res_head::end, *sections.fuzzy_index);
   }
   add_section(bytes, dictionary_section, dictionary_offset, sections.dictionary);
-  put(bytes, per_res_head::checksum, gc::checksum(image.view().substr(per_res_head::fmtver)));
+  put(bytes, per_res_head::checksum, checksum(image.view().substr(per_res_head::fmtver)));
   return 0;
 }
 

@@ -1,10 +1,8 @@
-// The checksum of resources and trie images: h = 33 h + b over unsigned bytes, modulo 2^32.
+// The checksum that our file formats share: h = 33 h + b over unsigned bytes, modulo 2^32.
 #pragma once
 
 #include <cstdint>
 #include <span>
-
-namespace gc {
 
 constexpr uint32_t checksum(std::span<const char> bytes) {
   constexpr uint32_t base = 33;
@@ -19,5 +17,3 @@ constexpr uint32_t checksum(std::span<const char> bytes) {
   for (; at < bytes.size(); ++at) sum = sum * base + byte(at);
   return sum;
 }
-
-}  // namespace gc

@@ -1,0 +1,88 @@
+// The dist directory, copied as it would be to a device and loaded from there. Only its speech pack
+// is replaced, by the small one.
+#include <dlfcn.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "tests/pres_build/image_reader.h"
+#include "tests/pres_build/readable.h"
+#include "tests/pres_build/test_host.h"
+
+namespace pres {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Dist : public testing::Test {
+ protected:
+  void SetUp() override {
+    fs::copy(DIST_DIRECTORY, device.path(), fs::copy_options::recursive);
+    fs::remove(device.path("pres_build.log"));
+    device.write("speech.pack", small_speech_pack());
+    library = dlopen(device.path("libpres_build.so").c_str(), RTLD_NOW);
+    ASSERT_NE(library, nullptr) << dlerror();
+  }
+
+  template <typename Function>
+  Function* find(const char* name) {
+    return reinterpret_cast<Function*>(dlsym(library, name));
+  }
+  int init(const char* path) { return find<decltype(pres_build_init)>("pres_build_init")(path); }
+  int fini() { return find<decltype(pres_build_fini)>("pres_build_fini")(); }
+
+  std::string output_of(const char* type, std::string_view input) {
+    void* instance = find<decltype(pres_build_createinst)>("pres_build_createinst")();
+    return build(instance, type, input, find<decltype(pres_build)>("pres_build")).bytes;
+  }
+
+  scratch_directory device;
+  void* library = nullptr;
+};
+
+TEST_F(Dist, BuildsEveryTypeWithItsDefaults) {
+  ASSERT_EQ(init(nullptr), PRES_OK);
+  EXPECT_EQ(utf8(output_of("contacts_lm", "王经理\n王小明")), "王经理\n王小明;小明\n");
+
+  const struct {
+    const char *type, *entry, *variant, *list;
+  } cases[] = {{"contacts", "张伟经理", "张经理", "LST_contacts"},
+               {"tvchannels", "CCTV-1", "中央一台", "LST_tvchannels"},
+               {"personal_dict", "《第三章》", "第3章", "LST_personal_dict"}};
+  for (const auto& c : cases) {
+    const image_reader image(output_of(c.type, c.entry));
+    EXPECT_EQ(image.lists_of(c.variant), c.list);
+    EXPECT_NE(image.fuzzy_index(), "");
+  }
+  EXPECT_EQ(fini(), PRES_OK);
+  EXPECT_EQ(device.read("pres_build.log"), "");
+}
+
+TEST_F(Dist, OnlyTheAbsolutePathOfAFileReplacesTheDefaultConfiguration) {
+  const scratch_directory elsewhere;
+  const std::string empty_config = elsewhere.write("other.cfg", "");
+  const fs::path before = fs::current_path();
+  fs::current_path(elsewhere.path());
+  for (const std::string& path :
+       {std::string(), std::string("other.cfg"), elsewhere.path(), elsewhere.path("missing.cfg")}) {
+    EXPECT_EQ(init(path.c_str()), PRES_OK) << path;
+    fini();
+  }
+  fs::current_path(before);
+
+  EXPECT_EQ(init(empty_config.c_str()), PRES_ERR_NO_SPEECH_PACK);
+  EXPECT_THAT(device.read("pres_build.log"), testing::HasSubstr("not exist"));
+}
+
+TEST_F(Dist, AThreadThatHasBuiltMayEndAfterDlclose) {
+  ASSERT_EQ(init(nullptr), PRES_OK);
+  std::jthread([this] {
+    EXPECT_NE(output_of("contacts", "王小明"), "");
+    EXPECT_EQ(fini(), PRES_OK);
+    EXPECT_EQ(dlclose(library), 0);
+  }).join();
+}
+
+}  // namespace
+}  // namespace pres

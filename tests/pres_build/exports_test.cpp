@@ -1,0 +1,188 @@
+// The library's states, and every code that an export returns.
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <future>
+#include <set>
+
+#include "tests/pres_build/test_host.h"
+
+namespace pres {
+namespace {
+
+using testing::HasSubstr;
+
+void expect_refusal(int status) {
+  EXPECT_EQ(pres_build_createinst(), nullptr);
+  EXPECT_EQ(pres_build(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), status);
+  EXPECT_EQ(pres_build_destroyinst(nullptr), status);
+}
+
+TEST(Lifecycle, StartsAgainAfterShutdown) {
+  const installation files;
+  void* old_instance = nullptr;
+  for (int round = 0; round < 2; ++round) {
+    expect_refusal(PRES_ERR_NOT_INITIALISED);
+    EXPECT_EQ(pres_build_fini(), PRES_ERR_NOT_INITIALISED);
+
+    ASSERT_EQ(pres_build_init(files.config().c_str()), PRES_OK);
+    EXPECT_EQ(pres_build_init(files.config().c_str()), PRES_ERR_ALREADY_INITIALISED);
+    EXPECT_EQ(pres_build_destroyinst(old_instance), PRES_ERR_INVALID_HANDLE);
+    old_instance = pres_build_createinst();
+    EXPECT_EQ(build(old_instance, "contacts", "王小明").status, PRES_OK);
+    EXPECT_EQ(pres_build_fini(), PRES_OK);
+  }
+}
+
+// Start-up is held where it opens the compiler's configuration, which is a pipe without a writer.
+TEST(Lifecycle, AnotherThreadMeetsStartUpAndCutsItShort) {
+  const installation files("[compile_dict]\nconfig = pipe");
+  ASSERT_EQ(mkfifo(files.path("pipe").c_str(), 0600), 0);
+  auto start_up =
+      std::async(std::launch::async, [&] { return pres_build_init(files.config().c_str()); });
+  const auto is_running = [&] {
+    return start_up.wait_for(std::chrono::milliseconds(1)) == std::future_status::timeout;
+  };
+  while (is_running() && pres_build_destroyinst(nullptr) == PRES_ERR_NOT_INITIALISED) continue;
+
+  expect_refusal(PRES_ERR_INITIALISING);
+  EXPECT_EQ(pres_build_init(nullptr), PRES_ERR_INIT_IN_PROGRESS);
+
+  EXPECT_EQ(pres_build_fini(), PRES_OK);
+  expect_refusal(PRES_ERR_FINALISING);
+  EXPECT_EQ(pres_build_init(nullptr), PRES_ERR_FINALISING);
+  EXPECT_EQ(pres_build_fini(), PRES_ERR_FINALISING);
+
+  while (is_running()) {
+    const int writer = open(files.path("pipe").c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) close(writer);
+  }
+  EXPECT_EQ(start_up.get(), PRES_ERR_INITIALISING);
+  expect_refusal(PRES_ERR_NOT_INITIALISED);
+  EXPECT_EQ(test_host().build("contacts", "王小明").status, PRES_OK);
+}
+
+TEST(Lifecycle, StartUpSaysWhatIsMissing) {
+  const struct {
+    std::string_view settings;
+    int status;
+    std::string_view logged;
+  } cases[] = {
+      {"[ttsws]\nresource = none", PRES_ERR_NO_SPEECH_PACK, "/none not exist"},
+      {"[ttsws]\nresource =", PRES_ERR_NO_SPEECH_PACK, "/ not exist"},
+      {"[fuzzy_match]\nconfig = none", PRES_ERR_INIT_FAILED, "init fuzzy_match failed: ret = 2"},
+      {"[individual_dict]\ntvchannels = none", PRES_ERR_INIT_FAILED,
+       "pres_build_init | init tv_channel resource failed: ret = -1"},
+      {"[title_res]\nsuffix_name = none", PRES_ERR_INIT_FAILED, "/none] is not exist!"},
+      {"[individual_dict]\ntvchannels = none\n[build_type]\ntype = contacts_lm", PRES_OK, ""},
+      {"[title_res]\ntitle = none\n[build_type]\ntype = tvchannels", PRES_OK, ""},
+      {"[logger]\nfile = /proc/none/test.log", PRES_OK, ""},
+  };
+  for (const auto& c : cases) {
+    const installation files(c.settings);
+    EXPECT_EQ(pres_build_init(files.config().c_str()), c.status) << c.settings;
+    EXPECT_EQ(pres_build_fini(), c.status == PRES_OK ? PRES_OK : PRES_ERR_NOT_INITIALISED);
+    EXPECT_THAT(files.log(), HasSubstr(std::string(c.logged)));
+  }
+}
+
+TEST(Instances, AreLimitedAndChecked) {
+  const test_host host;
+  std::set<void*> instances{host.instance};
+  while (void* instance = pres_build_createinst()) instances.insert(instance);
+  EXPECT_EQ(instances.size(), 128U);
+
+  EXPECT_EQ(pres_build_destroyinst(host.instance), PRES_OK);
+  for (void* dead : {host.instance, static_cast<void*>(&instances), static_cast<void*>(nullptr)}) {
+    EXPECT_EQ(pres_build_destroyinst(dead), PRES_ERR_INVALID_HANDLE);
+    EXPECT_EQ(pres_build(dead, nullptr, nullptr, nullptr, nullptr, nullptr),
+              PRES_ERR_INVALID_HANDLE);
+  }
+  EXPECT_NE(pres_build_createinst(), nullptr);
+  EXPECT_THAT(host.files.log(), HasSubstr("pres_build@ invalid handle."));
+}
+
+class Arguments : public testing::Test {
+ protected:
+  int status_of(const test_host& host, const char* type, const pres_infile& infile) {
+    return pres_build(host.instance, type, nullptr, &infile, &outputs, &count);
+  }
+
+  const pres_infile word{0, "word", 4};
+  const pres_outfile* outputs = nullptr;
+  int count = 0;
+};
+
+TEST_F(Arguments, NullPointers) {
+  const test_host host;
+  constexpr int refused = PRES_ERR_NULL_ARGUMENT;
+  EXPECT_EQ(pres_build(host.instance, nullptr, nullptr, &word, &outputs, &count), refused);
+  EXPECT_EQ(pres_build(host.instance, "plain", nullptr, nullptr, &outputs, &count), refused);
+  EXPECT_EQ(pres_build(host.instance, "plain", nullptr, &word, nullptr, &count), refused);
+  EXPECT_EQ(pres_build(host.instance, "plain", nullptr, &word, &outputs, nullptr), refused);
+  EXPECT_THAT(host.files.log(), HasSubstr("Invalid argument! type = 0x0, infile = 0x"));
+}
+
+TEST_F(Arguments, Inputs) {
+  const test_host host;
+  std::string largest = "word";
+  largest.resize(32 << 20);
+  const std::pair<pres_infile, int> cases[] = {
+      {{0, largest.data(), 32 << 20}, PRES_OK},
+      {{0, largest.data(), (32 << 20) + 1}, PRES_ERR_INPUT_TOO_LARGE},
+      {{0, "word", -1}, PRES_ERR_BUILD_FAILED},
+      {{0, "word", 0}, PRES_ERR_BUILD_FAILED},
+      {{0, nullptr, 4}, PRES_ERR_BUILD_FAILED},
+      {{0, "\0word", 5}, PRES_ERR_BUILD_FAILED}};
+  for (const char* type : {"plain", "plain_tv", "plain_dict", "contacts_lm"}) {
+    for (const auto& [infile, status] : cases) {
+      EXPECT_EQ(status_of(host, type, infile), status) << type << ' ' << infile.size;
+    }
+    EXPECT_EQ(outputs, nullptr);
+    EXPECT_EQ(count, 0);
+  }
+  EXPECT_EQ(host.build("contacts", "# no entry").status, PRES_ERR_BUILD_FAILED);
+  EXPECT_THAT(host.files.log(), HasSubstr("build_and_write_nlp_dict | compile dict failed."));
+}
+
+TEST_F(Arguments, TypeNames) {
+  const std::string longest(63, 'a');
+  const std::string too_long(64, 'a');
+  const test_host host("[suport_type]\ntype = plain_tv,Plain,five,no_id,bad_id," + too_long +
+                       "\n[five]\nbuild_type = 5\n[no_id]\nbuild_type = 3\n"
+                       "[bad_id]\nbuild_type = 3\nword_id = a-b\n[" +
+                       longest + "]\nbuild_type = 1\n[" + too_long + "]\nbuild_type = 1");
+  const std::pair<std::string, int> cases[] = {{"plain_tv", PRES_OK},
+                                               {"plain", PRES_OK},
+                                               {longest, PRES_OK},
+                                               {"contacts", PRES_ERR_TYPE_NOT_SUPPORTED},
+                                               {"tv", PRES_ERR_BUILD_FAILED},
+                                               {"", PRES_ERR_BUILD_FAILED},
+                                               {"Plain", PRES_ERR_BUILD_FAILED},
+                                               {"five", PRES_ERR_BUILD_FAILED},
+                                               {"no_id", PRES_ERR_BUILD_FAILED},
+                                               {"bad_id", PRES_ERR_BUILD_FAILED},
+                                               {too_long, PRES_ERR_BUILD_FAILED}};
+  for (const auto& [type, status] : cases) {
+    EXPECT_EQ(status_of(host, type.c_str(), word), status) << type;
+  }
+  EXPECT_THAT(host.files.log(), HasSubstr("WUK_ERR_PER_RES_TYPE_NOT_SUPORT"));
+}
+
+TEST_F(Arguments, AnOutputLastsUntilTheNextBuildOfItsKind) {
+  const test_host host;
+  ASSERT_EQ(status_of(host, "contacts_lm", word), PRES_OK);
+  const pres_outfile* const text = outputs;
+
+  ASSERT_EQ(status_of(host, "plain_tv", word), PRES_OK);
+  ASSERT_EQ(build(pres_build_createinst(), "contacts_lm", "other").status, PRES_OK);
+  EXPECT_EQ(std::string_view(static_cast<const char*>(text->data), text->size), "word\n");
+
+  ASSERT_EQ(status_of(host, "plain", word), PRES_OK);
+  EXPECT_EQ(outputs, text);
+}
+
+}  // namespace
+}  // namespace pres
