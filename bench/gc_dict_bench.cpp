@@ -1,5 +1,6 @@
 // Compiles a dictionary of distinct Chinese words of two to four characters, from text to resource.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <random>
 #include <string>
@@ -34,6 +35,11 @@ void compile_dictionary(benchmark::State& state) {
   const std::string& text = host.sources["/a.lst"] = dictionary_text(word_list(state.range(0)));
   const peak_memory memory(state);
   for (auto _ : state) {
+    // Fresh pages are much of the cost, and malloc would spare only the small sizes from paying it.
+    state.PauseTiming();
+    host.outputs.clear();
+    malloc_trim(0);
+    state.ResumeTiming();
     if (host.compile({}, {"/a.lst"}) != 0) state.SkipWithError(host.error().details);
   }
   state.counters["text_and_result_MiB"] = (text.size() + host.outputs["/a.dic"].size()) / 1048576.0;

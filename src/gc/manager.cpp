@@ -162,8 +162,8 @@ int GCManager::build_dict(const std::string& path) {
 
 std::string GCManager::get_include_path() const {
   std::string text;
-  for (auto includer = include_chain_.rbegin(); includer != include_chain_.rend(); ++includer) {
-    text += "\nIncluded from " + *includer + '.';
+  for (size_t depth = include_chain_.size(); depth > 0; --depth) {
+    text += "\nIncluded from " + include_chain_[depth - 1] + '.';
   }
   return text;
 }

@@ -137,6 +137,7 @@ class DictReader {
     if (!is_list_name(name)) return fail(line_number_, error::dict_invalid_name, name);
 
     words_.clear();
+    words_.reserve(std::ranges::count(line, '|') + 1);
     support::split_tokens(line.substr(equals + 1, end - equals - 1), words_, "|",
                           {.skip_empty = true});
     if (words_.empty()) return fail_invalid_line(line);

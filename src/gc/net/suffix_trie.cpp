@@ -3,11 +3,11 @@
 #include "gc/net/suffix_trie.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <new>
-#include <span>
+#include <utility>
 
 #include <boost/unordered/unordered_flat_map.hpp>
 
@@ -49,14 +49,21 @@ class SuffixTrie {
     std::vector<std::string_view> lines;
     lines.reserve(std::ranges::count(text, '\n') + 1);
     split_trie_text(text, lines, "\n", {.skip_empty = true});
-    if (entries_.values.empty()) entries_.values.reserve(lines.size());
+    if (entries_.values.empty()) {
+      entries_.values.reserve(lines.size());
+      entries_.keys.reserve(text.size() / 4);  // Enough for Chinese words in a named list.
+    }
     return std::ranges::all_of(lines, [this](std::string_view line) { return add_line(line); });
   }
 
-  std::span<char> write() {
-    if (written_) return {};
-    written_ = true;
-    return SuffixTrieWriter(entries_).write();
+  // `allocate` is given the size of the image, and returns that many zero bytes or null.
+  template <typename Allocate>
+  bool write(Allocate allocate) {
+    if (std::exchange(written_, true)) return false;
+    SuffixTrieWriter writer(entries_);
+    char* const image = writer.size() != 0 ? allocate(writer.size()) : nullptr;
+    if (image != nullptr) writer.write(image);
+    return image != nullptr;
   }
 
  private:
@@ -118,12 +125,12 @@ int SuffixTrie_load_resource(SuffixTrie* handle, const char* text, int length) {
 
 int SuffixTrie_write_handle(SuffixTrie* handle, char** image, int* size) {
   if (handle == nullptr || image == nullptr || size == nullptr) return failure;
-  return status_of([&] {
-    const std::span written = handle->write();
-    *image = written.data();
-    *size = static_cast<int>(written.size());
-    return !written.empty();
-  });
+  *image = nullptr;
+  const auto allocate = [&](size_t bytes) {
+    *size = static_cast<int>(bytes);
+    return *image = static_cast<char*>(std::calloc(bytes, 1));
+  };
+  return status_of([&] { return handle->write(allocate); });
 }
 
 int SuffixTrie_free_buffer(SuffixTrie* handle, char* const* image) {
@@ -141,20 +148,17 @@ int SuffixTrie_destroy_handle(SuffixTrie* handle) {
 TrieOutcome append_suffix_trie(const std::string& lines, std::string& out) {
   SuffixTrie* handle = nullptr;
   if (SuffixTrie_create_handle(&handle) != success) return TrieOutcome::not_created;
-  std::unique_ptr<SuffixTrie> trie(handle);
-
-  const size_t length = std::min<size_t>(lines.size() + 1, std::numeric_limits<int>::max());
-  if (SuffixTrie_load_resource(handle, lines.c_str(), static_cast<int>(length)) != success) {
+  const std::unique_ptr<SuffixTrie> trie(handle);
+  if (status_of([&] { return trie->load(lines.c_str()); }) != success)
     return TrieOutcome::not_loaded;
-  }
 
-  char* image = nullptr;
-  int size = 0;
-  if (SuffixTrie_write_handle(handle, &image, &size) != success) return TrieOutcome::not_written;
-  const std::unique_ptr<char, void (*)(char*)> held(image, SuffixTrieWriter::release_image);
-  trie.reset();  // Its memory can serve the copy.
-  out.append(image, size);
-  return TrieOutcome::built;
+  // Written in place, since fresh memory for a copy would cost as much as the writing.
+  const auto extend = [&](size_t bytes) {
+    out.resize(out.size() + bytes);
+    return &out[out.size() - bytes];
+  };
+  return status_of([&] { return trie->write(extend); }) == success ? TrieOutcome::built
+                                                                   : TrieOutcome::not_written;
 }
 
 void split_trie_text(std::string_view text, std::vector<std::string_view>& tokens,

@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdlib>
 #include <limits>
-#include <new>
 #include <numeric>
 #include <utility>
 
@@ -65,35 +64,33 @@ void store_slot(char* block, uint32_t slot, char16_t key, uint32_t value) {
 
 }  // namespace
 
-std::span<char> SuffixTrieWriter::write() {
-  if (entries_.keys.size() > largest_image) return {};
+SuffixTrieWriter::SuffixTrieWriter(const SuffixTrieEntries& entries) : entries_(entries) {
+  if (entries_.keys.size() > largest_image) return;
   add_keys();
   gather_children();
 
   const uint32_t node_count = nodes_.size();
   top_blocks_size_ = blocks_size(root, top_count_);
+  second_table_offset_ = head_size + uint64_t{node_size} * node_count + top_blocks_size_ +
+                         blocks_size(top_count_, node_count);
+  texts_offset_ = second_table_offset_ + node_size + uint64_t{value_count_size} * key_count_ +
+                  uint64_t{value_size} * entries_.values.size();
+  const uint64_t total_size = texts_offset_ + entries_.texts.size();
+  if (total_size <= largest_image) size_ = total_size;
+}
+
+// Nothing is allocated here: measuring the blocks has left `buckets_` large enough for any of them.
+void SuffixTrieWriter::write(char* image) noexcept {
+  const uint64_t lists_offset = second_table_offset_ + node_size;
+  write_value_lists(image, lists_offset, texts_offset_);
+  write_table(image + head_size);
+  entries_.texts.copy(image + texts_offset_, entries_.texts.size());
+
+  const uint32_t sum = checksum({image + head_size, image + size_});
   const uint64_t top_size = uint64_t{node_size} * top_count_ + top_blocks_size_;
-  const uint64_t second_table = head_size + uint64_t{node_size} * node_count + top_blocks_size_ +
-                                blocks_size(top_count_, node_count);
-  const uint64_t value_lists = second_table + node_size;
-  const uint64_t texts = value_lists + uint64_t{value_count_size} * key_count_ +
-                         uint64_t{value_size} * entries_.values.size();
-  const uint64_t total_size = texts + entries_.texts.size();
-  if (total_size > largest_image) return {};
-
-  // The passes below leave every zero as they find it, and none of them can throw.
-  char* const start = static_cast<char*>(std::calloc(total_size, 1));
-  if (start == nullptr) throw std::bad_alloc();
-  const std::span image(start, total_size);
-  write_value_lists(start, value_lists, texts);
-  write_table(start + head_size);
-  entries_.texts.copy(start + texts, entries_.texts.size());
-
-  const uint64_t head[] = {total_size,  head_size, second_table,
-                           value_lists, texts,     checksum(image.subspan(head_size)),
-                           magic,       top_size};
-  for (size_t i = 0; i < std::size(head); ++i) store<uint32_t>(start + 4 * i, head[i]);
-  return image;
+  const uint64_t head[] = {size_, head_size, second_table_offset_, lists_offset, texts_offset_, sum,
+                           magic, top_size};
+  for (size_t i = 0; i < std::size(head); ++i) store<uint32_t>(image + 4 * i, head[i]);
 }
 
 void SuffixTrieWriter::release_image(char* image) { std::free(image); }

@@ -24,12 +24,16 @@ struct SuffixTrieEntries {
 // Made for one image. The entries must outlive it.
 class SuffixTrieWriter {
  public:
-  explicit SuffixTrieWriter(const SuffixTrieEntries& entries) : entries_(entries) {}
+  // Lays the image out. Throws std::bad_alloc.
+  explicit SuffixTrieWriter(const SuffixTrieEntries& entries);
 
-  // The image, to be passed to release_image, or nothing when it would be larger than INT32_MAX.
-  // Throws std::bad_alloc.
-  std::span<char> write();
+  // 0 for an image that would be larger than INT32_MAX, which cannot be written.
+  size_t size() const { return size_; }
 
+  // Fills size() bytes, which must all be zero.
+  void write(char* image) noexcept;
+
+  // For an image that the handle functions have handed out.
   static void release_image(char* image);
   static bool is_empty_image(const char* image);
 
@@ -81,6 +85,9 @@ class SuffixTrieWriter {
   uint32_t key_count_ = 0;             // Of distinct keys.
   uint32_t top_count_ = 1;             // Of the nodes in the top part.
   uint64_t top_blocks_size_ = 0;
+  uint64_t second_table_offset_ = 0;
+  uint64_t texts_offset_ = 0;
+  size_t size_ = 0;
 };
 
 }  // namespace gc
