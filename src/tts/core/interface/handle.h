@@ -8,7 +8,7 @@ namespace tts {
 inline constexpr res_id instance_type_id("6f1d83c0a95e47b2b4c7e2089d3a51f6");
 
 inline bool is_instance(const tts_instance* handle) {
-  return handle != nullptr && handle->type == instance_type_id;
+  return handle != nullptr && pack_id_equal(handle->type, instance_type_id);
 }
 
 // A call made outside a run starts afresh, whatever became of the one before.

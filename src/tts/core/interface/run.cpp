@@ -32,6 +32,7 @@ tts_status tts_run(tts_instance* handle) {
   tts_context& ctx = enter(instance);
 
   instance.run_answer = TTS_OK;
+  instance.stop_requested = false;
   ring_begin_run(instance.audio->read_output);
   instance.busy = true;
   tn_process(ctx, *instance.normaliser);
@@ -40,6 +41,7 @@ tts_status tts_run(tts_instance* handle) {
     instance.run_answer = TTS_ERR_FAILED;
     ctx.status = true;
   }
+  tts_heed_stop(ctx);
   if (instance.run_state != run_stopped) broadcast(ctx, param::run_state, run_stopped);
   ring_end_run(instance.audio->read_output);
   instance.busy = false;
@@ -51,7 +53,13 @@ tts_status tts_run_from_input(tts_instance* handle) { return tts_run(handle); }
 tts_status tts_stop(tts_instance* handle) {
   if (!is_instance(handle)) return TTS_ERR_INVALID_HANDLE;
   if (!handle->busy) return TTS_ERR_BUSY;
-  return broadcast(*handle->context, param::run_state, run_stopped);
+  if (handle->audio->read_output.owner == nullptr) {
+    return broadcast(*handle->context, param::run_state, run_stopped);
+  }
+  // This may be the consumer's thread, which must leave the components alone.
+  handle->stop_requested = true;
+  handle->run_state = run_stopped;
+  return TTS_OK;
 }
 
 tts_status tts_read_output(tts_instance* handle, int16_t* buffer, uint64_t* length) {

@@ -18,7 +18,8 @@ struct speech_gate {
 speech_gate* gate_create(tts_context& ctx, param_list& params);
 void gate_free(tts_context& ctx, speech_gate& gate);
 
-// Output is synchronous, so there is never any to wait for.
+// Output is synchronous, so there is never any to push on or to wait for.
+inline void gate_nop(const speech_gate&) {}
 inline bool gate_is_done(const speech_gate&) { return true; }
 
 // The first two also settle the instance's pending output, whether the gate is open or not.

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "tts/core/pipeline/router_state.h"
+#include "tts/core/runtime/instance.h"
 
 namespace tts {
 namespace {
@@ -259,6 +260,7 @@ void router_flush(tts_context& ctx, piece_router& router) {
 }
 
 bool router_send(tts_context& ctx, piece_router& router, piece_kind kind, std::string_view text) {
+  tts_heed_stop(ctx);
   if (!ctx.ok()) return false;
   if (router.must_resolve) {
     rebuild_stages(ctx, router);

@@ -86,15 +86,26 @@ struct tts_instance {
   bool in_set_param = false;
   uint8_t pending_output = 0;  // Set by the language modules, cleared by the gate.
 
-  // A thread that consumes audio reads these two.
+  // A thread that consumes audio shares these three.
+  std::atomic<bool> stop_requested = false;
   std::atomic<bool> busy = false;
   std::atomic<uint32_t> run_state = run_stopped;
   tts_status run_answer = TTS_OK;
 };
 
+// Passes on a stop that may have come from another thread: only the one that runs the engine may
+// call the listeners.
+inline void tts_heed_stop(tts_context& ctx) {
+  tts_instance& instance = *ctx.instance;
+  if (!instance.stop_requested.load(std::memory_order_relaxed)) return;
+  instance.stop_requested = false;
+  param_set(ctx, instance.params, &param::run_state, run_stopped);
+}
+
 // Takes a callback's answer. The first that is not 0 stops the run and becomes its result.
 inline void tts_note_answer(tts_context& ctx, int32_t answer) {
   tts_instance& instance = *ctx.instance;
+  tts_heed_stop(ctx);
   if (answer == 0 || instance.run_answer != TTS_OK) return;
   instance.run_answer = static_cast<tts_status>(answer);
   param_set(ctx, instance.params, &param::run_state, run_stopped);

@@ -14,9 +14,7 @@ constexpr uint32_t selector_head_fields = 76;
 template <typename T>
 bool read_array(tts_context& ctx, pack_stream& stream, T* values, uint32_t count) {
   if (!pack_read_bytes(ctx, stream, values, uint64_t{count} * sizeof(T))) return false;
-  for (T& value : std::span(values, count)) {
-    value = little_endian::load<T>(reinterpret_cast<const uint8_t*>(&value));
-  }
+  pack_decode_in_place(std::span(values, count));
   return true;
 }
 

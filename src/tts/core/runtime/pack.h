@@ -65,6 +65,17 @@ inline uint64_t pack_read_u64(tts_context& ctx, pack_stream& stream) {
   return pack_read<uint64_t>(ctx, stream);
 }
 
+// pack_read_u32 goes through bytes already, so it is safe at any alignment.
+inline uint32_t pack_read_u32_copy(tts_context& ctx, pack_stream& stream) {
+  return pack_read_u32(ctx, stream);
+}
+
+// Turns numbers that were copied as the file has them into the processor's own.
+template <typename T>
+void pack_decode_in_place(std::span<T> values) {
+  for (T& value : values) value = little_endian::load<T>(reinterpret_cast<const uint8_t*>(&value));
+}
+
 bool pack_read_u16_array(tts_context& ctx, pack_stream& stream, uint16_t* values, uint32_t count);
 bool pack_read_u32_array(tts_context& ctx, pack_stream& stream, uint32_t* values, uint32_t count);
 

@@ -23,6 +23,8 @@ struct res_id {
   bool operator==(const res_id&) const = default;
 };
 
+constexpr bool pack_id_equal(const res_id& a, const res_id& b) { return a == b; }
+
 // By user mode.
 inline constexpr res_id mode_rule_set_ids[] = {
     res_id("fa1a228116a3f440826cf2aec87fe800"), res_id("8c312e53733d634c9d324832ae49c93e"),

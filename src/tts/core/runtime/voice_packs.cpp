@@ -73,4 +73,11 @@ bool pack_is_paraflt_voice(tts_context& ctx, const pack_table* packs, const res_
          has_tag(ctx, stream, 0, paraflt_tag);
 }
 
+voice_front_state pack_voice_front_state(tts_context& ctx, const pack_table* voice,
+                                         const pack_stream& catalogue) {
+  pack_stream found;
+  return {pack_locate(ctx, voice, &voice_catalogue_id, found) && found.base == catalogue.base,
+          pack_holds(ctx, voice, &voice_front_end_ids[0])};
+}
+
 }  // namespace tts

@@ -22,4 +22,13 @@ bool pack_voice_check_tag(tts_context& ctx, const pack_table* packs, const res_i
 
 bool pack_is_paraflt_voice(tts_context& ctx, const pack_table* packs, const res_id* voice);
 
+// Of packs that are already open: whether their catalogue is the one that the caller holds, and
+// whether they have the first front-end sub-resource.
+struct voice_front_state {
+  bool same_catalogue = false;
+  bool has_front_end = false;
+};
+voice_front_state pack_voice_front_state(tts_context& ctx, const pack_table* voice,
+                                         const pack_stream& catalogue);
+
 }  // namespace tts
