@@ -49,7 +49,7 @@ std::optional<condition> parse_condition(std::string_view record) {
   }
   if (form == brt_operand_form::text || form == brt_operand_form::short_text) {
     if (record.size() < parsed.operand) return std::nullopt;
-    parsed.text = record.substr(0, parsed.operand);
+    parsed.text = str_slice(record, 0, parsed.operand);
   }
   return parsed;
 }
@@ -66,7 +66,7 @@ bool is_list(std::string_view operand) {
 bool is_listed(std::string_view text, std::string_view list) {
   for (size_t at = 0; at + text.size() + 1 < list.size(); ++at) {
     if (list[at] == list_separator && list[at + text.size() + 1] == list_separator &&
-        list.substr(at + 1, text.size()) == text) {
+        str_slice(list, at + 1, text.size()) == text) {
       return true;
     }
   }
@@ -77,7 +77,7 @@ bool holds_item(std::string_view text, std::string_view list) {
   list.remove_prefix(1);
   for (size_t end; (end = list.find(list_separator)) != std::string_view::npos;
        list.remove_prefix(end + 1)) {
-    if (occurs_in(text, list.substr(0, end))) return true;
+    if (occurs_in(text, str_slice(list, 0, end))) return true;
   }
   return false;
 }

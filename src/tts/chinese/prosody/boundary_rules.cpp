@@ -8,6 +8,7 @@
 
 #include "tts/chinese/lexicon/pack_cursor.h"
 #include "tts/chinese/prosody/boundary_conditions.h"
+#include "tts/core/runtime/strings.h"
 
 namespace tts {
 namespace {
@@ -74,7 +75,7 @@ class tree_walk {
 
   bool holds(size_t offset) {
     if (offset >= conditions_.size()) return false;
-    const std::string_view record = conditions_.substr(offset);
+    const std::string_view record = str_slice(conditions_, offset);
     const auto id = static_cast<uint8_t>(record.front());
     if (id >= brt_memo_ids) return brt_condition_holds(rules_, position_, record);
     brt_memo& memo = rules_.memo[id];

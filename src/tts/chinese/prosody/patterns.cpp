@@ -58,7 +58,7 @@ bool place_pieces(text_match& match, std::string_view pieces, std::string_view t
   size_t from = ppat_anchored_start(type) ? 0 : 1;
   size_t end = 0;
   for (size_t i = 0; i < count; ++i) {
-    const std::string_view piece = pieces.substr(0, match.entry.pieces[i].length);
+    const std::string_view piece = str_slice(pieces, 0, match.entry.pieces[i].length);
     pieces.remove_prefix(piece.size());
     if (i + 1 == count && ppat_anchored_end(type))
       from = std::max(from, text.size() - piece.size());

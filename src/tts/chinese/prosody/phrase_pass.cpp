@@ -9,6 +9,7 @@
 #include "tts/chinese/prosody/phrase_model_format.h"
 #include "tts/chinese/words/readings.h"
 #include "tts/core/numbers/chinese_numbers.h"
+#include "tts/core/runtime/strings.h"
 
 namespace tts {
 namespace {
@@ -48,7 +49,7 @@ uint16_t word_code(const model_head& head, std::string_view list, const cn_word_
     return pbrk_unknown_code;
   }
   const std::optional<uint32_t> index =
-      find_listed_word(list.substr(section.begin, section.end - section.begin),
+      find_listed_word(str_slice(list, section.begin, section.end - section.begin),
                        {cn_text_at(area, start), 2 * length});
   if (!index) return pbrk_unknown_code;
   return static_cast<uint16_t>(pbrk_first_code + section.code_base + *index);

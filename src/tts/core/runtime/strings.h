@@ -2,6 +2,7 @@
 // -1, 0 or 1.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -39,6 +40,12 @@ constexpr bool gbk_is_among(std::string_view characters, uint16_t character) {
     if (gbk_code(characters) == character) return true;
   }
   return false;
+}
+
+// substr for an engine without exceptions: a start beyond the text gives an empty text.
+constexpr std::string_view str_slice(std::string_view text, size_t start, size_t count = SIZE_MAX) {
+  text.remove_prefix(std::min(start, text.size()));
+  return {text.data(), std::min(count, text.size())};
 }
 
 size_t str_length(const char* text);
