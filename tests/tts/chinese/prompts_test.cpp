@@ -4,35 +4,10 @@
 #include "gbk_literal.h"
 #include "little_endian.h"
 #include "tests/tts/chinese/chinese_engine.h"
+#include "tests/tts/chinese/noting_player.h"
 
 namespace tts {
 namespace {
-
-// A list is known by the one byte of its data.
-struct noting_list : prompt_list {
-  char name;
-  std::string* played;
-};
-
-struct noting_player : prompt_player {
-  noting_player() : prompt_player{open_list} {}
-
-  static prompt_list* open_list(tts_context& ctx, prompt_player& self, pack_stream& data) {
-    auto* list = arena_new<noting_list>(ctx);
-    list->name = static_cast<char>(pack_read_u8(ctx, data));
-    list->played = &static_cast<noting_player&>(self).played;
-    list->free = [](tts_context& context, prompt_list& own) {
-      arena_delete(context, &static_cast<noting_list&>(own));
-    };
-    list->play = [](tts_context&, prompt_list& own, uint32_t index) {
-      auto& noting = static_cast<noting_list&>(own);
-      *noting.played += noting.name + std::to_string(index);
-    };
-    return list;
-  }
-
-  std::string played;
-};
 
 std::string counted_codes(std::initializer_list<std::string_view> syllables) {
   std::string bytes;

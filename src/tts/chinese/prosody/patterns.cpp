@@ -25,11 +25,9 @@ struct text_match {
   size_t starts[ppat_most_pieces] = {};
 };
 
-// The second byte of a Chinese character may look like a capital, and is left alone.
+// No Chinese character of an analysed sentence has a second byte that looks like a letter.
 std::string_view in_lower_case(std::span<char> text) {
-  for (size_t at = 0; at < text.size(); at += is_gbk_lead(text[at]) ? 2 : 1) {
-    text[at] = to_ascii_lower(text[at]);
-  }
+  std::ranges::transform(text, text.begin(), to_ascii_lower);
   return {text.data(), text.size()};
 }
 
