@@ -1,6 +1,6 @@
 // Writes the character table, the lexicon of the Chinese analysis: for each GB2312 character its
 // readings and the words of two to four characters that begin with it. Texts are GBK, and readings
-// are spellings with a tone digit. The layout is in docs/formats/speech-pack-chinese.md.
+// are spellings with a tone digit. The layout is in docs/formats/speech_pack_chinese.md.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Writes the word grammar, which merges neighbouring words into one: above all a surname and a
-// given name. docs/formats/speech-pack-chinese.md says how a rule is scored.
+// given name. docs/formats/speech_pack_chinese.md says how a rule is scored.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// The table is a run of 16-bit units, drawn in docs/formats/speech-pack-chinese.md. Word lists are
+// The table is a run of 16-bit units, drawn in docs/formats/speech_pack_chinese.md. Word lists are
 // searched where they lie: a head is the only unit of an entry whose top bit is clear, so a search
 // may land anywhere and step back to it.
 #include "tts/chinese/lexicon/character_table.h"

@@ -1,6 +1,6 @@
 // Words are grouped by part of speech. Each group has a sorted array of first characters, and
 // behind each of those a trie whose nodes name a child and a sibling. The layout is drawn in
-// docs/formats/speech-pack-chinese.md.
+// docs/formats/speech_pack_chinese.md.
 #include "tts/chinese/lexicon/domain_dictionary.h"
 
 #include <iterator>

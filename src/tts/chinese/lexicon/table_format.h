@@ -1,5 +1,5 @@
 // The constants of the character table's layout, which its reader and its writer share. The layout
-// is drawn in docs/formats/speech-pack-chinese.md.
+// is drawn in docs/formats/speech_pack_chinese.md.
 #pragma once
 
 #include <cstddef>

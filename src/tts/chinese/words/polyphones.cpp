@@ -1,5 +1,5 @@
 // Every rule of a word whose conditions hold votes for a reading of each character and for a tag,
-// and the highest scores win. The layout is drawn in docs/formats/speech-pack-chinese.md.
+// and the highest scores win. The layout is drawn in docs/formats/speech_pack_chinese.md.
 #include "tts/chinese/words/polyphones.h"
 
 #include <algorithm>
