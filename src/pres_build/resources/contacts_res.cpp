@@ -92,12 +92,11 @@ int personal_contacts_res::build(const pres_infile* infile) {
   if (!names) return -1;
 
   std::vector<word_list> lists(std::size(list_names));
-  support::AutoBuffer fuzzy_index;
-  if (index_if_needed(expand_contacts(std::move(*names), lists), fuzzy_index) != 0) {
+  if (begin_image(expand_contacts(std::move(*names), lists)) != 0) {
     log_error(the_log, "build_fuzzy_index error");
     return -1;
   }
-  return add_image(std::move(lists), list_names, fuzzy_index);
+  return end_image(std::move(lists), list_names);
 }
 
 int personal_contacts_res::build_lm_text(const pres_infile* infile) {

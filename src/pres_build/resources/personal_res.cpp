@@ -9,18 +9,6 @@
 #include "pres_build/resources/resource_image.h"
 
 namespace pres {
-namespace {
-
-int compile_lists(std::vector<word_list> lists, std::span<const std::string_view> names,
-                  support::AutoBuffer& dictionary) {
-  for (word_list& list : lists) sort_and_drop_repeats(list);
-  std::string text;
-  if (const int status = write_dictionary_text(lists, names, text); status != 0) return status;
-  lists.clear();
-  return namexp_imp::build_and_write_nlp_dict(text, dictionary);
-}
-
-}  // namespace
 
 int personal_res::init(std::string_view type) {
   if (type.empty()) return -1;
@@ -67,29 +55,35 @@ int personal_res::build_one_list(const pres_infile* infile, const variant_maker&
   }
   entries.reset();
 
-  support::AutoBuffer fuzzy_index;
-  if (index_if_needed(std::move(fuzzy_lines), fuzzy_index) != 0) return -1;
+  if (begin_image(std::move(fuzzy_lines)) != 0) return -1;
   const std::string_view names[] = {word_id_};
-  return add_image(std::move(lists), names, fuzzy_index);
+  return end_image(std::move(lists), names);
 }
 
-int personal_res::index_if_needed(std::vector<std::string> fuzzy_lines,
-                                  support::AutoBuffer& fuzzy_index) const {
-  return need_fuzzy_ ? build_fuzzy_index(std::move(fuzzy_lines), fuzzy_index) : 0;
-}
-
-int personal_res::add_image(std::vector<word_list> lists,
-                            std::span<const std::string_view> list_names,
-                            const support::AutoBuffer& fuzzy_index) {
-  support::AutoBuffer dictionary;
-  if (const int status = compile_lists(std::move(lists), list_names, dictionary); status != 0) {
+int personal_res::begin_image(std::vector<std::string> fuzzy_lines) {
+  if (!need_fuzzy_) {
+    begin_resource_image(type_, std::nullopt, image_);
+    return 0;
+  }
+  support::AutoBuffer index;
+  if (const int status = build_fuzzy_index(std::move(fuzzy_lines), index); status != 0) {
     return status;
   }
-  image_sections sections{std::nullopt, dictionary.view()};
-  if (need_fuzzy_) sections.fuzzy_index = fuzzy_index.view();
-  if (const int status = write_resource_image(type_, sections, image_); status != 0) return status;
-  add_output(PRES_OUTPUT_IMAGE, image_);
+  begin_resource_image(type_, index.view(), image_);
   return 0;
+}
+
+int personal_res::end_image(std::vector<word_list> lists,
+                            std::span<const std::string_view> list_names) {
+  for (word_list& list : lists) sort_and_drop_repeats(list);
+  std::string text;
+  int status = write_dictionary_text(lists, list_names, text);
+  lists.clear();
+
+  if (status == 0) status = namexp_imp::build_and_write_nlp_dict(text, image_);
+  if (status == 0) status = end_resource_image(image_);
+  if (status == 0) add_output(PRES_OUTPUT_IMAGE, image_);
+  return status;
 }
 
 void personal_res::add_output(pres_output_kind kind, const support::AutoBuffer& bytes) {

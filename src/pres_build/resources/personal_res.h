@@ -42,10 +42,10 @@ class personal_res {
   // The build of the types whose entries and variants all go into the list that word_id names.
   int build_one_list(const pres_infile* infile, const variant_maker& make_variants);
 
-  // These two are the costly steps. Each frees its input as soon as it can, to keep the peak low.
-  int index_if_needed(std::vector<std::string> fuzzy_lines, support::AutoBuffer& fuzzy_index) const;
-  int add_image(std::vector<word_list> lists, std::span<const std::string_view> list_names,
-                const support::AutoBuffer& fuzzy_index);
+  // The two halves of making an image: the fuzzy index, if the type has one, and the dictionary.
+  // Each frees its input as soon as it can, to keep the peak low.
+  int begin_image(std::vector<std::string> fuzzy_lines);
+  int end_image(std::vector<word_list> lists, std::span<const std::string_view> list_names);
 
   void add_output(pres_output_kind kind, const support::AutoBuffer& bytes);
 

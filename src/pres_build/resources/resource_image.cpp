@@ -1,4 +1,4 @@
-// The image is sized first and filled in place; its checksum comes last, as it covers the rest.
+// The header is filled in place as the sections become known; its checksum comes last.
 #include "pres_build/resources/resource_image.h"
 
 #include <pres_build.h>
@@ -42,14 +42,15 @@ void put(char* image, size_t field, std::string_view bytes) {
   bytes.copy(image + field, bytes.size());
 }
 
-void add_section(char* image, section_kind kind, size_t offset, std::string_view bytes) {
-  const size_t count = little_endian::load<uint32_t>(image + per_res_head::seccount);
+size_t get(const char* image, size_t field) { return little_endian::load<uint32_t>(image + field); }
+
+void add_section(char* image, section_kind kind, size_t offset, size_t size) {
+  const size_t count = get(image, per_res_head::seccount);
   const size_t entry = count * sizeof(uint32_t);
   put(image, per_res_head::sectype + entry, kind);
   put(image, per_res_head::secoffset + entry, offset);
-  put(image, per_res_head::secsize + entry, bytes.size());
+  put(image, per_res_head::secsize + entry, size);
   put(image, per_res_head::seccount, count + 1);
-  put(image, offset, bytes);
 }
 
 // An index that ends on a multiple of four is still followed by four zero bytes.
@@ -57,16 +58,10 @@ size_t padded(size_t size) { return size + 4 - size % 4; }
 
 }  // namespace
 
-int write_resource_image(std::string_view type, const image_sections& sections,
-                         support::AutoBuffer& image) {
-  const size_t dictionary_offset =
-      per_res_head::end + (sections.fuzzy_index ? padded(sections.fuzzy_index->size()) : 0);
-  if (!little_endian::fits(INT32_MAX, dictionary_offset, sections.dictionary.size())) {
-    std::fputs("p_head->filesize != image_size\n\n", stderr);
-    return image_size_mismatch;
-  }
+void begin_resource_image(std::string_view type, std::optional<std::string_view> fuzzy_index,
+                          support::AutoBuffer& image) {
   image.clear();
-  image.resize(dictionary_offset + sections.dictionary.size());
+  image.resize(per_res_head::end + (fuzzy_index ? padded(fuzzy_index->size()) : 0));
 
   char* const bytes = image.data();
   put(bytes, per_res_head::headsize, per_res_head::end);
@@ -75,10 +70,21 @@ int write_resource_image(std::string_view type, const image_sections& sections,
   put(bytes, per_res_head::version, version_text);
   put(bytes, per_res_head::resname, type.substr(0, PRES_MAX_TYPE_NAME));
   put(bytes, per_res_head::filesize, image.size());
-  if (sections.fuzzy_index) {
-    add_section(bytes, fuzzy_index_section, per_res_head::end, *sections.fuzzy_index);
+  if (fuzzy_index) {
+    add_section(bytes, fuzzy_index_section, per_res_head::end, fuzzy_index->size());
+    put(bytes, per_res_head::end, *fuzzy_index);
   }
-  add_section(bytes, dictionary_section, dictionary_offset, sections.dictionary);
+}
+
+int end_resource_image(support::AutoBuffer& image) {
+  if (image.size() > INT32_MAX) {
+    std::fputs("p_head->filesize != image_size\n\n", stderr);
+    return image_size_mismatch;
+  }
+  char* const bytes = image.data();
+  const size_t size_so_far = get(bytes, per_res_head::filesize);
+  add_section(bytes, dictionary_section, size_so_far, image.size() - size_so_far);
+  put(bytes, per_res_head::filesize, image.size());
   put(bytes, per_res_head::checksum, checksum(image.view().substr(per_res_head::fmtver)));
   return 0;
 }

@@ -11,17 +11,15 @@
 
 namespace pres {
 
-struct image_sections {
-  std::optional<std::string_view> fuzzy_index;
-  std::string_view dictionary;
-};
-
 // The image is larger than its header and an output record can say.
 constexpr int image_size_mismatch = 80009;
 
-// Replaces the buffer's contents. Returns 0 or image_size_mismatch. The type name has at most
-// PRES_MAX_TYPE_NAME bytes.
-int write_resource_image(std::string_view type, const image_sections& sections,
-                         support::AutoBuffer& image);
+// Replaces the buffer's contents by all that precedes the dictionary. The caller then appends that,
+// which spares a copy of the largest section. The type name has at most PRES_MAX_TYPE_NAME bytes.
+void begin_resource_image(std::string_view type, std::optional<std::string_view> fuzzy_index,
+                          support::AutoBuffer& image);
+
+// Completes the header once the dictionary is there. Returns 0 or image_size_mismatch.
+int end_resource_image(support::AutoBuffer& image);
 
 }  // namespace pres

@@ -36,7 +36,9 @@ TEST(ResourceImage, EveryByteOfASmallOne) {
 
   support::AutoBuffer image;
   image.append(std::string(500, 'x'));
-  ASSERT_EQ(write_resource_image("contacts", {"123456789", "dic\xFF"}, image), 0);
+  begin_resource_image("contacts", "123456789", image);
+  image.append("dic\xFF");
+  ASSERT_EQ(end_resource_image(image), 0);
   EXPECT_EQ(image.view(), expected);
 }
 
@@ -47,7 +49,9 @@ TEST(ResourceImage, WhereTheDictionaryBegins) {
   } cases[] = {{std::nullopt, 1, 436}, {"", 2, 440}, {"1234567", 2, 444}, {"12345678", 2, 448}};
   for (const auto& c : cases) {
     support::AutoBuffer image;
-    ASSERT_EQ(write_resource_image("t", {c.index, "dict"}, image), 0);
+    begin_resource_image("t", c.index, image);
+    image.append("dict");
+    ASSERT_EQ(end_resource_image(image), 0);
     const size_t last = 4 * (c.sections - 1);
     EXPECT_EQ(field(image.view(), 428), c.sections);
     EXPECT_EQ(field(image.view(), 236 + last), 2U);
