@@ -1,5 +1,5 @@
 // The numbers of a boundary rule resource, shared by the engine and the pack writer. The layout is
-// in docs/formats/speech-pack-prosody.md.
+// in docs/formats/speech_pack_prosody.md.
 #pragma once
 
 #include <cstddef>

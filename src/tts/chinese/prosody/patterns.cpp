@@ -153,7 +153,8 @@ std::optional<ppat_found> ppat_match(tts_context& ctx, pack_stream* stream,
     const bool after_blank = &word != words.data();
     if (word.text.size() + (after_blank ? 1 : 0) > text.size() - length) return std::nullopt;
     if (after_blank) text[length++] = ' ';
-    length += word.text.copy(text.data() + length, word.text.size());
+    mem_copy(text.data() + length, word.text.data(), word.text.size());
+    length += word.text.size();
   }
   const auto map_to_words = [&](ppat_piece& piece, size_t start) {
     const size_t after = word_at(words, start + piece.length - 1) + 1;

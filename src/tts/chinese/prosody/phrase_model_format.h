@@ -1,5 +1,5 @@
 // The feature templates of a phrase-break model, shared by the engine and the pack writer. The
-// layout is in docs/formats/speech-pack-prosody.md.
+// layout is in docs/formats/speech_pack_prosody.md.
 #pragma once
 
 #include <cstddef>
