@@ -120,5 +120,38 @@ inline constexpr res_id mode_tagger_model_ids[] = {
     res_id("a47e8a9eb8bc42af9bfccdd86acecaf9")};
 
 // English analysis.
+inline constexpr res_id english_index_id("53558b4b88fbaf41abfb20a87409471f");
+inline constexpr res_id english_entry_data_id("817edd6d3f6faa4791da22b580486cbb");
+inline constexpr res_id english_word_list_id("71547f4cf7077844a006725c3fd3da29");
+inline constexpr res_id letter_context_rules_id("ff193b7860f70044a22eb375cdd86de1");
+inline constexpr res_id english_pos_model_id("11c6658f59c22f4cb3b7f18d780b13f8");
+inline constexpr res_id english_boundary_rules_id("6b95877062503b41b4f4c4147affd1aa");
+inline constexpr res_id english_phrase_model_id("35fac0d9558fc64581de9376877af5b6");
+inline constexpr res_id english_phrase_words_id("2f4287d7ae9ef34384ea93698573e1d2");
+inline constexpr res_id english_phrase_companion_id("2a03bd89c7b0d0448096039901093589");
+inline constexpr res_id accent_forest_id("7eca263866f1b744b316031782b36a9a");
+inline constexpr res_id accent_tree_id("a180a8223fb1b24c9c60c6c364400a31");
+inline constexpr res_id stress_tree_id("22afdef0e6350c449e79a0a739ad48c3");
+
+// From a to z.
+inline constexpr res_id letter_tree_ids[] = {
+    res_id("f4d890adf952f248ac6b3fbab38a1e65"), res_id("c761d0f83539a94794abbc6a5a75330a"),
+    res_id("c0298310b2d10a489feb959bf2355be2"), res_id("d990343bdef684469a3fddc04f112e6d"),
+    res_id("c6451eddfb4db7448de69c20cc14bb12"), res_id("ecbd874741a90b45a2d7e192e690a5fc"),
+    res_id("6d6fbf35f58fdd4ba2397c0f3ced9696"), res_id("4169c459ce3f824cb500b516725759c8"),
+    res_id("86921a7a6b210c4c9a38d73f7dfcd1b0"), res_id("361b05e474d78e42a44fe3c3562ab862"),
+    res_id("7a49ca84262c064eba7371452df67b6e"), res_id("cfadff2b5905d944b1ce0e07154b5b97"),
+    res_id("863f227964cb5449b4d561f9d6a2b212"), res_id("f0d4e4420a4a76429e35281d3ff53cfc"),
+    res_id("2f06b90f962d334f90e6e776336ae020"), res_id("b09e419120b209449dc2e31a27265e8c"),
+    res_id("f6076aa49211c34c91f3b447912b196b"), res_id("a31a5b4ca5c79b479db43b26bb71f017"),
+    res_id("e141c93c3eec1d47acf8b2441cc36768"), res_id("236baaa05b90d848aca73f0d0404f5a7"),
+    res_id("d553213039d84048b7ba8f1f5ae0d1c7"), res_id("ee959aedfe140b48b7189f6c9c9dc696"),
+    res_id("78620a16ea8dcf4aa43fe56882589f99"), res_id("dca1909dab02404886ae3f5aec2c9c87"),
+    res_id("11787b4d63fa354f95c3f37e4d97eb45"), res_id("c54d5de0c267c84fbeb469a916f91615")};
+
+// English analysis, inside a voice's pack.
+inline constexpr res_id english_voice_data_id("8c55f9f22c4c2643b483723430b30cb1");
+inline constexpr prompt_ids english_prompt_ids{res_id("90ac568d6b8974113855c49237aa8c91"),
+                                               res_id("3796ef64c3b0334890a657ab622c3f40")};
 
 }  // namespace tts
