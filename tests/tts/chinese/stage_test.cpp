@@ -5,6 +5,7 @@
 #include <random>
 
 #include "gbk_literal.h"
+#include "pack_writer/english/dictionary.h"
 #include "tests/tts/chinese/chinese_engine.h"
 
 namespace tts {
@@ -171,6 +172,43 @@ TEST(RegionalRules, ReplaceFreeReadings) {
   direct.module().regional_rules = true;
   direct.rebuild().feed(chinese, "企一个企"_gbk).feed(inline_tag, reading_tag("＝"_gbk, "qi1"));
   EXPECT_EQ(direct.flush().pinyin(), "qi4 yi4 ge4 qi1");
+}
+
+TEST(LatinRuns, JoinOrPartFromTheChineseAroundThem) {
+  direct_stage direct{chinese_pack()};
+  EXPECT_EQ(direct.feed(latin, "T").feed(chinese, "个是"_gbk).flush().transcript(false),
+            "T个|是"_gbk);
+  direct.feed(chinese, "我是个"_gbk).feed(latin, "US").feed(latin, "IT");
+  EXPECT_EQ(direct.flush().transcript(false), "我|是|个|US|IT"_gbk);
+  direct.feed(chinese, "我是个"_gbk).feed(latin, "US").feed(latin, "IT").feed(latin, "AR");
+  EXPECT_EQ(direct.flush().transcript(false), "我|是|个||US|IT|AR"_gbk);
+  EXPECT_EQ(direct.feed(latin, std::string(50, 'W')).flush().transcript(false),
+            std::string(21, 'W') + "|" + std::string(21, 'W') + "|" + std::string(8, 'W'));
+}
+
+TEST(LatinRuns, ALoneAIsTheArticleOnlyBeforeAWord) {
+  chinese_pack pack;
+  pack.raw = {
+      {english_index_id,
+       pack_writer::write_english_dictionary({{"a", "ax", "a"}, {"cat", "k ae t", "y"}}).index}};
+  direct_stage direct(pack);
+  const auto first_phone = [&direct] { return direct.flush().pinyin().substr(2, 2); };
+  direct.feed(latin, "a").feed(latin, "cat");
+  EXPECT_EQ(first_phone(), "ax");
+  direct.feed(latin, "a").feed(chinese, "个"_gbk);
+  EXPECT_EQ(first_phone(), "ey");
+  direct.feed(latin, "a").feed(latin, "B");
+  EXPECT_EQ(first_phone(), "ey");
+}
+
+TEST(LatinRuns, TakeRespellingsAndTranscriptions) {
+  direct_stage direct{chinese_pack()};
+  direct.feed(latin, "WW").feed(inline_tag, reading_tag("＝"_gbk, "'bi")).feed(chinese, "公司"_gbk);
+  EXPECT_EQ(direct.flush().transcript(), "WW((b ih)1)|公gong1司si1"_gbk);
+  direct.feed(latin, "US").feed(inline_tag, reading_tag("＝"_gbk, "!"));
+  EXPECT_EQ(direct.flush().pinyin(), "((y uw)1) ((eh s)1)");
+  direct.feed(chinese, "我"_gbk).feed(transcription, "'bi").feed(chinese, "是"_gbk);
+  EXPECT_EQ(direct.flush().transcript(), "我wo3?((b ih)1)是shi4"_gbk);
 }
 
 // However the pieces fall, the sentence stays within its arrays and no character is lost.

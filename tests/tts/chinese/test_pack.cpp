@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "gbk_literal.h"
+#include "pack_writer/english/dictionary.h"
 #include "tts/core/runtime/voice_packs.h"
 
 namespace tts {
@@ -63,6 +64,7 @@ pack_writer::pack chinese_pack::build() const {
   if (cantonese) first_voice.add(cantonese_marker_id, "yes");
   for (const auto& [id, bytes] : raw_in_voice) first_voice.add(id, bytes);
   result.add(voice_ids[0], first_voice);
+  result.add(english_index_id, write_english_dictionary({}).index);
 
   if (!lexicon.empty()) {
     result.add(cantonese ? cantonese_table_id : mandarin_table_id,

@@ -7,6 +7,7 @@
 #include "tts/chinese/lexicon/character_table.h"
 #include "tts/chinese/lexicon/domain_dictionary.h"
 #include "tts/core/runtime/pack.h"
+#include "tts/english/latin_run.h"
 
 namespace tts {
 
@@ -51,6 +52,7 @@ struct cn_lexicon {
   pack_stream* phrase_model;
   pack_stream* phrase_companion;  // open with the model, but never read
   pack_stream* tagger_model;
+  enw_reader english;
   pdict fixed_domain;
   pdict domain;
 

@@ -25,12 +25,13 @@ bool is_latin(const cn_word_area& area, size_t at) {
   return at < area.syllable_count && area.syllables[at].kind == cn_kind_latin;
 }
 
-void pronounce_latin_run(tts_context& ctx, cn_lexicon&, cn_word_area& area) {
+void pronounce_latin_run(tts_context& ctx, cn_lexicon& lexicon, cn_word_area& area) {
   const uint8_t first = area.run_start;
   const uint8_t end = area.pending_bytes;
   for (size_t start = first; start < end && ctx.ok(); start += longest_latin_slice) {
     area.run_start = static_cast<uint8_t>(start);
     area.pending_bytes = static_cast<uint8_t>(std::min<size_t>(start + longest_latin_slice, end));
+    enw_pronounce_word(ctx, lexicon.english, area);
   }
   // Letters that nothing could pronounce must not become part of the character before them.
   area.pending_bytes =

@@ -119,6 +119,7 @@ bool cnm_feed_piece(tts_context& ctx, cn_processor& processor, piece_kind kind,
   cn_sentence& sentence = *processor.sentence;
   cn_word_area& area = sentence.area;
   if (area.syllables[0].level != cn_level_none) area.flags[0] |= cn_flag_level_fixed;
+  processor.lexicon.english.word_mode = processor.module->english_word_mode;
 
   // Two numbers never share a sentence.
   if (!is_number(kind)) sentence.number_added = false;

@@ -74,10 +74,11 @@ void cnm_add_english_syllables(tts_context& ctx, cn_processor& processor, std::s
     cnm_run_sentence(ctx, processor);
     if (!ctx.ok()) return;
   }
+  enw_add_syllables(area, text);
   cnm_run_sentence(ctx, processor);
 }
 
-void cnm_respell_last_word(cn_word_area& area, [[maybe_unused]] std::string_view transcription) {
+void cnm_respell_last_word(cn_word_area& area, std::string_view transcription) {
   if (area.syllable_count == 0 || !english_phones.contains(area.phones[area.phone_total - 1]))
     return;
   const size_t first = start_of_last_word(area);
@@ -94,6 +95,7 @@ void cnm_respell_last_word(cn_word_area& area, [[maybe_unused]] std::string_view
   spoken.text_capacity = sizeof text;
   spoken.syllable_capacity = static_cast<uint8_t>(area.syllable_capacity - first);
   spoken.phone_capacity = static_cast<uint16_t>(area.phone_capacity - first_phone);
+  enw_add_syllables(spoken, transcription);
   if (spoken.syllable_count == 0 || spoken.phone_total == 0) return;
 
   for (size_t i = 0; i < spoken.phone_total; ++i) {

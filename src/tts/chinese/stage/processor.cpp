@@ -27,11 +27,15 @@ void cnm_open_resources(tts_context& ctx, cn_lexicon& lexicon, const pack_table&
   lexicon.fixed_domain.fixed = ctx.instance->has_fixed_dictionary;
   cnlex_open_char_table(ctx, lexicon.characters, packs, voice);
   if (ctx.ok()) cnlex_open_word_dict(ctx, lexicon, packs);
+  if (ctx.ok()) ewl_open(ctx, lexicon.english.word_list, &packs);
+  if (ctx.ok()) enw_open_letter_rules(ctx, lexicon.english, &packs);
   if (ctx.ok()) cnlex_open_candidates(ctx, lexicon, packs);
   if (ctx.ok()) poly_open_rules(ctx, lexicon, packs);
   if (ctx.ok()) cnlex_open_word_model(ctx, lexicon, packs, mode);
   if (ctx.ok()) pbrk_open(ctx, lexicon, packs);
   if (ctx.ok()) ctag_open_model(ctx, lexicon, packs, mode);
+  if (ctx.ok()) edict_open(ctx, lexicon.english.dictionary, &packs);
+  if (ctx.ok()) lts_open(ctx, lexicon.english.letter_to_sound, &packs);
   if (ctx.ok() && lexicon.fixed_domain.fixed) pdict_open(ctx, lexicon.fixed_domain, packs, mode);
   if (ctx.ok()) pdict_open(ctx, lexicon.domain, packs, mode);
 }
@@ -40,11 +44,15 @@ void cnm_open_resources(tts_context& ctx, cn_lexicon& lexicon, const pack_table&
 void cnm_close_resources(tts_context& ctx, cn_lexicon& lexicon) {
   pdict_close(ctx, lexicon.domain);
   pdict_close(ctx, lexicon.fixed_domain);
+  lts_close(ctx, lexicon.english.letter_to_sound);
+  edict_close(ctx, lexicon.english.dictionary);
   ctag_close_model(ctx, lexicon);
   pbrk_close(ctx, lexicon);
   cnlex_close_word_model(ctx, lexicon);
   poly_close_rules(ctx, lexicon);
   cnlex_close_candidates(ctx, lexicon);
+  enw_close_letter_rules(ctx, lexicon.english);
+  ewl_close(ctx, lexicon.english.word_list);
   cnlex_close_word_dict(ctx, lexicon);
   cnlex_close_char_table(ctx, lexicon.characters);
 }
