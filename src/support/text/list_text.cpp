@@ -15,12 +15,22 @@
 namespace support {
 namespace {
 
+// These part the fields of the texts that are made from entries.
+bool is_separator(char byte) { return byte == ';' || is_control(byte); }
+
+// A stray lead byte before a separator goes with it, so that the pairs after them stay whole.
+std::string_view without_separators(std::string_view line, std::string& scratch) {
+  scratch.clear();
+  for (const std::string_view character : gbk_chars(line)) {
+    if (!is_separator(character.back())) scratch += character;
+  }
+  return scratch;
+}
+
 // Empty when the line gives none. The entry lies in the line or, if bytes had to go, in `scratch`.
 std::string_view entry_of(std::string_view line, std::string& scratch) {
   if (line.starts_with('#') || !is_valid_gbk(line)) return {};
-  if (std::ranges::any_of(line, [](char c) { return c == ';' || is_control(c); })) {
-    line = remove_listed_chars(scratch.assign(line), ";", "");
-  }
+  if (std::ranges::any_of(line, is_separator)) line = without_separators(line, scratch);
   line = trimmed(line);
   return line.size() <= max_list_entry ? line : std::string_view();
 }

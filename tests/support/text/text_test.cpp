@@ -119,6 +119,7 @@ TEST(ListText, AppliesTheListRules) {
   } cases[] = {{"a;b\r\n\r\n#c\r\n  d \t\r\n #e\n;\n", false, {"ab", "d", "#e"}},
                {" " + longest + ";\n" + longest + "y", false, {longest}},
                {"a\x80\nb\xB0\n\x81\x31", false, {"\x81\x31"}},
+               {"a\xD2;\xCC\xA8\xD2\tz", false, {"a\xCC\xA8z"}},
                {"y\nx\ry\n x", false, {"y", "x"}},
                {"x\n\0y"s, false, {"x"}},
                {"\xEF\xBB\xBF#a\n张三", true, {std::string("张三"_gbk)}}};
