@@ -5,11 +5,17 @@
 #include <new>
 
 long allocations_left = -1;
+bool failure_lasts = false;
+bool memory_exhausted = false;
 
 namespace {
 
 void* allocate(size_t size) noexcept {
-  if (allocations_left >= 0 && allocations_left-- == 0) return nullptr;
+  if (memory_exhausted) return nullptr;
+  if (allocations_left >= 0 && allocations_left-- == 0) {
+    memory_exhausted = failure_lasts;
+    return nullptr;
+  }
   return std::malloc(size == 0 ? 1 : size);
 }
 

@@ -7,6 +7,10 @@
 // The allocations that succeed before one fails; negative when none is to fail.
 extern long allocations_left;
 
+// With `failure_lasts`, that failure sets `memory_exhausted`, and all fail until it is cleared.
+extern bool failure_lasts;
+extern bool memory_exhausted;
+
 // Fails the allocation of that number, counted from 0. Returns whether the call got that far.
 template <typename Call>
 bool failing_allocation(long number, Call call) {

@@ -21,60 +21,78 @@ using testing::AnyOf;
 const std::string input = gbk("张伟经理\n北京台二");
 const pres_infile infile{0, input.data(), static_cast<int32_t>(input.size())};
 
-TEST(OutOfMemory, DuringStartUpAndShutdown) {
-  const std::string expected = test_host().build("contacts", utf8(input)).bytes;
-  const installation files;
-  const std::string config = files.config();
+constexpr const char* types[] = {"contacts", "tvchannels", "personal_dict", "contacts_lm"};
 
-  bool failed = true;
-  for (long number = 0; failed; ++number) {
-    int status = 0;
-    void* instance = nullptr;
-    failed = failing_allocation(number, [&] {
-      status = pres_build_init(config.c_str());
-      instance = pres_build_createinst();
-    });
-    ASSERT_THAT(status, AnyOf(PRES_OK, PRES_ERR_EXCEPTION, PRES_ERR_INIT_FAILED)) << number;
-    if (instance != nullptr) {
-      ASSERT_TRUE(build(instance, "contacts", utf8(input)).bytes == expected) << number;
-    }
-    failing_allocation(0, pres_build_fini);
+// Counts down to the failing allocation across several calls, and not what the test does between.
+class countdown {
+ public:
+  explicit countdown(long number) : left_(number) {}
+
+  bool has_struck() const { return left_ < 0; }
+
+  // The call that meets the failure may answer with an error, and is then made again.
+  template <typename Call>
+  int persist(Call call) {
+    if (has_struck()) return call();
+    allocations_left = left_;
+    const int status = call();
+    left_ = std::exchange(allocations_left, -1);
+    memory_exhausted = false;
+    if (status == PRES_OK || !has_struck()) return status;
+    EXPECT_THAT(status, AnyOf(PRES_ERR_EXCEPTION, PRES_ERR_INIT_FAILED, PRES_ERR_BUILD_FAILED));
+    return call();
   }
+
+ private:
+  long left_;
+};
+
+// From start-up to shutdown, so that pooled objects are made anew. Returns the outputs.
+std::string whole_life(const std::string& config, countdown& failure) {
+  EXPECT_EQ(failure.persist([&] { return pres_build_init(config.c_str()); }), PRES_OK);
+  void* instance = nullptr;
+  failure.persist([&] {
+    instance = pres_build_createinst();
+    return instance != nullptr ? PRES_OK : PRES_ERR_EXCEPTION;
+  });
+
+  std::string bytes;
+  for (const char* type : types) {
+    const pres_outfile* output = nullptr;
+    int count = 0;
+    const auto build = [&] {
+      return pres_build(instance, type, nullptr, &infile, &output, &count);
+    };
+    EXPECT_EQ(failure.persist(build), PRES_OK) << type;
+    if (count == 1) bytes.append(static_cast<const char*>(output->data), output->size);
+  }
+  EXPECT_EQ(failure.persist([&] { return pres_build_destroyinst(instance); }), PRES_OK);
+  EXPECT_EQ(failure.persist(pres_build_fini), PRES_OK);
+  return bytes;
+}
+
+// Either one allocation fails, or all from that one until the call returns.
+class FailingAllocation : public testing::TestWithParam<bool> {};
+
+TEST_P(FailingAllocation, AnywhereFromStartUpToShutdown) {
+  const installation files;
+  files.write("phone_costs.txt", "# zh ang\n# 0 1 1\nzh 1 0 1\n");  // Read at every start-up.
+  countdown never(-1);
+  const std::string expected = whole_life(files.config(), never);
+
+  failure_lasts = GetParam();
+  for (long number = 0;; ++number) {
+    countdown failure(number);
+    EXPECT_TRUE(whole_life(files.config(), failure) == expected);
+    ASSERT_FALSE(HasFailure()) << "allocation " << number;
+    if (!failure.has_struck()) break;
+  }
+  if (std::exchange(failure_lasts, false)) return;  // Then the log may have had no memory either.
   EXPECT_THAT(files.log(), testing::HasSubstr("Exception: std::bad_alloc, per_res_build, 266!"));
 }
 
-class OutOfMemoryIn : public testing::TestWithParam<const char*> {};
-
-// Every round starts the library anew, so that the making of pooled objects fails too.
-TEST_P(OutOfMemoryIn, ABuild) {
-  const std::string expected = test_host().build(GetParam(), utf8(input)).bytes;
-  ASSERT_NE(expected, "");
-  const installation files;
-
-  bool failed = true;
-  for (long number = 0; failed; ++number) {
-    ASSERT_EQ(pres_build_init(files.config().c_str()), PRES_OK);
-    void* instance = pres_build_createinst();
-    const pres_outfile* outputs = nullptr;
-    int count = 0;
-    int status = 0;
-    failed = failing_allocation(number, [&] {
-      status = pres_build(instance, GetParam(), nullptr, &infile, &outputs, &count);
-    });
-    if (status == PRES_OK) {
-      const std::string_view bytes(static_cast<const char*>(outputs->data), outputs->size);
-      ASSERT_TRUE(bytes == expected) << number;
-    } else {
-      ASSERT_THAT(status, AnyOf(PRES_ERR_EXCEPTION, PRES_ERR_BUILD_FAILED)) << number;
-    }
-    ASSERT_TRUE(build(instance, GetParam(), utf8(input)).bytes == expected) << number;
-    pres_build_fini();
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(EachType, OutOfMemoryIn,
-                         testing::Values("contacts", "tvchannels", "personal_dict", "contacts_lm"),
-                         [](const auto& type) { return type.param; });
+INSTANTIATE_TEST_SUITE_P(, FailingAllocation, testing::Bool(),
+                         [](const auto& lasts) { return lasts.param ? "AndAllAfterIt" : "Alone"; });
 
 TEST(OutOfMemory, FailedBuildsDoNotUseUpTheResourceObjects) {
   const test_host host;

@@ -149,16 +149,14 @@ TrieOutcome append_suffix_trie(const std::string& lines, std::string& out) {
   SuffixTrie* handle = nullptr;
   if (SuffixTrie_create_handle(&handle) != success) return TrieOutcome::not_created;
   const std::unique_ptr<SuffixTrie> trie(handle);
-  if (status_of([&] { return trie->load(lines.c_str()); }) != success)
-    return TrieOutcome::not_loaded;
+  if (!trie->load(lines.c_str())) return TrieOutcome::not_loaded;
 
   // Written in place, since fresh memory for a copy would cost as much as the writing.
   const auto extend = [&](size_t bytes) {
     out.resize(out.size() + bytes);
     return &out[out.size() - bytes];
   };
-  return status_of([&] { return trie->write(extend); }) == success ? TrieOutcome::built
-                                                                   : TrieOutcome::not_written;
+  return trie->write(extend) ? TrieOutcome::built : TrieOutcome::not_written;
 }
 
 void split_trie_text(std::string_view text, std::vector<std::string_view>& tokens,

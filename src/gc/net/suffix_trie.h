@@ -29,7 +29,8 @@ int SuffixTrie_destroy_handle(SuffixTrie* handle);
 
 enum class TrieOutcome { built, not_created, not_loaded, not_written };
 
-// The whole life of a handle in one call: appends the image of `lines` to `out`.
+// The whole life of a handle in one call: appends the image of `lines` to `out`. A load or write
+// that runs out of memory throws, so that the host can tell that from a bad text.
 TrieOutcome append_suffix_trie(const std::string& lines, std::string& out);
 
 // How a load cuts its text into lines: support::split_tokens, with tokens of up to 4095 bytes.
