@@ -13,6 +13,9 @@ int32_t read_memory(void* user_data, void* destination, uint32_t offset, uint32_
   auto& pack = *static_cast<memory_pack*>(user_data);
   if (pack.reads++ == pack.failing_read) return 0;
   if (!little_endian::fits(pack.bytes.size(), offset, length)) return 0;
+  for (uint32_t i = 0; pack.offsets_read != nullptr && i < length; ++i) {
+    pack.offsets_read->insert(offset + i);
+  }
   pack.bytes.copy(static_cast<char*>(destination), length, offset);
   return 1;
 }
@@ -32,7 +35,9 @@ int keep_result(void* user_data, int32_t type, const char* text, uint64_t text_l
 tts_resource memory_pack::resource() { return {.user_data = this, .read = read_memory}; }
 
 test_engine::test_engine(std::string pack_bytes, const engine_options& options)
-    : pack{.bytes = std::move(pack_bytes), .failing_read = options.failing_read},
+    : pack{.bytes = std::move(pack_bytes),
+           .failing_read = options.failing_read,
+           .offsets_read = options.offsets_read},
       block_(options.block_size, 0xCD) {
   // A cache of single bytes keeps the engine from carving its own, and never holds a whole number.
   tts_resource resource = pack.resource();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@ struct memory_pack {
   std::string bytes;
   int64_t reads = 0;
   int64_t failing_read = -1;  // The value of `reads` at which one read fails.
+  std::set<uint32_t>* offsets_read = nullptr;
 
   tts_resource resource();
 };
@@ -33,6 +35,7 @@ struct engine_options {
   size_t block_size = 1 << 20;
   bool cached = true;  // Without a cache, every read reaches the callback.
   int64_t failing_read = -1;
+  std::set<uint32_t>* offsets_read = nullptr;  // Receives the offset of every byte that is read.
 };
 
 class test_engine {
