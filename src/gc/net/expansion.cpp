@@ -1,0 +1,83 @@
+// Linking finds the network that each reference names; expansion puts that network in the place of
+// the reference. A rule can name only rules that were linked before it, so there are no cycles.
+#include <algorithm>
+
+#include "gc/net/compile_net.h"
+
+namespace gc {
+
+int CompileNet::link(const NetsByName& nets, const VariableNames& variables) {
+  for (const NodeHandle& node : nodes_) {
+    for (tagCompileArc& arc : node->out(ArcKind::solid)) {
+      if (arc.output.view() != reference_output) continue;
+      if (const int status = link_arc(arc, nets, variables)) {
+        return error_.fail("", 0, 0, status, arc.input.view());
+      }
+    }
+  }
+  finalize();
+  return error::ok;
+}
+
+int CompileNet::link_arc(tagCompileArc& arc, const NetsByName& nets,
+                         const VariableNames& variables) {
+  const auto named = nets.find(arc.input.view());
+  if (variables.contains(arc.input.view())) {
+    if (named != nets.end()) return error::global_name_conflict;
+    arc.output = {};  // The arc stays, with the variable as its input.
+    return error::ok;
+  }
+  if (named == nets.end()) return error::unknown_rule;
+  if (named->second.size() != 1) return error::global_rule_redefined;
+  add_reference(arc, **named->second.begin());
+  return error::ok;
+}
+
+void CompileNet::add_reference(tagCompileArc& arc, CompileNet& net) {
+  references_.push_back({&arc, &net});
+  ++net.reference_count_;
+  depth_ = std::max(depth_, net.depth_ + 1);
+}
+
+// Takes the whole of `body`, and gives back the arc.
+int CompileNet::substitute(CompileNet& body, tagCompileArc& arc) {
+  if (body.kind_ == Kind::required) {
+    if (const int status = body.add_weight(arc.weight)) return status;
+  }
+  Merge_compile_node(*arc.source, *body.start_);
+  Merge_compile_node(*arc.target, *body.end_);
+  Destroy_compile_arc(arc);
+  --arc_count_;
+  take_nodes(body);
+  return error::ok;
+}
+
+// The last reference to a network takes the body itself, where the others take copies.
+int CompileNet::substitute_expanded(Reference reference) {
+  CompileNet& net = *reference.net;
+  if (--net.reference_count_ == 0 && !net.keep_body_) return substitute(net, *reference.arc);
+  const NetHandle copy = CreateCNetHandle();
+  copy->copy_body(net);
+  return substitute(*copy, *reference.arc);
+}
+
+int CompileNet::expand_refs() {
+  if (!has_refs()) return error::ok;
+  std::vector<CompileNet*> parents = {this};
+  while (!parents.empty()) {
+    CompileNet& parent = *parents.back();
+    if (!parent.has_refs()) {
+      // The other networks will only ever be copied, which needs no epsilon runs.
+      if (&parent == this || parent.keep_body_) parent.finalize();
+      parents.pop_back();
+    } else if (CompileNet* child = parent.references_[parent.next_reference_].net;
+               child->has_refs()) {
+      parents.push_back(child);
+    } else if (const int status = parent.substitute_expanded(parent.take_reference())) {
+      return fail(status);
+    }
+  }
+  return error::ok;
+}
+
+}  // namespace gc

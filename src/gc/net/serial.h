@@ -1,0 +1,46 @@
+// Writes a finished network in the format that gc/net/net_format.h lays out. A writer serves one
+// write, on the thread of its network, and leaves the ids of the labels in the network's arcs.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gc/net/compile_net.h"
+#include "gc/net/text_table.h"
+
+namespace gc {
+
+class Serial {
+ public:
+  int write(const CompileNet& net);
+  std::string_view output() const { return output_; }
+
+  // These describe the network written. The lookups fail with error::input_not_found.
+  void show_input_table() const;
+  int input_id(std::string_view text, uint32_t& id) const;
+  int input_offset(std::string_view text, uint32_t& offset) const;
+
+ private:
+  int collect_labels(const CompileNet& net);
+  int collect_arc_labels(tagCompileArc& arc);
+  void layout_tables();
+  uint64_t Calc_byte_and_offset(const CompileNet& net);
+  std::string build_net_section(const CompileNet& net, uint32_t area_size) const;
+  std::string build_input_section() const;
+  int build_dic_section(std::string& image) const;
+  int write_blob(std::string_view net, std::string_view inputs, std::string_view dic);
+
+  TextTable inputs_;
+  TextTable means_;
+  TextTable outputs_;
+  TextTable debug_texts_;
+  size_t opening_shells_ = 0;
+  size_t closing_outputs_ = 0;
+  std::vector<uint32_t> node_offsets_;  // By id.
+  std::string output_;
+};
+
+}  // namespace gc
