@@ -49,13 +49,25 @@ int apply_setting(const TiXmlElement& setting, const std::string& directory,
   return ok;
 }
 
+// TinyXML trusts its text in two ways. It steps over a whole UTF-8 sequence even where the text
+// ends inside one, and it recurses once for each open element.
+bool parse_file(const std::string& path, TiXmlDocument& document) {
+  constexpr size_t longest_sequence = 4;
+  constexpr int most_tags = 2000;
+  const File file(std::fopen(path.c_str(), "rb"));
+  if (!file) return false;
+  std::string text;
+  for (int byte = 0; (byte = std::getc(file.get())) != EOF;) text += static_cast<char>(byte);
+  if (std::ranges::count(text, '<') > most_tags) return false;
+  document.Parse(text.append(longest_sequence, '\0').c_str());
+  return !document.Error() && document.RootElement() != nullptr;
+}
+
 }  // namespace
 
 int load_fuzzy_cfg(FuzzyMatchHandle& handle, const std::string& path, FuzzyMatchState& state) {
-  // Opened here because TinyXML would leave its own file open when an allocation throws.
-  const File file(std::fopen(path.c_str(), "rb"));
   TiXmlDocument document;
-  if (!file || !document.LoadFile(file.get()) || document.RootElement() == nullptr) {
+  if (!parse_file(path, document)) {
     std::printf("fuzzy_match dll open cfg fail! path = %s\n", path.c_str());
     return configuration_unreadable;
   }

@@ -42,15 +42,20 @@ TEST_F(FuzzyConfiguration, ReadsSettingsLeniently) {
 }
 
 TEST_F(FuzzyConfiguration, FailsWithACodeAndNoHandle) {
+  const std::string unreadable =
+      "fuzzy_match dll open cfg fail! path = " + directory_.path("bad.xml") + "\n";
+  std::string nested;
+  while (nested.size() < 1'000'000) nested += "<a>";
   const struct {
     std::string xml;
     int status;
     std::string printed;
-  } cases[] = {
-      {"<open", 2, "fuzzy_match dll open cfg fail! path = " + directory_.path("bad.xml") + "\n"},
-      {"<Other/>", 3, ""},
-      {"<FuzzyMatchCfg><PhoneCost>none</PhoneCost></FuzzyMatchCfg>", 8,
-       "Error: can not open file !"}};
+  } cases[] = {{"<open", 2, unreadable},
+               {"<?xml version=\"1.0\"?><a>cut short \xF0", 2, unreadable},
+               {nested, 2, unreadable},
+               {"<Other/>", 3, ""},
+               {"<FuzzyMatchCfg><PhoneCost>none</PhoneCost></FuzzyMatchCfg>", 8,
+                "Error: can not open file !"}};
   for (const auto& c : cases) {
     FuzzyMatchHandle* handle = nullptr;
     testing::internal::CaptureStdout();

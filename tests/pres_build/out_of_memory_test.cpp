@@ -6,8 +6,8 @@
 #include "tests/pres_build/readable.h"
 #include "tests/pres_build/test_host.h"
 
-// TinyXML holds its text and the node it is parsing by bare pointers, and loses them when one of
-// its own allocations throws. No caller can free those.
+// TinyXML holds the node that it is parsing by a bare pointer, and loses it when one of
+// its own allocations throws. No caller can free that.
 // NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
   return "leak:libtinyxml";
