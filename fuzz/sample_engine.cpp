@@ -9,10 +9,13 @@
 #include "pack_writer/chinese/phrase_model.h"
 #include "pack_writer/chinese/tagger_model.h"
 #include "pack_writer/code_tables.h"
+#include "pack_writer/english/decision_tree.h"
+#include "pack_writer/english/dictionary.h"
 #include "pack_writer/rule_set.h"
 #include "support/text/conversion.h"
 #include "tests/tts/chinese/test_pack.h"
 #include "tts/core/runtime/voice_packs.h"
+#include "tts/english/word/sound_features.h"
 
 namespace fuzz {
 namespace {
@@ -117,6 +120,37 @@ void add_prosody_models(pack_writer::pack& pack) {
   pack.add(chinese_phrase_model_id, pack_writer::write_phrase_model({gbk("北京"_gbk)}, {}));
 }
 
+// The same tree serves every letter, and the stress: each kind of test that the writer makes.
+std::string english_tree(size_t feature_count) {
+  using pack_writer::tree_leaf, pack_writer::tree_question;
+  std::vector<uint32_t> domains(feature_count, 64);
+  domains.back() = 0;
+  const auto last = static_cast<uint8_t>(feature_count - 1);
+  return write_decision_tree(
+      domains, tree_question(3, {0, 4}, tree_leaf(1),
+                             tree_question(4, {1, 8, 13, 17, 19}, tree_leaf(2),
+                                           tree_question(last, {5}, tree_leaf(0), tree_leaf(1)))));
+}
+
+void add_english_words(pack_writer::pack& pack) {
+  const auto dictionary = pack_writer::write_english_dictionary(
+      {{"tom", "t aa m", "y"},
+       {"the", "dh ax", "a"},
+       {"they", "dh ey", "y"},
+       {"cat", "k ae t", "y"},
+       {"read", "r iy d", "y"},
+       {"record", "r eh k er d", "ya"},
+       {"happy", "hh ae p iy", "ya", en_class::noun_or_verb, 1, {0, 2}},
+       {"smith", "", "y"},
+       {"didn't", "d ih d ax n t", "ya"},
+       {"new", "n uw", "y"},
+       {"york", "y ao r k", "y"}},
+      {{"new", "york"}});
+  pack.add(english_index_id, dictionary.index).add(english_entry_data_id, dictionary.entry_data);
+  for (const res_id& id : letter_tree_ids) pack.add(id, english_tree(lts_letter_features().size()));
+  pack.add(stress_tree_id, english_tree(lts_stress_features().size()));
+}
+
 void add_cantonese_voice(pack_writer::pack& pack) {
   pack.add(voice_ids[1], pack_writer::voice({voice_kind_chinese}).add(cantonese_marker_id, "yes"));
   pack.add(cantonese_table_id, pack_writer::write_character_table(
@@ -139,6 +173,7 @@ std::string sample_pack() {
     for (const res_id& id : mode_rule_set_ids) pack.add(id, pack_writer::default_chinese_rules());
     add_code_tables(pack);
     add_prosody_models(pack);
+    add_english_words(pack);
     add_cantonese_voice(pack);
     return pack.bytes();
   }();
@@ -157,7 +192,7 @@ const std::vector<std::string>& sample_runs() {
       run_of(code_page_gbk, {}, "单田芳是北京银行公司经理，你好行会Tom123"_gbk),
       run_of(code_page_gbk, {}, "欧阳小明不三不四。我是第2个吗？一个カー"_gbk),
       run_of(code_page_gbk, {}, "2008年8:05，1,234元3.5％13812345678 5kg"_gbk),
-      run_of(code_page_gbk, {}, "张三CCTV5 WWW unhappily李四iPhone's"_gbk),
+      run_of(code_page_gbk, {}, "张三CCTV5 WWW unhappily李四iPhone's cats didn't"_gbk),
       run_of(code_page_gbk, {{tts_param_user_mode, 1}}, gbk("你好北京市"_gbk) + "\x81\x30\x84\x36"),
       run_of(code_page_gbk, {{tts_param_voice, 2}}, "你好12"_gbk),
       run_of(code_page_gbk, {{tts_param_pinyin_input, 1}}, "ni3hao3 好[=hǎo] nü"_gbk),
