@@ -75,6 +75,7 @@ std::string read_around_unit(std::string_view numeral, size_t at, const unit& by
   const std::optional<int32_t> high_value = leading_number(high);
   const std::optional<int32_t> low_value = leading_number(low);
   if (!high_value || !low_value) return {};
+  // A low part that is no number counts as 0, so this test comes first: 一亿零十 is not 1亿.
   if (*high_value == 0 || !is_all_digits(high) || !is_all_digits(low) ||
       *low_value >= by.low_limit) {
     return std::string(numeral);

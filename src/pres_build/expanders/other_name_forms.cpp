@@ -12,6 +12,9 @@ namespace {
 
 constexpr size_t shortest_latin_word = 3;
 
+// Unlike gbk_chars, remove_num_punc takes 0x80 for a character of its own.
+constexpr uint8_t first_lead_byte = 0x81;
+
 // The longest runs of characters that pass the test, as views into the text.
 std::vector<std::string_view> runs_of(std::string_view text, bool (*passes)(std::string_view)) {
   std::vector<std::string_view> runs;
@@ -41,10 +44,11 @@ std::string contact_expand_impl::remove_num_punc(std::string_view text) {
   std::string result;
   while (!text.empty()) {
     const char first = text.front();
-    const size_t size = static_cast<uint8_t>(first) > 0x80 ? std::min(wide, text.size()) : 1;
+    const bool begins_pair = static_cast<uint8_t>(first) >= first_lead_byte;
+    const size_t size = begins_pair ? std::min(wide, text.size()) : 1;
     if (support::is_digit(first)) {
       result += first == '1' ? "幺"_gbk : digit_numerals[first - '0'];
-    } else if (support::is_letter(first) || static_cast<uint8_t>(first) > 0x80) {
+    } else if (begins_pair || support::is_letter(first)) {
       result += text.substr(0, size);
     }
     text.remove_prefix(size);

@@ -34,9 +34,9 @@ const char16_t* ucs2_find(const char16_t* text, int text_length, const char16_t*
 // Widens at most 511 bytes; `out` has room for 512 units.
 int ascii_to_ucs2(const char* bytes, int length, char16_t* out);
 
-// A small printf: %d and %x take an int, %f a double, %s a UCS-2 text, %% nothing; any other
-// conversion writes nothing. Returns the units written. A conversion that does not fit is left out
-// whole, and the result is then capacity - 1.
+// A small printf: %d and %x take an int, %f a double, %s a UCS-2 text, and %% writes a '%';
+// any other conversion writes nothing. Returns the units written. A conversion that does not fit is
+// left out whole, and the result is then capacity - 1.
 int ucs2_format(char16_t* destination, int capacity, const char* format, ...);
 
 // Returns 1 when the second byte was written.
