@@ -1,7 +1,6 @@
 // The image of a suffix trie, as its writer and its reader share it. Numbers are little-endian.
 //
-//   head          8 x u32: total size; offsets of the first table, the second table, the value
-//                 lists and the texts; checksum of all behind the head; magic; size of the top part
+//   head          8 x u32, the fields of SuffixTrieHead
 //   first table   nodes of depth 0 to 3, their child blocks (these two are the top part),
 //                 the deeper nodes, their child blocks
 //   second table  a root without children
@@ -24,10 +23,11 @@
 #include <cstdint>
 #include <span>
 
+#include "little_endian.h"
+
 namespace gc {
 namespace trie_format {
 
-inline constexpr uint32_t magic = 0x99730002;
 inline constexpr uint32_t head_size = 32;
 inline constexpr uint32_t node_size = 12;
 inline constexpr uint32_t slot_size = 8;  // The head of a list or hashed block has this size too.
@@ -41,6 +41,66 @@ inline constexpr char16_t empty_key = 0;
 inline constexpr char16_t overflow_key = 0xFFFF;
 
 }  // namespace trie_format
+
+struct SuffixTrieHead {
+  uint32_t total_size = 0;
+  uint32_t first_table_offset = trie_format::head_size;
+  uint32_t second_table_offset = 0;
+  uint32_t value_lists_offset = 0;
+  uint32_t texts_offset = 0;
+  uint32_t checksum = 0;  // Of all behind the head.
+  uint32_t magic = 0x99730002;
+  uint32_t top_size = 0;  // Of the first table.
+
+  void store(char* at) const {
+    for (const uint32_t field : {total_size, first_table_offset, second_table_offset,
+                                 value_lists_offset, texts_offset, checksum, magic, top_size}) {
+      little_endian::store<uint32_t>(at, field);
+      at += sizeof field;
+    }
+  }
+};
+
+struct SuffixTrieNode {
+  char16_t character;
+  uint32_t child_block;
+  uint32_t value_list;  // A key ends at every node that has one.
+
+  void store(char* at) const {
+    little_endian::store<uint16_t>(at, character);
+    little_endian::store<uint8_t>(at + 2, value_list != 0 ? 0xFF : 0);
+    little_endian::store<uint32_t>(at + 4, child_block);
+    little_endian::store<uint32_t>(at + 8, value_list);
+  }
+};
+
+// How a child block begins. A direct block has no slot count: its children start in that place.
+struct SuffixTrieChildBlock {
+  uint16_t bucket_count;
+  uint16_t kind;
+  uint32_t slot_count;
+
+  static SuffixTrieChildBlock load(const char* at) {
+    return {little_endian::load<uint16_t>(at), little_endian::load<uint16_t>(at + 2),
+            little_endian::load<uint32_t>(at + 4)};
+  }
+
+  void store(char* at) const {
+    little_endian::store<uint16_t>(at, bucket_count);
+    little_endian::store<uint16_t>(at + 2, kind);
+    little_endian::store<uint32_t>(at + 4, slot_count);
+  }
+};
+
+// The bytes that the parts of a value list take.
+struct SuffixTrieValueList {
+  static constexpr uint32_t count_size = 4;
+  static constexpr uint32_t value_size = 8;
+
+  static constexpr uint64_t size(uint64_t values, uint64_t lists = 1) {
+    return count_size * lists + value_size * values;
+  }
+};
 
 // The bucket of `bytes` among `bucket_count`, which is a power of two. The bytes count as signed.
 constexpr uint16_t suffix_trie_hash(std::span<const int8_t> bytes, uint16_t bucket_count) {

@@ -83,18 +83,17 @@ uint32_t suffix_trie_find_child(uint32_t block_offset, const SuffixTrieReader& r
                                 char16_t character) {
   if (character == overflow_key) return 0;
   const HeldBlock held_head(reader, block_offset, 2 * slot_size);
-  const std::span head = held_head.bytes();
-  if (head.empty()) return 0;
-  const uint64_t slotted_size = slot_size * (uint64_t{load<uint32_t>(&head[4])} + 1);
-  switch (load<uint16_t>(&head[2])) {
+  if (held_head.bytes().empty()) return 0;
+  const auto head = SuffixTrieChildBlock::load(held_head.bytes().data());
+  const uint64_t slotted_size = slot_size * (uint64_t{head.slot_count} + 1);
+  switch (head.kind) {
     case direct_block:
       return find_in_direct(HeldBlock(reader, block_offset, direct_block_size).bytes(), character);
     case list_block:
       return find_in_list(HeldBlock(reader, block_offset, slotted_size).bytes(), character);
     case hashed_block:
       return suffix_trie_find_in_hashed(HeldBlock(reader, block_offset, slotted_size).bytes(),
-                                        suffix_trie_hash(character, load<uint16_t>(head.data())),
-                                        character);
+                                        suffix_trie_hash(character, head.bucket_count), character);
     default:
       return 0;
   }

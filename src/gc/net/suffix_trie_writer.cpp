@@ -11,7 +11,6 @@
 #include <utility>
 
 #include "checksum.h"
-#include "gc/net/suffix_trie_format.h"
 #include "little_endian.h"
 
 namespace gc {
@@ -26,9 +25,6 @@ constexpr uint32_t root = 0;
 constexpr int top_depth = 3;
 constexpr size_t longest_list = 7;
 constexpr size_t fewest_direct_children = 1000;
-constexpr uint8_t key_ends_here = 0xFF;
-constexpr uint32_t value_count_size = 4;
-constexpr uint32_t value_size = 8;
 
 BlockKind block_kind(uint32_t position, size_t children) {
   if (children <= longest_list) return list_block;
@@ -49,12 +45,6 @@ void sort_by_character(std::vector<Item>& items, std::vector<Item>& spare) {
   }
 }
 
-void store_block_head(char* block, uint16_t bucket_count, BlockKind kind, uint32_t slot_count) {
-  store<uint16_t>(block, bucket_count);
-  store<uint16_t>(block + 2, kind);
-  store<uint32_t>(block + 4, slot_count);
-}
-
 // Slots are counted from the first one behind the block's head.
 void store_slot(char* block, uint32_t slot, char16_t key, uint32_t value) {
   char* at = block + slot_size * (slot + 1);
@@ -68,29 +58,16 @@ SuffixTrieWriter::SuffixTrieWriter(const SuffixTrieEntries& entries) : entries_(
   if (entries_.keys.size() > largest_image) return;
   add_keys();
   gather_children();
-
-  const uint32_t node_count = nodes_.size();
-  top_blocks_size_ = blocks_size(root, top_count_);
-  second_table_offset_ = head_size + uint64_t{node_size} * node_count + top_blocks_size_ +
-                         blocks_size(top_count_, node_count);
-  texts_offset_ = second_table_offset_ + node_size + uint64_t{value_count_size} * key_count_ +
-                  uint64_t{value_size} * entries_.values.size();
-  const uint64_t total_size = texts_offset_ + entries_.texts.size();
-  if (total_size <= largest_image) size_ = total_size;
+  plan_head();
 }
 
 // Nothing is allocated here: measuring the blocks has left `buckets_` large enough for any of them.
 void SuffixTrieWriter::write(char* image) noexcept {
-  const uint64_t lists_offset = second_table_offset_ + node_size;
-  write_value_lists(image, lists_offset, texts_offset_);
-  write_table(image + head_size);
-  entries_.texts.copy(image + texts_offset_, entries_.texts.size());
-
-  const uint32_t sum = checksum({image + head_size, image + size_});
-  const uint64_t top_size = uint64_t{node_size} * top_count_ + top_blocks_size_;
-  const uint64_t head[] = {size_, head_size, second_table_offset_, lists_offset, texts_offset_, sum,
-                           magic, top_size};
-  for (size_t i = 0; i < std::size(head); ++i) store<uint32_t>(image + 4 * i, head[i]);
+  write_value_lists(image);
+  write_table(image + head_.first_table_offset);
+  entries_.texts.copy(image + head_.texts_offset, entries_.texts.size());
+  head_.checksum = checksum({image + head_size, image + head_.total_size});
+  head_.store(image);
 }
 
 void SuffixTrieWriter::release_image(char* image) { std::free(image); }
@@ -150,6 +127,25 @@ void SuffixTrieWriter::gather_children() {
   }
 }
 
+// Leaves the total size 0 for an image that is too large.
+void SuffixTrieWriter::plan_head() {
+  const uint32_t node_count = nodes_.size();
+  top_blocks_size_ = blocks_size(root, top_count_);
+  const uint64_t second_table = head_size + uint64_t{node_size} * node_count + top_blocks_size_ +
+                                blocks_size(top_count_, node_count);
+  const uint64_t value_lists = second_table + node_size;
+  const uint64_t texts =
+      value_lists + SuffixTrieValueList::size(entries_.values.size(), key_count_);
+  const uint64_t total = texts + entries_.texts.size();
+  if (total > largest_image) return;
+
+  head_.total_size = total;
+  head_.second_table_offset = second_table;
+  head_.value_lists_offset = value_lists;
+  head_.texts_offset = texts;
+  head_.top_size = uint64_t{node_size} * top_count_ + top_blocks_size_;
+}
+
 std::span<const SuffixTrieWriter::Child> SuffixTrieWriter::children_of(uint32_t position) const {
   return {children_.data() + first_child_[position], children_.data() + first_child_[position + 1]};
 }
@@ -182,24 +178,23 @@ uint32_t SuffixTrieWriter::node_offset(uint32_t position) const {
   return node_size * position + (position < top_count_ ? 0 : top_blocks_size_);
 }
 
-// The lists stand in the order in which their keys first appear. Each counts its values as it
-// fills.
-void SuffixTrieWriter::write_value_lists(char* image, uint32_t lists_offset,
-                                         uint32_t texts_offset) {
+// The lists stand in the order in which their keys first appear. Each counts up as it fills.
+void SuffixTrieWriter::write_value_lists(char* image) {
+  uint32_t next_list = head_.value_lists_offset;
   for (size_t line = 0; line < node_of_line_.size(); ++line) {
     Node& node = nodes_[node_of_line_[line]];
     uint32_t filled = 0;
     if (node.value_list == 0) {
-      node.value_list = lists_offset;
-      lists_offset += value_count_size + value_size * node.value_count;
+      node.value_list = next_list;
+      next_list += SuffixTrieValueList::size(node.value_count);
     } else {
       filled = load<uint32_t>(image + node.value_list);
     }
     store<uint32_t>(image + node.value_list, filled + 1);
     const SuffixTrieEntries::Value value = entries_.values[line];
-    char* const at = image + node.value_list + value_count_size + value_size * filled;
+    char* const at = image + node.value_list + SuffixTrieValueList::size(filled);
     store<uint32_t>(at, value.size);
-    store<uint32_t>(at + 4, value.size == 0 ? 0 : texts_offset + value.offset);
+    store<uint32_t>(at + 4, value.size == 0 ? 0 : head_.texts_offset + value.offset);
   }
 }
 
@@ -209,11 +204,8 @@ void SuffixTrieWriter::write_table(char* table) {
     if (position == top_count_) block_offset += node_size * (nodes_.size() - top_count_);
     const Node& node = nodes_[position];
     const uint32_t block_bytes = write_block(table + block_offset, position);
-    char* const at = table + node_offset(position);
-    store<uint16_t>(at, node.character);
-    store<uint8_t>(at + 2, node.value_count != 0 ? key_ends_here : 0);
-    store<uint32_t>(at + 4, block_bytes != 0 ? block_offset : 0);
-    store<uint32_t>(at + 8, node.value_list);
+    SuffixTrieNode{node.character, block_bytes != 0 ? block_offset : 0, node.value_list}.store(
+        table + node_offset(position));
     block_offset += block_bytes;
   }
 }
@@ -229,7 +221,7 @@ uint32_t SuffixTrieWriter::write_block(char* block, uint32_t position) {
 }
 
 uint32_t SuffixTrieWriter::write_list_block(char* block, std::span<const Child> children) const {
-  store_block_head(block, 0, list_block, children.size());
+  SuffixTrieChildBlock{0, list_block, static_cast<uint32_t>(children.size())}.store(block);
   uint32_t slot = 0;
   for (const Child& child : children) {
     store_slot(block, slot++, child.character, node_offset(child.position));
@@ -240,7 +232,7 @@ uint32_t SuffixTrieWriter::write_list_block(char* block, std::span<const Child> 
 uint32_t SuffixTrieWriter::write_hashed_block(char* block, std::span<const Child> children) {
   const uint32_t slot_count = count_buckets(children);
   const uint16_t bucket_count = buckets_.size();
-  store_block_head(block, bucket_count, hashed_block, slot_count);
+  SuffixTrieChildBlock{bucket_count, hashed_block, slot_count}.store(block);
 
   // Each bucket's count gives way to the slot for its next child: its own, or one of its group.
   uint32_t group = bucket_count;
@@ -260,7 +252,7 @@ uint32_t SuffixTrieWriter::write_hashed_block(char* block, std::span<const Child
 }
 
 uint32_t SuffixTrieWriter::write_direct_block(char* block, std::span<const Child> children) const {
-  store<uint16_t>(block + 2, direct_block);
+  SuffixTrieChildBlock{0, direct_block, 0}.store(block);
   for (const Child& child : children) {
     store<uint32_t>(block + direct_head_size + 4 * child.character, node_offset(child.position));
   }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "gc/net/suffix_trie_format.h"
+
 namespace gc {
 
 // The lines of a trie in the order in which they were loaded. Equal keys are not merged yet.
@@ -28,7 +30,7 @@ class SuffixTrieWriter {
   explicit SuffixTrieWriter(const SuffixTrieEntries& entries);
 
   // 0 for an image that would be larger than INT32_MAX, which cannot be written.
-  size_t size() const { return size_; }
+  size_t size() const { return head_.total_size; }
 
   // Fills size() bytes, which must all be zero.
   void write(char* image) noexcept;
@@ -62,6 +64,7 @@ class SuffixTrieWriter {
   void add_keys();
   void add_level(std::vector<Descent>& descents);
   void gather_children();
+  void plan_head();
   std::span<const Child> children_of(uint32_t position) const;
 
   uint32_t block_size(uint32_t position);
@@ -69,7 +72,7 @@ class SuffixTrieWriter {
   uint32_t count_buckets(std::span<const Child> children);
   uint32_t node_offset(uint32_t position) const;
 
-  void write_value_lists(char* image, uint32_t lists_offset, uint32_t texts_offset);
+  void write_value_lists(char* image);
   void write_table(char* table);
   uint32_t write_block(char* block, uint32_t position);
   uint32_t write_list_block(char* block, std::span<const Child> children) const;
@@ -85,9 +88,7 @@ class SuffixTrieWriter {
   uint32_t key_count_ = 0;             // Of distinct keys.
   uint32_t top_count_ = 1;             // Of the nodes in the top part.
   uint64_t top_blocks_size_ = 0;
-  uint64_t second_table_offset_ = 0;
-  uint64_t texts_offset_ = 0;
-  size_t size_ = 0;
+  SuffixTrieHead head_;
 };
 
 }  // namespace gc
