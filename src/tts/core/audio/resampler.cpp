@@ -43,8 +43,9 @@ void produce_cycle(audio_resampler& resampler, int16_t* output) {
   size_t newest = taps - 1;
   for (uint32_t group = 0; group < resampler.interpolation; ++group) {
     int64_t sum = 0;
-    for (uint32_t age = 0; age < taps; ++age)
+    for (uint32_t age = 0; age < taps; ++age) {
       sum += *coefficient++ * resampler.history[newest - age];
+    }
     output[group] =
         std::clamp<int64_t>((sum >> 15) * resampler.interpolation, INT16_MIN, INT16_MAX);
     newest += resampler.steps[group];

@@ -12,8 +12,6 @@ constexpr std::string_view abbreviations[] = {
     "apr",  "may",  "jun",  "jul",   "aug", "sep",  "sept", "oct", "nov", "dec",
     "mon",  "tues", "wed",  "thurs", "fri", "sat",  "sun"};
 
-bool is_full_stop(const tn_window& window, size_t k) { return is_symbol(window, k, u'．'_gbk); }
-
 bool is_address_word(const tn_window& window, size_t k) {
   return !letters_at(window, k).empty() || !number_at(window, k).empty();
 }
@@ -26,7 +24,7 @@ size_t skip_scheme(const tn_window& window, size_t k) {
 }
 
 size_t skip_blanks(const tn_window& window, size_t k) {
-  while (is_symbol(window, k, blank_symbol)) ++k;
+  while (is_symbol(window, k, wide_blank)) ++k;
   return k;
 }
 
@@ -83,7 +81,7 @@ size_t tn_match_abbrev(const tn_window& window, size_t k) {
   if (word.size() == 1) {
     const size_t initials = tn_count_initials(window, k);
     if (initials >= 2) return 2 * initials;
-    return word != "I" && is_symbol(window, k + 2, blank_symbol) ? 2 : 0;
+    return word != "I" && is_symbol(window, k + 2, wide_blank) ? 2 : 0;
   }
   if (const size_t covered = match_abbreviation_with_tail(window, k)) return covered;
   if (word == "Ph" && letters_at(window, k + 2) == "D" && is_full_stop(window, k + 3)) return 4;

@@ -37,7 +37,7 @@ bool is_english_evidence(const tn_window& window, size_t k) {
   const std::string_view word = text_at(window, k);
   const uint16_t next = symbol_at(window, k + 1);
   return word.size() > longest_embedded_word || !std::ranges::all_of(word, is_letter_or_hyphen) ||
-         k + 1 == window.count || next == blank_symbol || ends_clause(next) || ends_sentence(next);
+         k + 1 == window.count || next == wide_blank || ends_clause(next) || ends_sentence(next);
 }
 
 // ［g1］, which switches the language inside a text.
@@ -136,20 +136,28 @@ void mark_run(tn_window& window, size_t begin, const run& found) {
   mark(window, english_begin, found.end, token_language::english);
 }
 
+// Answers how many tokens are settled. A run that the window's end cuts short is not, until its
+// first token is due: a Latin word that has just come in would pass for a sentence of its own.
+size_t mark_runs(tn_window& window) {
+  size_t begin = std::max(window.unmarked_slot, window.first) - window.first;
+  while (begin < window.count) {
+    const run found = find_run(window, begin);
+    mark_run(window, begin, found);
+    if (found.end == window.count && !window.input_ended && begin > 0) return begin;
+    begin = found.end;
+  }
+  return window.count;
+}
+
 }  // namespace
 
 void tn_mark_languages(tn_window& window) {
   if (window_is_english(window)) {
     mark(window, 0, window.count, token_language::english);
+    window.unmarked_slot = window.first + window.count;
   } else {
-    size_t begin = std::max(window.unmarked_slot, window.first) - window.first;
-    while (begin < window.count) {
-      const run found = find_run(window, begin);
-      mark_run(window, begin, found);
-      begin = found.end;
-    }
+    window.unmarked_slot = window.first + mark_runs(window);
   }
-  window.unmarked_slot = window.first + window.count;
 }
 
 }  // namespace tts

@@ -6,7 +6,8 @@
 namespace tts {
 
 // Gives a language to every token from the window's unmarked slot on; a window that is English as
-// a whole is marked from its current token.
+// a whole is marked from its current token. A run that may go on beyond the window gets a
+// provisional language, and is marked again at the next call.
 void tn_mark_languages(tn_window& window);
 
 }  // namespace tts

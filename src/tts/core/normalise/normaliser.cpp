@@ -211,7 +211,7 @@ void tn_select_language(tts_context& ctx, text_normaliser& normaliser, uint8_t m
 bool tn_range_sign_is_read(const text_normaliser& normaliser) {
   const tn_window& window = normaliser.window;
   return window.count == 0 || class_at(window, 1) > token_class::symbol ||
-         is_symbol(window, 1, blank_symbol) || is_symbol(window, 1, u'－'_gbk);
+         is_symbol(window, 1, wide_blank) || is_symbol(window, 1, u'－'_gbk);
 }
 
 bool tn_minute_sign_is_read(const text_normaliser& normaliser) {

@@ -131,8 +131,8 @@ sentence_type english_question_type(const tn_window& window, size_t begin, size_
   }
   sentence_type type = question_opened_by(window, first_word);
   for (size_t k = begin; k < end && type == sentence_type::question; ++k) {
-    if (is_symbol(window, k, u'，'_gbk))
-      type = question_opened_by(window, next_word(window, k, end));
+    if (!is_symbol(window, k, u'，'_gbk)) continue;
+    type = question_opened_by(window, next_word(window, k, end));
   }
   return type;
 }

@@ -40,7 +40,7 @@ void join_word_parts(tn_window& window) {
 // the boys' room
 void blank_possessive_apostrophe(tn_window& window) {
   const size_t apostrophe = newest(window) - 1;
-  if (is_symbol(window, apostrophe + 1, blank_symbol) && is_symbol(window, apostrophe, u'＇'_gbk) &&
+  if (is_symbol(window, apostrophe + 1, wide_blank) && is_symbol(window, apostrophe, u'＇'_gbk) &&
       letters_at(window, apostrophe - 1).ends_with('s')) {
     tn_rewrite_token(window, apostrophe, "　"_gbk);
   }
@@ -134,7 +134,7 @@ bool is_bracketed_month(const tn_window& window, size_t point) {
 }
 
 bool is_point_between_digits(const tn_window& window, size_t point) {
-  return is_symbol(window, point, u'．'_gbk) && is_digits(window, point - 1) &&
+  return is_full_stop(window, point) && is_digits(window, point - 1) &&
          is_digits(window, point + 1);
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "gbk_literal.h"
+#include "tts/core/input/single_bytes.h"
 #include "tts/core/runtime/strings.h"
 
 namespace tts {
@@ -64,8 +65,6 @@ struct tn_window {
   char text[text_capacity] = {};
 };
 
-constexpr uint16_t blank_symbol = u'　'_gbk;
-
 // Only for k < window.count.
 inline tn_token& token_at(tn_window& window, size_t k) { return window.slots[window.first + k]; }
 inline const tn_token& token_at(const tn_window& window, size_t k) {
@@ -106,6 +105,10 @@ inline std::string_view number_at(const tn_window& window, size_t k) {
 
 inline bool is_symbol(const tn_window& window, size_t k, uint16_t code) {
   return symbol_at(window, k) == code;
+}
+
+inline bool is_full_stop(const tn_window& window, size_t k) {
+  return is_symbol(window, k, u'．'_gbk);
 }
 
 // Whether token k is this word, in any letter case.

@@ -169,5 +169,20 @@ TEST(LanguageMarking, KeepsEmbeddedWordsChineseAndFindsEnglishPhrases) {
   }
 }
 
+// In a long text every token is once the last of the window, with nothing known behind it.
+TEST(LanguageMarking, ASentenceIsReadAlikeWhereverInALongTextItStands) {
+  normaliser_rig rig;
+  for (const std::string sentence : {"我买了iPhone6手机。", "他说you have 5 cats 对吗？"}) {
+    const std::string alone = rig.pieces(sentence);
+    std::string text = sentence;
+    std::string expected = alone;
+    for (int i = 0; i < 30; ++i) {
+      text += sentence;
+      expected += ' ' + alone;
+    }
+    EXPECT_EQ(rig.pieces(text), expected);
+  }
+}
+
 }  // namespace
 }  // namespace tts

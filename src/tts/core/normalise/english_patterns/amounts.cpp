@@ -16,7 +16,7 @@ struct currency {
 constexpr currency currencies[] = {{u'＄'_gbk, "dollar", "dollars"},
                                    {u'￡'_gbk, "pound", "pounds"},
                                    {u'￥'_gbk, "yuan", "yuan"},
-                                   {0xA2E3, "Eurodollar", "Eurodollars"}};
+                                   {euro_sign, "Eurodollar", "Eurodollars"}};
 
 constexpr std::string_view magnitudes[] = {"hundred", "thousand", "million", "billion"};
 

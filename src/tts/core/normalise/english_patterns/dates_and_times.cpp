@@ -51,7 +51,7 @@ size_t read_range_of_days(const entn_speaker& to, std::string_view month) {
 // p. 12
 size_t read_page(const entn_speaker& to) {
   const tn_window& window = to.window;
-  if (!is_word(window, 0, "p") || !is_symbol(window, 1, u'．'_gbk) || !is_blank(window, 2) ||
+  if (!is_word(window, 0, "p") || !is_full_stop(window, 1) || !is_blank(window, 2) ||
       number_at(window, 3).empty()) {
     return 0;
   }
@@ -63,9 +63,9 @@ size_t read_page(const entn_speaker& to) {
 // A.D. 618-907
 size_t read_era(const entn_speaker& to) {
   const tn_window& window = to.window;
-  if (letters_at(window, 0) != "A" || !is_symbol(window, 1, u'．'_gbk) ||
-      letters_at(window, 2) != "D" || !is_symbol(window, 3, u'．'_gbk) || !is_blank(window, 4) ||
-      !is_year(window, 5) || !is_symbol(window, 6, u'－'_gbk) || !is_year(window, 7)) {
+  if (letters_at(window, 0) != "A" || !is_full_stop(window, 1) || letters_at(window, 2) != "D" ||
+      !is_full_stop(window, 3) || !is_blank(window, 4) || !is_year(window, 5) ||
+      !is_symbol(window, 6, u'－'_gbk) || !is_year(window, 7)) {
     return 0;
   }
   say_each(to, {"Anno", "Domini"});
@@ -147,7 +147,7 @@ size_t entn_date(const entn_speaker& to) {
   const tn_window& window = to.window;
   const size_t month = entn_month_number(window);
   size_t day = 1;
-  if (is_symbol(window, day, u'．'_gbk)) ++day;
+  if (is_full_stop(window, day)) ++day;
   if (is_symbol(window, day, u'，'_gbk)) ++day;
   day = after_blanks(window, day);
   if (month == 0 || !is_day(window, day)) return 0;

@@ -45,8 +45,6 @@ constexpr std::string_view spelled_web_parts[] = {"edu", "xml",  "asp",  "htm",
 
 constexpr std::string_view last_web_parts[] = {"com", "net", "cn"};
 
-bool is_full_stop(const tn_window& window, size_t k) { return is_symbol(window, k, u'．'_gbk); }
-
 // U.S.A., or the J. of J. Smith
 size_t read_initials(const entn_speaker& to) {
   const size_t initials = tn_count_initials(to.window, 0);

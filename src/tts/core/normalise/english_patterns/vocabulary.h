@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "tts/core/input/single_bytes.h"
 #include "tts/core/normalise/english_patterns/patterns.h"
 #include "tts/core/normalise/english_pieces.h"
 
@@ -36,9 +37,8 @@ inline void say_year(const entn_speaker& to, size_t k) {
 
 inline void spell(const entn_speaker& to, size_t k) { entn_spell_token(to.ctx, to.normaliser, k); }
 
-// A line break reaches the scanner as the symbol DC 87.
 inline bool is_blank(const tn_window& window, size_t k) {
-  return is_symbol(window, k, blank_symbol) || is_symbol(window, k, 0xDC87);
+  return is_symbol(window, k, wide_blank) || is_symbol(window, k, line_break_symbol);
 }
 
 inline size_t after_blanks(const tn_window& window, size_t k) {
