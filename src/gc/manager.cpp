@@ -51,6 +51,7 @@ void GCManager::clear() noexcept {
 }
 
 void GCManager::release_group() noexcept {
+  m_abnf_map.clear();
   dicts_.clear();
   include_graph_.reset();
   m_abnf_serials.clear();

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "gc/abnf/grammar.h"
 #include "gc/dependency.h"
 #include "gc/dict/dict.h"
 #include "gc/errors.h"
@@ -55,8 +56,13 @@ class GCManager {
 
   // The steps for grammars are in manager_grammars.cpp.
   int load_grammars();
+  int load_one_abnf(const std::string& path);
+  int read_abnf(const std::string& path);
+  int load_included_dicts(const Abnf& unit);
   int compile();
   int link();
+  int finish_roots(int (Abnf::*step)(), const char* watch_point);
+  void watch(const char* watch_point);
   int build_grammar(const std::string& path);
 
   std::string get_include_path() const;
@@ -84,6 +90,7 @@ class GCManager {
   // For one group.
   std::span<const std::string> abnf_group_;
   std::span<const std::string> dict_group_;
+  AbnfMap m_abnf_map;
   DictMap dicts_;
   Dependency include_graph_;
   PathList m_abnf_serials;  // The paths of the units, each after all that it includes.

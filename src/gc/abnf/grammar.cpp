@@ -99,7 +99,8 @@ CompileNet& Abnf::net_of(const Rule& rule) const {
 std::vector<WatchEntry> Abnf::watch() {
   std::vector<WatchEntry> entries;
   for (const Pooled<Rule>& rule : rules_) {
-    if (rule->is_watched() && !rule->is_dynamic()) entries.push_back({rule->name(), net_of(*rule).watch()});
+    if (rule->is_watched() && !rule->is_dynamic())
+      entries.push_back({rule->name(), net_of(*rule).watch()});
   }
   return entries;
 }

@@ -1,5 +1,5 @@
-// Rules are linked in the order of the source and become visible only afterwards. So a rule can name
-// neither itself nor a later one, and references never form a cycle.
+// Rules are linked in the order of the source and become visible only afterwards. So a rule can
+// name neither itself nor a later one, and references never form a cycle.
 #include "gc/abnf/grammar.h"
 #include "gc/log.h"
 #include "gc/settings.h"
@@ -75,7 +75,8 @@ int Abnf::link_process_net(const Rule& rule) {
 int Abnf::link_process_var(const Rule& rule) {
   const std::string& name = rule.name();
   if (own_.nets.contains(name)) {
-    log_error("Abnf::link_process_var | Dynamic variable conflicts with rule: \"%s\".", name.c_str());
+    log_error("Abnf::link_process_var | Dynamic variable conflicts with rule: \"%s\".",
+              name.c_str());
     return fail(error::variable_conflicts_with_rule, name);
   }
   own_.define_variable(name);

@@ -22,7 +22,9 @@ class GrammarResHeader {
  public:
   enum Table : size_t { mounts = 1576, dictionaries = 5680, networks = 9784 };
 
-  explicit GrammarResHeader(std::string& resource) : resource_(resource) { resource.assign(size, '\0'); }
+  explicit GrammarResHeader(std::string& resource) : resource_(resource) {
+    resource.assign(size, '\0');
+  }
 
   // False when the table is full.
   bool append_item(Table table, std::string_view item) {
@@ -83,7 +85,8 @@ int Abnf::build_mount_list(GrammarResHeader& header) {
   const TraceScope trace("Abnf::build_mount_list");
   for (const std::string& name : head_.mounts) {
     const std::string_view terminated(name.c_str(), name.size() + 1);
-    if (!header.append_item(GrammarResHeader::mounts, terminated)) return fail(error::index_out_of_range);
+    if (!header.append_item(GrammarResHeader::mounts, terminated))
+      return fail(error::index_out_of_range);
   }
   return error::ok;
 }
@@ -101,7 +104,8 @@ int Abnf::build_dicts(const DictMap& dicts, GrammarResHeader& header) {
       error_.assign(found->second->error());
       return status;
     }
-    if (!header.append_item(GrammarResHeader::dictionaries, dict)) return fail(error::index_out_of_range);
+    if (!header.append_item(GrammarResHeader::dictionaries, dict))
+      return fail(error::index_out_of_range);
   }
   return error::ok;
 }

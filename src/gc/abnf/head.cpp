@@ -65,18 +65,22 @@ bool is_business_character(char c) {
   return support::is_letter(c) || support::is_digit(c) || c == '_' || c == '-';
 }
 
-bool is_root_character(char c) { return is_business_character(c) || static_cast<uint8_t>(c) >= 0x80; }
+bool is_root_character(char c) {
+  return is_business_character(c) || static_cast<uint8_t>(c) >= 0x80;
+}
 
 std::string resolve_include(std::string_view written, std::string_view including_path) {
   std::string path(written);
   support::unify_separators(path, '/', support::leading_run::pair);
-  if (!support::is_absolute_path(path)) path = join_path(support::dir_of_path(including_path), path);
+  if (!support::is_absolute_path(path))
+    path = join_path(support::dir_of_path(including_path), path);
   return support::normalize_path(path);
 }
 
 class HeadParser {
  public:
-  HeadParser(std::string_view path, AbnfHead& head, ErrorRecord& error) : path_(path), head_(head), error_(error) {}
+  HeadParser(std::string_view path, AbnfHead& head, ErrorRecord& error)
+      : path_(path), head_(head), error_(error) {}
 
   int parse(std::span<const AbnfLine> lines) {
     for (const AbnfLine& line : lines) {
@@ -115,7 +119,8 @@ class HeadParser {
 
   int set_business(std::string_view business) {
     if (!head_.business.empty()) return fail_line(error::business_redefined);
-    if (!std::ranges::all_of(business, is_business_character)) return fail(error::invalid_business, business);
+    if (!std::ranges::all_of(business, is_business_character))
+      return fail(error::invalid_business, business);
     head_.business = business;
     return error::ok;
   }
@@ -157,7 +162,9 @@ class HeadParser {
     return error::ok;
   }
 
-  int fail(int code, std::string_view argument) { return error_.fail(path_, line_->line, 0, code, argument); }
+  int fail(int code, std::string_view argument) {
+    return error_.fail(path_, line_->line, 0, code, argument);
+  }
   int fail_line(int code) { return fail(code, line_->text); }
 
   std::string_view path_;

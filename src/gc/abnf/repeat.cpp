@@ -20,7 +20,8 @@ std::string_view take_digits(std::string_view& text) {
 
 int parse_repeat(std::string_view text, int& minimum, int& maximum) {
   if (text.empty()) return error::empty_token;
-  if (text.find_first_not_of(repeat_characters) != std::string_view::npos) return error::illegal_repeat;
+  if (text.find_first_not_of(repeat_characters) != std::string_view::npos)
+    return error::illegal_repeat;
   const std::string_view first = take_digits(text);
   if (first.empty()) return error::illegal_repeat;
   if (first.size() > most_digits) return error::repeat_too_large;

@@ -9,7 +9,8 @@ namespace gc {
 namespace {
 
 bool has_dynamic_keyword(Tokens head) {
-  return std::ranges::any_of(head, [](const AbnfToken& token) { return token.is_keyword("dynamic"); });
+  return std::ranges::any_of(head,
+                             [](const AbnfToken& token) { return token.is_keyword("dynamic"); });
 }
 
 Tokens::iterator find_name(Tokens head) {
@@ -61,7 +62,9 @@ int Rule::parse_name(Tokens head) {
 }
 
 int Rule::parse_dynamic(Tokens head) {
-  const auto fail = [&](const AbnfToken& token, int code) { return fail_at(error_, token, code, token.text); };
+  const auto fail = [&](const AbnfToken& token, int code) {
+    return fail_at(error_, token, code, token.text);
+  };
   if (head.front().kind != TokenKind::keyword) return fail(head.front(), error::dynamic_bad_start);
   bool named = false;
   for (const AbnfToken& token : head) {
@@ -77,7 +80,8 @@ int Rule::parse_dynamic(Tokens head) {
 
 int Rule::parse_head(Tokens head) {
   if (net_->kind() == CompileNet::Kind::optional) {
-    return fail_at(error_, head.front(), error::rule_is_optional, format_error(error::rule_is_optional, name_));
+    return fail_at(error_, head.front(), error::rule_is_optional,
+                   format_error(error::rule_is_optional, name_));
   }
   net_->set_name("");  // A body that begins with a reference has that rule's name.
   for (const AbnfToken& token : head) {

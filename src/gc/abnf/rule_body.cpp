@@ -14,7 +14,8 @@ namespace {
 constexpr size_t longest_reference = 126;
 constexpr int32_t any_symbol_weight = -200;
 
-// Closing a bracket hands all that it holds to the level around it, which costs the depth once more.
+// Closing a bracket hands all that it holds to the level around it, which costs the depth once
+// more.
 constexpr size_t deepest_nesting = 1000;
 
 // What stands between a pair of brackets, or in the body as a whole.
@@ -81,7 +82,9 @@ class BodyCompiler {
     return token;
   }
 
-  bool next_is(char delimiter) const { return !rest_.empty() && rest_.front().is_delimiter(delimiter); }
+  bool next_is(char delimiter) const {
+    return !rest_.empty() && rest_.front().is_delimiter(delimiter);
+  }
 
   int read(const AbnfToken& token) {
     CompileNet* item = groups_.back().last_item();

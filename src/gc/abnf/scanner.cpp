@@ -1,5 +1,5 @@
-// Each check runs over the whole body before the next begins, which decides the error that a grammar
-// with several faults reports.
+// Each check runs over the whole body before the next begins, which decides the error that a
+// grammar with several faults reports.
 #include "gc/abnf/scanner.h"
 
 #include <algorithm>
@@ -122,7 +122,8 @@ int TAbnfToken::check_body(Tokens body) {
 int TAbnfToken::check_brackets() {
   for (const Tokens statement : statements_) {
     if (const size_t at = find_unbalanced(statement); at != npos) {
-      return fail_at(error_, statement[at], error::unmatched_bracket, join_tokens(statement.first(at + 1)));
+      return fail_at(error_, statement[at], error::unmatched_bracket,
+                     join_tokens(statement.first(at + 1)));
     }
   }
   return error::ok;
@@ -130,10 +131,12 @@ int TAbnfToken::check_brackets() {
 
 int TAbnfToken::check_token_chars() {
   for (const AbnfToken& token : tokens_) {
-    if (token.kind == TokenKind::weight && token.text.find_first_not_of(weight_characters) != npos) {
+    if (token.kind == TokenKind::weight &&
+        token.text.find_first_not_of(weight_characters) != npos) {
       return fail_at(error_, token, error::illegal_weight);
     }
-    if (token.kind == TokenKind::repeat && token.text.find_first_not_of(repeat_characters) != npos) {
+    if (token.kind == TokenKind::repeat &&
+        token.text.find_first_not_of(repeat_characters) != npos) {
       return fail_at(error_, token, error::illegal_repeat);
     }
   }

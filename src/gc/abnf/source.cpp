@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "gc/log.h"
 #include "gbk_literal.h"
+#include "gc/log.h"
 #include "support/text/strings.h"
 
 namespace gc {
@@ -47,7 +47,8 @@ int log_failure(const char* step, int status) {
 }  // namespace
 
 int AbnfFormat::load(std::string_view text) {
-  if (const int status = format_get_all_lines(text)) return log_failure("format_get_all_lines", status);
+  if (const int status = format_get_all_lines(text))
+    return log_failure("format_get_all_lines", status);
   if (const int status = format_all_lines()) return log_failure("format_all_lines", status);
   if (const int status = set_abnf_info()) return log_failure("set_abnf_info", status);
   return error::ok;
@@ -70,7 +71,8 @@ int AbnfFormat::format_all_lines() {
   const auto last_length = static_cast<int>(lines_.back().text.size());
   bool in_comment = false;
   for (AbnfLine& line : lines_) remove_comments(line.text, in_comment);
-  if (in_comment) return error_.fail("", lines_.back().line, last_length, error::unterminated_comment);
+  if (in_comment)
+    return error_.fail("", lines_.back().line, last_length, error::unterminated_comment);
   std::erase_if(lines_, [](const AbnfLine& line) { return line.text.empty(); });
   return lines_.empty() ? fail(error::no_contents) : error::ok;
 }

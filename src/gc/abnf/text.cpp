@@ -13,7 +13,8 @@ namespace {
 
 bool is_padding(std::string_view character, std::string_view set) {
   if (character.size() > 1) return character == "　"_gbk;
-  return static_cast<uint8_t>(character[0]) < ' ' || set.find(character[0]) != std::string_view::npos;
+  return static_cast<uint8_t>(character[0]) < ' ' ||
+         set.find(character[0]) != std::string_view::npos;
 }
 
 int leading_ones(char byte) { return std::countl_one(static_cast<uint8_t>(byte)); }

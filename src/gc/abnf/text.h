@@ -12,7 +12,8 @@ std::string_view trim_text(std::string_view text, std::string_view set = " ", bo
 
 std::string_view strip_trailing_semicolon(std::string_view text);
 
-// Checks only the shape of the sequences, which may be up to six bytes long. A zero byte is invalid.
+// Checks only the shape of the sequences, which may be up to six bytes long. A zero byte is
+// invalid.
 bool validate_utf8(std::string_view text);
 
 std::string join_path(std::string_view directory, std::string_view name);

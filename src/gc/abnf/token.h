@@ -27,7 +27,9 @@ struct AbnfToken {
 
   // An escaped character is part of a word, and so never is a delimiter.
   bool is_delimiter(char c) const { return kind == TokenKind::delimiter && text.front() == c; }
-  bool is_keyword(std::string_view word) const { return kind == TokenKind::keyword && text == word; }
+  bool is_keyword(std::string_view word) const {
+    return kind == TokenKind::keyword && text == word;
+  }
   bool begins_with_any(std::string_view characters) const {
     return !text.empty() && characters.find(text.front()) != std::string_view::npos;
   }

@@ -33,7 +33,9 @@ constexpr CharSet escapable("=@$()<>[]{}|;+-`/ \\\t");
 
 constexpr std::string_view keywords[] = {"public", "private", "watch", "dynamic"};
 
-bool is_keyword(std::string_view text) { return std::ranges::find(keywords, text) != std::end(keywords); }
+bool is_keyword(std::string_view text) {
+  return std::ranges::find(keywords, text) != std::end(keywords);
+}
 
 // Counts the UTF-8 characters in ever longer beginnings of a line, going on from the last count.
 class ColumnCounter {
@@ -60,7 +62,12 @@ class LineTokeniser {
  public:
   LineTokeniser(const AbnfLine& line, std::vector<AbnfToken>& tokens, std::string& texts,
                 ErrorRecord& error)
-      : line_(line.text), number_(line.line), columns_(line_), tokens_(tokens), texts_(texts), error_(error) {}
+      : line_(line.text),
+        number_(line.line),
+        columns_(line_),
+        tokens_(tokens),
+        texts_(texts),
+        error_(error) {}
 
   int tokenize_line() {
     while (!at_end()) {
