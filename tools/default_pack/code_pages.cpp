@@ -1,0 +1,67 @@
+#include "default_pack/code_pages.h"
+
+#include "pack_writer/code_tables.h"
+#include "support/text/conversion.h"
+#include "support/text/gbk.h"
+#include "tts/chinese/tables/syllables.h"
+
+namespace default_pack {
+namespace {
+
+constexpr bool is_unified_ideograph(char16_t c) { return c >= 0x4E00 && c <= 0x9FFF; }
+constexpr bool is_compatibility_ideograph(char16_t c) { return c >= 0xF900 && c <= 0xFAFF; }
+
+// The character that stands for a syllable and has no meaning.
+uint16_t syllable_character(std::string_view reading) {
+  const uint16_t code = tts::py_parse(tts::cn_table_kind::mandarin, reading);
+  return static_cast<uint16_t>((0x81 + code / 128) << 8 | code % 128);
+}
+
+// The ideograph itself, its simplified form or its syllable: the first that the engine can read.
+// 0, which the engine takes for a blank, if there is none.
+uint16_t readable_form(const sources& from, char16_t ideograph) {
+  if (const std::string own = gbk_of(ideograph); is_gb2312(own)) return support::gbk_code(own);
+
+  const auto [first, last] = from.simplified_forms.equal_range(ideograph);
+  for (auto form = first; form != last; ++form) {
+    const std::string simple = gbk_of(form->second);
+    if (!simple.empty() && is_gb2312(simple)) return support::gbk_code(simple);
+  }
+  const auto reading = from.ideograph_readings.find(ideograph);
+  return reading != from.ideograph_readings.end() ? syllable_character(reading->second) : 0;
+}
+
+std::map<uint16_t, char16_t> gbk_characters() {
+  std::map<uint16_t, char16_t> characters;
+  for (int lead = 0x81; lead <= 0xFE; ++lead) {
+    for (int trail = 0x40; trail <= 0xFE; ++trail) {
+      const char bytes[] = {static_cast<char>(lead), static_cast<char>(trail), '\0'};
+      char16_t units[3] = {};
+      if (support::gbk_to_ucs2(bytes, wide, units, std::size(units)) == 1 && units[0] >= 0x80) {
+        characters[static_cast<uint16_t>(lead << 8 | trail)] = units[0];
+      }
+    }
+  }
+  return characters;
+}
+
+}  // namespace
+
+void add_code_tables(const sources& from, pack_writer::pack& to) {
+  const std::map<uint16_t, char16_t> characters = gbk_characters();
+  pack_writer::unicode_to_gbk unified;
+  pack_writer::unicode_to_gbk others;
+  for (const auto& [code, character] : characters) {
+    if (is_unified_ideograph(character)) {
+      unified[character] = readable_form(from, character);
+    } else {
+      others[character] =
+          is_compatibility_ideograph(character) ? readable_form(from, character) : code;
+    }
+  }
+  to.add(tts::gbk_two_byte_table_id, pack_writer::two_byte_table(characters))
+      .add(tts::unicode_table_ids[0], pack_writer::dense_unicode_table(unified))
+      .add(tts::unicode_table_ids[1], pack_writer::sparse_unicode_table(others));
+}
+
+}  // namespace default_pack

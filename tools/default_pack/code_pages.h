@@ -1,0 +1,12 @@
+// The tables through which the engine decodes GBK. Its lexicon knows GB 2312 only, so these tables
+// are where every other ideograph gets a reading.
+#pragma once
+
+#include "default_pack/sources.h"
+#include "pack_writer/pack.h"
+
+namespace default_pack {
+
+void add_code_tables(const sources& from, pack_writer::pack& to);
+
+}  // namespace default_pack

@@ -1,0 +1,94 @@
+#include "default_pack/lexicon.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "default_pack/names.h"
+#include "support/text/conversion.h"
+
+namespace default_pack {
+namespace {
+
+// Rarer words are mostly accidents of the corpus: segmentation is better without them.
+constexpr uint32_t least_word_count = 4;
+
+// The grammar finds rarer names by itself, and is not misled by the many false ones among them.
+constexpr uint32_t least_name_count = 30;
+
+// In a contact list titles and the like are common, and must not lose a character to the name
+// beside them: 曾|经理, not 曾经|理.
+constexpr uint32_t least_neighbour_count = 30000;
+
+// The engine adds these to each cost. With them taken off, its cheapest cut is the likeliest one.
+constexpr int word_surcharge = 110;
+constexpr int character_surcharge = 142;
+constexpr double cost_per_unit = 20;
+
+uint8_t cost_of(std::string_view text, double log_probability) {
+  const int surcharge = text.size() == wide ? character_surcharge : word_surcharge;
+  const auto cost = static_cast<int>(std::lround(-cost_per_unit * log_probability));
+  return static_cast<uint8_t>(std::clamp(cost - surcharge, 0, UINT8_MAX));
+}
+
+// The dictionary's tags mostly begin with the engine's letter.
+char engine_tag(std::string_view tag) {
+  constexpr struct {
+    std::string_view theirs;
+    char ours;
+  } exceptions[] = {{"ns", 's'}, {"s", 'f'}, {"b", 'a'}, {"z", 'a'}, {"e", 'y'}};
+  for (const auto& row : exceptions) {
+    if (tag == row.theirs) return row.ours;
+  }
+  return tag.find_first_of("acdfhkmopqrtuvy") == 0 ? tag[0] : 'n';
+}
+
+by_text<counted_word> chosen_words(const sources& from, const name_model& names) {
+  by_text<counted_word> chosen;
+  for (const auto& [text, word] : from.words) {
+    const bool long_name = text.size() > 2 * wide && names.looks_like_name(text, word);
+    if (text.size() == wide || word.count >= (long_name ? least_name_count : least_word_count)) {
+      chosen.emplace(text, word);
+    }
+  }
+
+  const auto include = [&](const std::string& text, uint32_t least_count) {
+    chosen[text].count = std::max(chosen[text].count, least_count);
+  };
+  for (const auto& [ideograph, reading] : from.ideograph_readings) {
+    if (const std::string text = gbk_of(ideograph); !text.empty() && is_gb2312(text)) {
+      include(text, least_word_count);
+    }
+  }
+  for (const std::string& text : from.names.surnames) include(text, least_name_count);
+  for (const std::string& text : from.names.before_names) include(text, least_neighbour_count);
+  for (const std::string& text : from.names.after_names) include(text, least_neighbour_count);
+  return chosen;
+}
+
+// None for a word means that each character is read as it is alone.
+std::vector<std::string> readings_of(const sources& from, const std::string& text) {
+  if (const auto found = from.readings.find(text); found != from.readings.end()) {
+    return found->second;
+  }
+  if (text.size() > wide) return {};
+  return {from.ideograph_readings.at(support::utf8_to_ucs2(support::gbk_to_utf8(text))[0])};
+}
+
+}  // namespace
+
+std::vector<pack_writer::lexicon_entry> make_lexicon(const sources& from) {
+  const name_model names(from);
+  std::vector<pack_writer::lexicon_entry> entries;
+  for (const auto& [text, word] : chosen_words(from, names)) {
+    const double as_word = std::log(word.count / static_cast<double>(from.corpus_size));
+    const bool person = text.size() > 2 * wide && names.looks_like_name(text, word);
+    entries.push_back({.text = text,
+                       .readings = readings_of(from, text),
+                       .cost = cost_of(text, as_word),
+                       .tags = {{person ? '}' : engine_tag(word.tag)}},
+                       .classes = names.classes_of(text, as_word)});
+  }
+  return entries;
+}
+
+}  // namespace default_pack

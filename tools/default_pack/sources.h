@@ -1,0 +1,60 @@
+// What the default pack is made from: the open data of data/speech/SOURCES.md, and our own lists.
+// Texts are GBK, and readings are spellings with a tone digit.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/text/list_text.h"
+
+namespace default_pack {
+
+// The bytes of a character.
+inline constexpr size_t wide = 2;
+
+template <typename Value>
+using by_text = std::map<std::string, Value, std::less<>>;
+
+struct counted_word {
+  uint32_t count = 0;
+  std::string tag;  // "v" a verb, "ns" a place, "nr" perhaps a person
+};
+
+// The groups of data/speech/names.txt, joined by the builder's lists of the same meaning.
+struct name_lists {
+  support::text_set surnames;
+  support::text_set favoured;      // characters of present-day given names
+  support::text_set barred;        // characters of no given name
+  support::text_set before_names;  // 公司, 同事
+  support::text_set after_names;   // 经理, 妈妈, 手机
+};
+
+struct sources {
+  // Only what a character table can hold: one to four characters of GB 2312.
+  by_text<counted_word> words;
+  by_text<std::vector<std::string>> readings;  // one for each character
+  uint64_t corpus_size = 0;                    // the sum of all counts
+
+  std::map<char16_t, std::string> ideograph_readings;
+  std::multimap<char16_t, char16_t> simplified_forms;
+
+  name_lists names;
+};
+
+// Whether the text is nothing but ideographs of GB 2312.
+bool is_gb2312(std::string_view text);
+
+// The GBK bytes of a character; none if GBK lacks it.
+std::string gbk_of(char16_t character);
+
+// `unpacked` is what unpack_sources.cmake has filled, and `data` the project's data directory.
+// Throws std::runtime_error, naming the file that is missing or makes no sense.
+sources read_sources(const std::filesystem::path& unpacked, const std::filesystem::path& data);
+
+}  // namespace default_pack
