@@ -129,3 +129,8 @@ class TestHost {
 inline std::string dictionary_text(const std::string& body) {
   return "#DICT 1.0 UTF-8;\n#DICT HEAD-END;\n" + body + "\n#ZORV_WUK_RES_END;";
 }
+
+// A grammar with the given body and head lines. With a head of one line, the body begins at line 4.
+inline std::string grammar_text(const std::string& body, const std::string& head = "root r;") {
+  return "#ABNF 1.0 UTF-8;\n" + head + "\n#ABNF HEAD-END;\n" + body;
+}
