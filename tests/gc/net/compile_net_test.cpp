@@ -1,14 +1,16 @@
-// What the function interface cannot show of networks: the order of tied arcs, and the layered
-// expansion.
+// What the function interface cannot show of networks: the two sorts and the layered expansion.
 #include "gc/net/compile_net.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "gc/net/label_sort.h"
 #include "gc/net/net_format.h"
 #include "tests/gc/test_host.h"
 
@@ -40,6 +42,22 @@ TEST(SortArcRecords, LeavesTiesWhereThePlainQuicksortDoes) {
     Sort_arc_records(records);
     ASSERT_TRUE(records == expected) << round;
   }
+}
+
+TEST(SortByLabel, OrdersByUnsignedBytesWithinAndBeyondThePrefix) {
+  struct Item {
+    Label label;
+  };
+  std::mt19937 random(1);
+  std::vector<std::string> texts(3000);
+  std::vector<Item> items;
+  for (std::string& text : texts) {
+    for (unsigned length = random() % 12; length > 0; --length) text += "a\xE4"[random() % 2];
+    items.push_back({Label(text)});
+  }
+  std::ranges::sort(texts);
+  sort_by_label(items, &Item::label);
+  for (size_t i = 0; i < texts.size(); ++i) ASSERT_EQ(items[i].label.view(), texts[i]) << i;
 }
 
 NetHandle reference_to(const char* name) {
