@@ -85,6 +85,19 @@ chinese_pack chinese_parts() {
   return pack;
 }
 
+// The tests and actions that the default rules have no use for, on tokens of any class.
+constexpr std::string_view unusual_rules = R"(set chinese
+5 [any] -> chinese 0
+10 [letters] -> latin 0
+10 [symbol] -> symbol 0
+10 [number] -> code 0
+20 [month] -> replacement, word "day", mark "，"
+20 [chinese text has "银"] -> tail 0 2
+20 [letters upper has_none "A" "TV"] [] [any] -> joined 0 2, state 3
+30 [state > 2] [any] -> digits 0, telephone 1, integer 1, latin 0
+30 [digits value != 7] [unit] -> nothing
+)";
+
 void add_code_tables(pack_writer::pack& pack) {
   pack_writer::unicode_to_gbk unicode;
   std::map<uint16_t, char16_t> pairs;
@@ -171,6 +184,7 @@ std::string sample_pack() {
   static const std::string bytes = [] {
     pack_writer::pack pack = chinese_parts().build();
     for (const res_id& id : mode_rule_set_ids) pack.add(id, pack_writer::default_chinese_rules());
+    pack.add(mode_rule_set_ids[2], pack_writer::compile_rule_set(unusual_rules));
     add_code_tables(pack);
     add_prosody_models(pack);
     add_english_words(pack);
@@ -194,6 +208,9 @@ const std::vector<std::string>& sample_runs() {
       run_of(code_page_gbk, {}, "2008年8:05，1,234元3.5％13812345678 5kg"_gbk),
       run_of(code_page_gbk, {}, "张三CCTV5 WWW unhappily李四iPhone's cats didn't"_gbk),
       run_of(code_page_gbk, {{tts_param_user_mode, 1}}, gbk("你好北京市"_gbk) + "\x81\x30\x84\x36"),
+      run_of(code_page_gbk, {{tts_param_user_mode, 2}, {tts_param_pinyin_input, 1}},
+             "好[=hǎo]你[+ni3]，007"_gbk),
+      run_of(code_page_gbk, {{tts_param_user_mode, 2}}, "Jan 北京银行 ok 12 3 5km"_gbk),
       run_of(code_page_gbk, {{tts_param_voice, 2}}, "你好12"_gbk),
       run_of(code_page_gbk, {{tts_param_pinyin_input, 1}}, "ni3hao3 好[=hǎo] nü"_gbk),
       run_of(code_page_gbk, {{tts_param_prosody_marks, 1}}, "你好#我是*张三"_gbk),

@@ -2,6 +2,8 @@
 // mistake.
 #include "fuzz/sound_output.h"
 
+#include <algorithm>
+#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -66,12 +68,37 @@ void expect_loadable_index(std::string_view bytes) {
   FreeIndex(index);
 }
 
-}  // namespace
+void expect_sound_nodes(std::string_view area) {
+  constexpr size_t node_head_size = 16, arc_size = 36;
+  std::set<size_t> nodes, targets;
+  for (size_t node = 0; node < area.size();) {
+    nodes.insert(node);
+    const size_t arcs =
+        number_at<uint16_t>(area, node) + number_at(area, node + 4) + number_at(area, node + 8);
+    for (size_t i = 0, arc = node + node_head_size; i < arcs; ++i, arc += arc_size) {
+      targets.insert(number_at(area, arc + 28));
+      EXPECT_EQ(number_at(area, arc + 32), node);
+    }
+    node += node_head_size + arc_size * std::max<size_t>(arcs, 1);
+  }
+  EXPECT_TRUE(std::ranges::includes(nodes, targets));
+  EXPECT_EQ(nodes.size(), targets.size() + 1) << "only the start has no arc leading to it";
+}
 
 void expect_sound_resource(std::string_view resource) {
   EXPECT_EQ(number_at<uint64_t>(resource, 8), resource.size());
   EXPECT_EQ(number_at<uint64_t>(resource, 16),
             checksum(resource.substr(number_at<uint64_t>(resource, 0))));
+}
+
+}  // namespace
+
+void expect_sound_grammar(std::string_view resource) {
+  constexpr size_t network_table = 9784, network_head_size = 92, section_head_size = 16;
+  expect_sound_resource(resource);
+  const std::string_view net = resource.substr(number_at<uint64_t>(resource, network_table + 8) +
+                                               network_head_size + section_head_size);
+  expect_sound_nodes(net.substr(152, number_at(net, 20)));
 }
 
 void expect_sound_dictionary(std::string_view resource) {

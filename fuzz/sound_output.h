@@ -5,11 +5,11 @@
 
 namespace fuzz {
 
-// A compiled resource of any kind: its sizes and its checksum.
-void expect_sound_resource(std::string_view resource);
-
-// Also the trie, in which every node must be reachable through the reader.
+// Sizes and checksums, and a trie in which the reader finds every node.
 void expect_sound_dictionary(std::string_view resource);
+
+// Sizes and checksum, and a network in which every arc leads from its own node to a node.
+void expect_sound_grammar(std::string_view resource);
 
 // The container, a dictionary, and a fuzzy index that loads.
 void expect_sound_image(std::string_view image);
