@@ -1,4 +1,4 @@
-// The set keeps each text in a node of its own, so a text stays where it is while the set grows.
+// The texts lie side by side in blocks that never move, and are freed all at once.
 #include "gc/string_pool.h"
 
 #include "gc/pool.h"
@@ -6,10 +6,12 @@
 namespace gc {
 
 const char* StringPool::intern(std::string_view text) {
-  auto& texts = PerThread<StringPool>::get().texts_;
-  auto found = texts.find(text, texts.hash_function(), std::equal_to<>());
-  if (found == texts.end()) found = texts.emplace(text).first;
-  return found->c_str();
+  StringPool& pool = PerThread<StringPool>::get();
+  if (const auto found = pool.texts_.find(text); found != pool.texts_.end()) return found->data();
+  auto* copy = static_cast<char*>(pool.bytes_.allocate(text.size() + 1, alignof(char)));
+  copy[text.copy(copy, text.size())] = '\0';
+  pool.texts_.emplace(copy, text.size());
+  return copy;
 }
 
 size_t StringPool::size() {
@@ -21,7 +23,9 @@ void acquire_string_pool() { ++PerThread<StringPool>::get().users_; }
 
 void release_string_pool() noexcept {
   StringPool* pool = PerThread<StringPool>::find();
-  if (pool != nullptr && --pool->users_ == 0) pool->texts_.clear();
+  if (pool == nullptr || --pool->users_ != 0) return;
+  pool->texts_ = decltype(pool->texts_)();
+  pool->bytes_.release();
 }
 
 }  // namespace gc

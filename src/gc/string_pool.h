@@ -5,10 +5,10 @@
 #pragma once
 
 #include <functional>
-#include <string>
+#include <memory_resource>
 #include <string_view>
 
-#include <boost/unordered_set.hpp>
+#include <boost/unordered/unordered_flat_set.hpp>
 
 namespace gc {
 
@@ -24,7 +24,8 @@ class StringPool {
   friend void acquire_string_pool();
   friend void release_string_pool() noexcept;
 
-  boost::unordered_set<std::string, std::hash<std::string_view>> texts_;
+  std::pmr::monotonic_buffer_resource bytes_{std::pmr::new_delete_resource()};
+  boost::unordered_flat_set<std::string_view, std::hash<std::string_view>> texts_;
   int users_ = 0;
 };
 
