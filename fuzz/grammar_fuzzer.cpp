@@ -69,7 +69,7 @@ void run(std::string_view input) {
 std::vector<std::string> seeds() {
   const std::string texts[] = {
       grammar("root r;\n", "$r = a [b] (c | a d`-1.5`)<2-3> e{meaning};"),
-      grammar("business b;\npartial;\ntype normal;\nmeta x;\nroot r;\n#mount \"m\";\n",
+      grammar("business b;\npartial;\ntype normal;\nmeta;\nmode sms;\nroot r;\n#mount \"m\";\n",
               "/* c */ dynamic $v; // d\nwatch @x{m}`1` = 一{1} | \\| | $_ti_ch_<2+>;\n"
               "$r = $_ti_filler_ $x $v<3->;"),
       grammar("root r;\n#include \"part.abnf\";\n#include \"words.lst\";\n", "$r = $p | $LST b;") +
