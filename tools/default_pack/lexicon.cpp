@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "default_pack/names.h"
-#include "support/text/conversion.h"
 
 namespace default_pack {
 namespace {
@@ -44,18 +43,15 @@ char engine_tag(std::string_view tag) {
 
 by_text<counted_word> chosen_words(const sources& from, const name_model& names) {
   by_text<counted_word> chosen;
+  const auto include = [&](const std::string& text, uint32_t least_count) {
+    counted_word& word = chosen[text];
+    if (const auto found = from.words.find(text); word.count == 0 && found != from.words.end())
+      word = found->second;
+    word.count = std::max(word.count, least_count);
+  };
   for (const auto& [text, word] : from.words) {
     const bool long_name = text.size() > 2 * wide && names.looks_like_name(text, word);
     if (text.size() == wide || word.count >= (long_name ? least_name_count : least_word_count)) {
-      chosen.emplace(text, word);
-    }
-  }
-
-  const auto include = [&](const std::string& text, uint32_t least_count) {
-    chosen[text].count = std::max(chosen[text].count, least_count);
-  };
-  for (const auto& [ideograph, reading] : from.ideograph_readings) {
-    if (const std::string text = gbk_of(ideograph); !text.empty() && is_gb2312(text)) {
       include(text, least_word_count);
     }
   }
@@ -65,13 +61,10 @@ by_text<counted_word> chosen_words(const sources& from, const name_model& names)
   return chosen;
 }
 
-// None for a word means that each character is read as it is alone.
+// None means that each character is read as it is alone.
 std::vector<std::string> readings_of(const sources& from, const std::string& text) {
-  if (const auto found = from.readings.find(text); found != from.readings.end()) {
-    return found->second;
-  }
-  if (text.size() > wide) return {};
-  return {from.ideograph_readings.at(support::utf8_to_ucs2(support::gbk_to_utf8(text))[0])};
+  const auto found = from.readings.find(text);
+  return found != from.readings.end() ? found->second : std::vector<std::string>();
 }
 
 }  // namespace
@@ -81,12 +74,12 @@ std::vector<pack_writer::lexicon_entry> make_lexicon(const sources& from) {
   std::vector<pack_writer::lexicon_entry> entries;
   for (const auto& [text, word] : chosen_words(from, names)) {
     const double as_word = std::log(word.count / static_cast<double>(from.corpus_size));
-    const bool person = text.size() > 2 * wide && names.looks_like_name(text, word);
+
     entries.push_back({.text = text,
                        .readings = readings_of(from, text),
                        .cost = cost_of(text, as_word),
-                       .tags = {{person ? '}' : engine_tag(word.tag)}},
-                       .classes = names.classes_of(text, as_word)});
+                       .tags = {{names.is_person(text, word) ? '}' : engine_tag(word.tag)}},
+                       .classes = names.classes_of(text, word, as_word)});
   }
   return entries;
 }

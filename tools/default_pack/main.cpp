@@ -11,6 +11,7 @@
 #include "default_pack/code_pages.h"
 #include "default_pack/lexicon.h"
 #include "default_pack/names.h"
+#include "default_pack/surname_readings.h"
 #include "pack_writer/english/dictionary.h"
 
 namespace default_pack {
@@ -21,6 +22,7 @@ std::string make_pack(const sources& from) {
   add_code_tables(from, pack);
   return pack.add(tts::english_index_id, pack_writer::write_english_dictionary({}).index)
       .add(tts::word_grammar_id, pack_writer::write_word_grammar(name_grammar()))
+      .add(tts::mandarin_polyphones_id, pack_writer::write_polyphone_rules(surname_readings(from)))
       .add(tts::mandarin_table_id, pack_writer::write_character_table(make_lexicon(from)))
       .bytes();
 }

@@ -34,16 +34,17 @@ constexpr double least_evidence = -11;
 
 // The odds against a name at any one word, and what its neighbours take off them. Tuned on contact
 // lists, where names should be found, and on running text, where few should.
-constexpr double odds_against_name = 7;
+constexpr double odds_against_name = 4.5;
 
 struct neighbour {
   char letter;  // 0 for any or none
   int weight;
   double evidence;
 };
-constexpr neighbour left_neighbours[] = {{0, neutral_weight, 0}, {before_name, highest_weight, 6}};
-constexpr neighbour right_neighbours[] = {
-    {0, neutral_weight, 0}, {end_of_run, end_of_run_weight, 4}, {after_name, highest_weight, 7}};
+constexpr neighbour left_neighbours[] = {{0, neutral_weight, 0}, {before_name, highest_weight, 5}};
+constexpr neighbour right_neighbours[] = {{0, neutral_weight, 0},
+                                          {end_of_run, end_of_run_weight, 3.5},
+                                          {after_name, highest_weight, 5.5}};
 
 // The pieces in which a name may arrive, and the share of names with a given name of that length.
 constexpr double short_names = 0.25;
@@ -62,6 +63,17 @@ constexpr double any_surname_count = 5;
 constexpr double any_character_count = 0.5;
 constexpr double favoured_character_count = 100;
 
+// The share of given names that are chosen as a whole, as 建国 and 海燕 are.
+constexpr double known_pairs = 0.3;
+
+// The dictionary takes many things for persons (雷达站, 舒适性), so it is believed only of a word
+// that is this much more like its names than like its other words.
+constexpr double least_person_evidence = 6.5;
+
+// A well-known place or body, on either side of a name, tells less than a listed word does.
+constexpr uint32_t least_place_count = 100;
+constexpr uint8_t place_weight = highest_weight - 16;
+
 int steps_of(double evidence) { return static_cast<int>(std::lround(evidence * steps_per_unit)); }
 
 }  // namespace
@@ -76,27 +88,36 @@ double name_model::place::probability(std::string_view text) const {
   return found != counts_.end() ? std::log(found->second / total_) : impossible;
 }
 
-// Each name counts once, however famous its bearer. Those of two characters are too often no names.
 name_model::name_model(const sources& from) : lists_(from.names) {
-  const auto count_given = [&](place& where, std::string_view character, double times) {
-    if (!lists_.barred.contains(character)) where.count(character, times);
-  };
-  for (const auto& [text, word] : from.words) {
-    const size_t split = surname_size(text);
-    if (!looks_like_name(text, word) || text.size() != split + 2 * wide) continue;
-    surname_.count(text.substr(0, split), 1);
-    count_given(middle_, text.substr(split, wide), 1);
-    count_given(last_, text.substr(split + wide), 1);
-  }
+  count_dictionary(from);
   for (const std::string& text : lists_.surnames) surname_.count(text, any_surname_count);
-  for (const auto& [ideograph, reading] : from.ideograph_readings) {
-    const std::string text = gbk_of(ideograph);
-    if (text.empty() || !is_gb2312(text)) continue;
+  for (const auto& [text, word] : from.words) {
+    if (text.size() != wide) continue;
     const double times =
         lists_.favoured.contains(text) ? favoured_character_count : any_character_count;
     count_given(middle_, text, times);
     count_given(last_, text, times);
+    for (place& where : other_words_) where.count(text, any_character_count);
   }
+}
+
+// Each word counts once, however famous its bearer. "Persons" of two characters are too often none.
+void name_model::count_dictionary(const sources& from) {
+  for (const auto& [text, word] : from.words) {
+    const size_t split = surname_size(text);
+    if (looks_like_name(text, word) && text.size() == split + 2 * wide) {
+      surname_.count(text.substr(0, split), 1);
+      count_given(middle_, text.substr(split, wide), 1);
+      count_given(last_, text.substr(split + wide), 1);
+      pair_.count(text.substr(split), 1);
+    } else if (text.size() == 3 * wide && !word.tag.starts_with("nr")) {
+      for (size_t i = 0; i < 3; ++i) other_words_[i].count(text.substr(wide * i, wide), 1);
+    }
+  }
+}
+
+void name_model::count_given(place& where, std::string_view character, double times) {
+  if (!lists_.barred.contains(character)) where.count(character, times);
 }
 
 // 0 if the text begins with no surname.
@@ -110,7 +131,10 @@ size_t name_model::surname_size(std::string_view text) const {
 double name_model::as_given_name(std::string_view text) const {
   if (text.size() == wide) return last_.probability(text);
   if (text.size() != 2 * wide) return impossible;
-  return middle_.probability(text.substr(0, wide)) + last_.probability(text.substr(wide));
+  const double apart =
+      middle_.probability(text.substr(0, wide)) + last_.probability(text.substr(wide));
+  if (apart == impossible) return impossible;
+  return std::log(std::lerp(std::exp(apart), std::exp(pair_.probability(text)), known_pairs));
 }
 
 double name_model::as_full_name(std::string_view text) const {
@@ -120,17 +144,27 @@ double name_model::as_full_name(std::string_view text) const {
          std::log(given.size() == wide ? short_names : long_names);
 }
 
+// By its last three characters.
+double name_model::as_other_word(std::string_view text) const {
+  text.remove_prefix(text.size() - 3 * wide);
+  double sum = 0;
+  for (size_t i = 0; i < 3; ++i) sum += other_words_[i].probability(text.substr(wide * i, wide));
+  return sum;
+}
+
 bool name_model::looks_like_name(std::string_view text, const counted_word& word) const {
   const size_t split = surname_size(text);
   return (word.tag == "nr" || word.tag == "nrfg") && split != 0 && text.size() > split &&
          text.size() <= split + 2 * wide;
 }
 
-bool name_model::is_surely_name(std::string_view text, double as_word) const {
-  return as_full_name(text) - as_word > odds_against_name;
+bool name_model::is_person(std::string_view text, const counted_word& word) const {
+  return text.size() > 2 * wide && looks_like_name(text, word) &&
+         as_full_name(text) - as_other_word(text) > least_person_evidence;
 }
 
 std::vector<pack_writer::weighted_letter> name_model::classes_of(std::string_view text,
+                                                                 const counted_word& word,
                                                                  double as_word) const {
   std::vector<pack_writer::weighted_letter> classes;
   const auto add = [&](name_class letter, double in_name) {
@@ -153,6 +187,10 @@ std::vector<pack_writer::weighted_letter> name_model::classes_of(std::string_vie
   if (!before && !after) add(full_name, as_full_name(text));
   if (before) classes.push_back({before_name, highest_weight});
   if (after) classes.push_back({after_name, highest_weight});
+  if (!before && !after && text.size() > wide && (word.tag == "ns" || word.tag == "nt") &&
+      word.count >= least_place_count) {
+    classes.insert(classes.end(), {{before_name, place_weight}, {after_name, place_weight}});
+  }
   return classes;
 }
 

@@ -24,10 +24,12 @@ class name_model {
   // Whether the word is tagged as a person and made like a Chinese name.
   bool looks_like_name(std::string_view text, const counted_word& word) const;
 
-  // Whether the text is a name wherever it stands.
-  bool is_surely_name(std::string_view text, double as_word) const;
+  // Whether the word is a name wherever it stands. One of two characters never is: 高峰, 黎明.
+  bool is_person(std::string_view text, const counted_word& word) const;
 
-  std::vector<pack_writer::weighted_letter> classes_of(std::string_view text, double as_word) const;
+  std::vector<pack_writer::weighted_letter> classes_of(std::string_view text,
+                                                       const counted_word& word,
+                                                       double as_word) const;
 
  private:
   // How often each text fills one place of a name.
@@ -41,12 +43,16 @@ class name_model {
     double total_ = 0;
   };
 
+  void count_dictionary(const sources& from);
+  void count_given(place& where, std::string_view character, double times);
   size_t surname_size(std::string_view text) const;
   double as_given_name(std::string_view text) const;
   double as_full_name(std::string_view text) const;
+  double as_other_word(std::string_view text) const;
 
   const name_lists& lists_;
-  place surname_, middle_, last_;
+  place surname_, middle_, last_, pair_;
+  place other_words_[3];  // the characters of the words of three that are not tagged as persons
 };
 
 std::vector<pack_writer::merge_rule> name_grammar();

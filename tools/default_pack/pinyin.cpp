@@ -14,10 +14,10 @@ constexpr struct {
                   {"o", u"ōóǒò"}, {"u", u"ūúǔù"}, {"v", u"ǖǘǚǜ"},
                   {"n", u"-ńňǹ"}, {"m", u"-ḿ--"}, {"", u"\u0304\u0301\u030C\u0300"}};
 
-// Hums, which have no vowel, take the nearest syllable that has one.
+// What the engine spells otherwise. A hum takes the nearest syllable that has a vowel.
 constexpr struct {
-  std::string_view hum, syllable;
-} hums[] = {{"m", "mu"}, {"n", "en"}, {"ng", "en"}};
+  std::string_view printed, spelled;
+} respellings[] = {{"nve", "nue"}, {"m", "mu"}, {"n", "en"}, {"ng", "en"}};
 
 }  // namespace
 
@@ -36,8 +36,8 @@ std::string numbered_pinyin(std::string_view marked) {
       tone = static_cast<char>('1' + index);
     }
   }
-  for (const auto& row : hums) {
-    if (spelling == row.hum) spelling = row.syllable;
+  for (const auto& row : respellings) {
+    if (spelling == row.printed) spelling = row.spelled;
   }
   spelling += tone;
   return tts::py_parse(tts::cn_table_kind::mandarin, spelling) != 0 ? spelling : "";

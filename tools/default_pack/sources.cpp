@@ -129,6 +129,16 @@ void read_simplified_forms(const fs::path& file, sources& to) {
   });
 }
 
+// The word readings have most characters too, and are closer to today's speech than Unihan is.
+void add_missing_characters(sources& all) {
+  for (const auto& [ideograph, reading] : all.ideograph_readings) {
+    const std::string text = gbk_of(ideograph);
+    if (text.empty() || !is_gb2312(text)) continue;
+    all.words.try_emplace(text);
+    all.readings.insert({text, {reading}});
+  }
+}
+
 // Ours take the place of the source's, and a word that it lacks or has too seldom is added.
 void read_own_readings(const fs::path& file, sources& to) {
   constexpr uint32_t least_count = 20;
@@ -141,11 +151,9 @@ void read_own_readings(const fs::path& file, sources& to) {
 }
 
 void read_name_lists(const fs::path& data, name_lists& to) {
-  const by_text<support::text_set*> groups = {{"surname", &to.surnames},
-                                              {"favoured", &to.favoured},
-                                              {"barred", &to.barred},
-                                              {"before", &to.before_names},
-                                              {"after", &to.after_names}};
+  const by_text<support::text_set*> groups = {
+      {"surname", &to.surnames}, {"favoured", &to.favoured},   {"barred", &to.barred},
+      {"reread", &to.reread},    {"before", &to.before_names}, {"after", &to.after_names}};
   const fs::path file = data / "speech/names.txt";
   for_each_line(file, 2, [&](fields line) {
     const auto group = groups.find(line[0]);
@@ -195,6 +203,7 @@ sources read_sources(const fs::path& unpacked, const fs::path& data) {
   read_word_readings(unpacked / "complete.json", all);
   read_ideograph_readings(unpacked / "Unihan_Readings.txt", all);
   read_simplified_forms(unpacked / "Unihan_Variants.txt", all);
+  add_missing_characters(all);
   read_own_readings(data / "speech/readings.txt", all);
   read_name_lists(data, all.names);
   return all;

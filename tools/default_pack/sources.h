@@ -31,12 +31,14 @@ struct name_lists {
   support::text_set surnames;
   support::text_set favoured;      // characters of present-day given names
   support::text_set barred;        // characters of no given name
+  support::text_set reread;        // surnames that read otherwise as words
   support::text_set before_names;  // 公司, 同事
   support::text_set after_names;   // 经理, 妈妈, 手机
 };
 
 struct sources {
   // Only what a character table can hold: one to four characters of GB 2312.
+  // Every character is there, with a count of 0 if the corpus lacks it, and has a reading.
   by_text<counted_word> words;
   by_text<std::vector<std::string>> readings;  // one for each character
   uint64_t corpus_size = 0;                    // the sum of all counts

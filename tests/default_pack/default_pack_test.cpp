@@ -1,0 +1,110 @@
+// The speech pack of dist, read by the engine as the builder drives it.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "pres_build/adapters/ttsws_inst.h"
+#include "support/files.h"
+#include "tests/pres_build/readable.h"
+
+namespace pres {
+namespace {
+
+class DefaultPack : public testing::Test {
+ protected:
+  DefaultPack() {
+    the_ttsws_param_manager.open().image = support::read_bytes(SPEECH_PACK).value_or("");
+    g_ttsws_pool.open();
+  }
+  ~DefaultPack() override {
+    g_ttsws_pool.close();
+    the_ttsws_param_manager.close();
+  }
+
+  struct analysis {
+    std::string words;  // between blanks, with a person in brackets
+    std::string readings;
+  };
+
+  static analysis analyse(std::string_view gbk_text) {
+    std::string segmentation;
+    EXPECT_EQ(segment_with_pooled_handle(gbk_text, segmentation), 0);
+    std::vector<std::string> fields;
+    support::split_tokens(utf8(segmentation), fields, "/;");
+    analysis result;
+    for (size_t at = 0; at + 2 < fields.size(); at += 3) {
+      if (at > 0) result.words += ' ';
+      result.words += fields[at + 1].starts_with("ngp") ? '[' + fields[at] + ']' : fields[at];
+      result.readings += fields[at + 2];
+    }
+    return result;
+  }
+};
+
+TEST_F(DefaultPack, ReadsAsAPersonWould) {
+  const struct {
+    std::string_view text, readings;
+  } cases[] = {{"重庆卫视", "chong2qing4wei4shi4"},
+               {"长沙", "chang2sha1"},
+               {"音乐", "yin1yue4"},
+               {"银行", "yin2hang2"},
+               {"绿色", "lv4se4"},
+               {"一个", "yi2ge4"},
+               {"统一", "tong3yi1"},
+               {"单田芳", "shan4tian2fang1"},
+               {"曾国藩", "zeng1guo2fan1"},
+               {"曾经", "ceng2jing1"},
+               {"曾经理", "zeng1jing1li3"},
+               {"小单", "xiao3shan4"},
+               {"欧阳娜娜", "ou1yang2na4na4"},
+               {"張偉", "zhang1wei3"},
+               {"王喆", "wang2zhe2"},
+               {"玥珺堃", "yue4jun4kun1"},
+               {"中央13台", "zhong1yang1shi2san1tai2"},
+               {"李四13812345678", "li3si4yao1san1ba1yao1er4san1si4wu3liu4qi1ba1"}};
+  for (const auto& c : cases) EXPECT_EQ(analyse(gbk(c.text)).readings, c.readings) << c.text;
+}
+
+TEST_F(DefaultPack, FindsNamesAndLeavesTheirNeighbours) {
+  const struct {
+    std::string_view text, words;
+  } cases[] = {{"单田芳", "[单田芳]"},
+               {"曾国藩", "[曾国藩]"},
+               {"欧阳娜娜", "[欧阳娜娜]"},
+               {"張偉", "[张伟]"},
+               {"张伟经理", "[张伟] 经理"},
+               {"王经理", "王 经理"},
+               {"电力公司王小明", "电力公司 [王小明]"},
+               {"李建国北京", "[李建国] 北京"},       // The given name is a word.
+               {"同事孙子涵", "同事 [孙子涵]"},       // So are the first two characters.
+               {"公司高峰主任", "公司 [高峰] 主任"},  // So is the whole name.
+               {"交通高峰", "交通 高峰"},
+               {"雷达站", "雷达站"},
+               {"重庆卫视", "重庆 卫视"},
+               {"Tom 张", "Ｔｏｍ 张"}};
+  for (const auto& c : cases) EXPECT_EQ(analyse(gbk(c.text)).words, c.words);
+}
+
+TEST_F(DefaultPack, ALatinWordStaysWholeBesideACharacter) {
+  const analysis result = analyse(gbk("Tom张"));
+  EXPECT_TRUE(result.words.starts_with("Ｔｏｍ")) << result.words;
+  EXPECT_TRUE(result.readings.ends_with("zhang1")) << result.readings;
+}
+
+TEST_F(DefaultPack, EveryIdeographHasAReading) {
+  constexpr size_t unknown_to_unihan = 9;
+  std::string unread;
+  for (char16_t ideograph = 0x4E00; ideograph <= 0x9FA5; ++ideograph) {
+    char text[4] = {};
+    support::ucs2_to_gbk(&ideograph, 1, text, sizeof text);
+    if (analyse(text).readings.empty()) unread += text;
+  }
+  EXPECT_LE(unread.size() / 2, unknown_to_unihan) << utf8(unread);
+}
+
+TEST_F(DefaultPack, IsSmallEnoughForADevice) {
+  EXPECT_LE(the_ttsws_param_manager->image.size(), 3U << 20);
+}
+
+}  // namespace
+}  // namespace pres

@@ -1,0 +1,44 @@
+#include "default_pack/surname_readings.h"
+
+#include <stdexcept>
+
+#include "gbk_literal.h"
+#include "support/text/conversion.h"
+#include "support/text/gbk.h"
+#include "tts/chinese/lexicon/fixed_readings.h"
+
+namespace default_pack {
+namespace {
+
+// From the engine's own table.
+std::string reading_as_surname(std::string_view surname) {
+  const uint16_t compact = tts::cnlex_fixed_reading_first(support::gbk_code(surname));
+  if (compact == tts::no_fixed_reading) {
+    throw std::runtime_error(support::gbk_to_utf8(surname) + " has no reading as a surname");
+  }
+  const uint16_t code = tts::py_expand_compact(compact);
+  return std::string(tts::py_name(code / 16 - 1)) + std::to_string(code % 16);
+}
+
+}  // namespace
+
+std::vector<pack_writer::polyphone_entry> surname_readings(const sources& from) {
+  using pack_writer::polyphone_test;
+  const support::text_set& titles = from.names.after_names;
+  const pack_writer::polyphone_condition before_title{
+      polyphone_test::some_text, 1, 0, {titles.begin(), titles.end()}};
+  const pack_writer::polyphone_condition after_prefix{
+      polyphone_test::some_text, -1, 0, {std::string("小"_gbk), std::string("老"_gbk)}};
+
+  std::vector<pack_writer::polyphone_entry> entries;
+  for (const std::string& surname : from.names.reread) {
+    const std::string reading = reading_as_surname(surname);
+    entries.push_back({.text = surname,
+                       .candidates = {{from.readings.at(surname)[0], reading}},
+                       .bonus = 1,
+                       .rules = {{{before_title}, 2, {reading}}, {{after_prefix}, 2, {reading}}}});
+  }
+  return entries;
+}
+
+}  // namespace default_pack
