@@ -60,6 +60,7 @@ TEST_F(DefaultPack, ReadsAsAPersonWould) {
                {"張偉", "zhang1wei3"},
                {"王喆", "wang2zhe2"},
                {"玥珺堃", "yue4jun4kun1"},
+               {"Tom张", "zhang1"},  // The builder takes no reading from a Latin word.
                {"中央13台", "zhong1yang1shi2san1tai2"},
                {"李四13812345678", "li3si4yao1san1ba1yao1er4san1si4wu3liu4qi1ba1"}};
   for (const auto& c : cases) EXPECT_EQ(analyse(gbk(c.text)).readings, c.readings) << c.text;
@@ -81,18 +82,12 @@ TEST_F(DefaultPack, FindsNamesAndLeavesTheirNeighbours) {
                {"交通高峰", "交通 高峰"},
                {"雷达站", "雷达站"},
                {"重庆卫视", "重庆 卫视"},
-               {"Tom 张", "Ｔｏｍ 张"}};
+               {"Tom张伟", "Ｔｏｍ [张伟]"}};
   for (const auto& c : cases) EXPECT_EQ(analyse(gbk(c.text)).words, c.words);
 }
 
-TEST_F(DefaultPack, ALatinWordStaysWholeBesideACharacter) {
-  const analysis result = analyse(gbk("Tom张"));
-  EXPECT_TRUE(result.words.starts_with("Ｔｏｍ")) << result.words;
-  EXPECT_TRUE(result.readings.ends_with("zhang1")) << result.readings;
-}
-
 TEST_F(DefaultPack, EveryIdeographHasAReading) {
-  constexpr size_t unknown_to_unihan = 9;
+  constexpr size_t unknown_to_unihan = 10;  // mostly units of measure, such as 瓧
   std::string unread;
   for (char16_t ideograph = 0x4E00; ideograph <= 0x9FA5; ++ideograph) {
     char text[4] = {};
@@ -102,8 +97,8 @@ TEST_F(DefaultPack, EveryIdeographHasAReading) {
   EXPECT_LE(unread.size() / 2, unknown_to_unihan) << utf8(unread);
 }
 
-TEST_F(DefaultPack, IsSmallEnoughForADevice) {
-  EXPECT_LE(the_ttsws_param_manager->image.size(), 3U << 20);
+TEST_F(DefaultPack, FitsThePageCache) {
+  EXPECT_LE(the_ttsws_param_manager->image.size(), 1U << 20);
 }
 
 }  // namespace

@@ -11,6 +11,10 @@ namespace {
 // Rarer words are mostly accidents of the corpus: segmentation is better without them.
 constexpr uint32_t least_word_count = 4;
 
+// Rarer words of four characters mostly read the same in halves. Without them the whole pack fits
+// the builder's page cache of 1 MiB.
+constexpr uint32_t least_phrase_count = 20;
+
 // The grammar finds rarer names by itself, and is not misled by the many false ones among them.
 constexpr uint32_t least_name_count = 30;
 
@@ -41,6 +45,13 @@ char engine_tag(std::string_view tag) {
   return tag.find_first_of("acdfhkmopqrtuvy") == 0 ? tag[0] : 'n';
 }
 
+bool is_common_enough(std::string_view text, const counted_word& word, const name_model& names) {
+  if (text.size() == wide) return true;
+  if (text.size() > 2 * wide && names.looks_like_name(text, word))
+    return word.count >= least_name_count;
+  return word.count >= (text.size() == 4 * wide ? least_phrase_count : least_word_count);
+}
+
 by_text<counted_word> chosen_words(const sources& from, const name_model& names) {
   by_text<counted_word> chosen;
   const auto include = [&](const std::string& text, uint32_t least_count) {
@@ -50,10 +61,7 @@ by_text<counted_word> chosen_words(const sources& from, const name_model& names)
     word.count = std::max(word.count, least_count);
   };
   for (const auto& [text, word] : from.words) {
-    const bool long_name = text.size() > 2 * wide && names.looks_like_name(text, word);
-    if (text.size() == wide || word.count >= (long_name ? least_name_count : least_word_count)) {
-      include(text, least_word_count);
-    }
+    if (is_common_enough(text, word, names)) include(text, least_word_count);
   }
   for (const std::string& text : from.names.surnames) include(text, least_name_count);
   for (const std::string& text : from.names.before_names) include(text, least_neighbour_count);

@@ -29,8 +29,8 @@ constexpr int end_of_run_weight = 224;
 
 constexpr double impossible = -std::numeric_limits<double>::infinity();
 
-// No rule could make up for less evidence than this, so the class is left out.
-constexpr double least_evidence = -11;
+// Hardly a rule could make up for less evidence than this, so the class is left out.
+constexpr double least_evidence = -8;
 
 // The odds against a name at any one word, and what its neighbours take off them. Tuned on contact
 // lists, where names should be found, and on running text, where few should.
