@@ -19,7 +19,7 @@ pack& pack::remove(const tts::res_id& id) {
   return *this;
 }
 
-std::string pack::bytes() const {
+std::string pack::bytes(size_t page_size) const {
   const size_t data_start =
       tts::pack_entry_count_offset + 4 + tts::pack_entry_size * entries_.size();
   std::string directory;
@@ -30,6 +30,8 @@ std::string pack::bytes() const {
     append<uint32_t>(directory, content.size());
     data += content;
   }
+
+  data.append((page_size - (data_start + data.size()) % page_size) % page_size, '\0');
 
   std::string head;
   append<uint64_t>(head, tts::pack_magic);

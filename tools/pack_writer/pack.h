@@ -19,7 +19,8 @@ class pack {
   pack& add(const tts::res_id& id, const pack& nested) { return add(id, nested.bytes()); }
   pack& remove(const tts::res_id& id);
 
-  std::string bytes() const;
+  // The engine caches whole pages only, so a pack that is read much is filled up to a page's end.
+  std::string bytes(size_t page_size = 1) const;
 
  private:
   std::vector<std::pair<tts::res_id, std::string>> entries_;

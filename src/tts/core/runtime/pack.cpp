@@ -64,10 +64,15 @@ pack_stream* pack_open_stream(tts_context& ctx, pack_file& file, uint32_t base, 
 
 void pack_close_stream(tts_context& ctx, pack_stream* stream) { arena_delete(ctx, stream); }
 
-bool pack_read_bytes(tts_context& ctx, pack_stream& stream, void* destination, uint64_t count) {
+bool pack_read_uncached(tts_context& ctx, pack_stream& stream, void* destination, uint64_t count) {
   if (!pack_file_read(ctx, *stream.file, destination, stream.position, count)) return false;
   stream.skip(static_cast<uint32_t>(count));
   return true;
+}
+
+uint64_t pack_read_uncached_number(tts_context& ctx, pack_stream& stream, size_t size) {
+  uint8_t bytes[sizeof(uint64_t)] = {};
+  return pack_read_uncached(ctx, stream, bytes, size) ? little_endian::load<uint64_t>(bytes) : 0;
 }
 
 bool pack_read_u16_array(tts_context& ctx, pack_stream& stream, uint16_t* values, uint32_t count) {

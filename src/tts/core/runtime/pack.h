@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 #include "little_endian.h"
@@ -40,16 +41,26 @@ void pack_stream_init(pack_stream& stream, pack_file& file, uint32_t base, uint3
 pack_stream* pack_open_stream(tts_context& ctx, pack_file& file, uint32_t base, uint32_t size);
 void pack_close_stream(tts_context& ctx, pack_stream* stream);  // Null is allowed.
 
-bool pack_read_bytes(tts_context& ctx, pack_stream& stream, void* destination, uint64_t count);
+// What a read does when its bytes do not lie in one cached page.
+bool pack_read_uncached(tts_context& ctx, pack_stream& stream, void* destination, uint64_t count);
+uint64_t pack_read_uncached_number(tts_context& ctx, pack_stream& stream, size_t size);
 
+inline bool pack_read_bytes(tts_context& ctx, pack_stream& stream, void* destination,
+                            uint64_t count) {
+  const uint8_t* cached = pack_cached_bytes(*stream.file, stream.position, count);
+  if (cached == nullptr) return pack_read_uncached(ctx, stream, destination, count);
+  std::memcpy(destination, cached, count);
+  stream.skip(count);
+  return true;
+}
+
+// Most of a run's time goes into these reads, and a call costs as much as the read itself.
 template <typename T>
-T pack_read(tts_context& ctx, pack_stream& stream) {
-  if (const uint8_t* cached = pack_cached_bytes(*stream.file, stream.position, sizeof(T))) {
-    stream.skip(sizeof(T));
-    return little_endian::load<T>(cached);
-  }
-  uint8_t bytes[sizeof(T)];
-  return pack_read_bytes(ctx, stream, bytes, sizeof bytes) ? little_endian::load<T>(bytes) : 0;
+[[gnu::always_inline]] inline T pack_read(tts_context& ctx, pack_stream& stream) {
+  const uint8_t* cached = pack_cached_bytes(*stream.file, stream.position, sizeof(T));
+  if (cached == nullptr) return static_cast<T>(pack_read_uncached_number(ctx, stream, sizeof(T)));
+  stream.skip(sizeof(T));
+  return little_endian::load<T>(cached);
 }
 
 inline uint8_t pack_read_u8(tts_context& ctx, pack_stream& stream) {

@@ -40,7 +40,7 @@ const void* pack_file_map(tts_context& ctx, pack_file& file, uint32_t offset, ui
 inline void pack_clear_mapped(pack_file& file) { file.mapped = false; }
 
 // The bytes, when they lie in one page that the cache holds now: nearly every read of a run.
-inline const uint8_t* pack_cached_bytes(const pack_file& file, uint32_t offset, uint32_t length) {
+inline const uint8_t* pack_cached_bytes(const pack_file& file, uint32_t offset, uint64_t length) {
   if (file.page_index == nullptr) return nullptr;
   const uint32_t in_page = offset & file.offset_mask;
   const uint32_t slot = offset >> file.page_shift & file.slot_mask;
