@@ -6,13 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "fuzz/sample_engine.h"
 #include "fuzz/sound_output.h"
 #include "fuzz/target.h"
 #include "gbk_literal.h"
 #include "support/text/ascii.h"
 #include "support/text/list_text.h"
-#include "tests/scratch_directory.h"
 
 namespace fuzz {
 namespace {
@@ -20,9 +18,7 @@ namespace {
 class started_library {
  public:
   started_library() {
-    std::filesystem::copy(DIST_DIRECTORY, d.path(), std::filesystem::copy_options::recursive);
-    if (!std::filesystem::exists(d.path("speech.pack"))) d.write("speech.pack", sample_pack());
-    EXPECT_EQ(pres_build_init(d.path("pres_build.cfg").c_str()), PRES_OK);
+    EXPECT_EQ(pres_build_init(nullptr), PRES_OK);
     instance_ = pres_build_createinst();
   }
   ~started_library() { pres_build_fini(); }
@@ -39,7 +35,6 @@ class started_library {
   }
 
  private:
-  scratch_directory d;
   void* instance_;
 };
 

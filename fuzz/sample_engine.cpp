@@ -6,6 +6,7 @@
 #include "fuzz/target.h"
 #include "gbk_literal.h"
 #include "little_endian.h"
+#include "pack_writer/chinese/boundary_rules.h"
 #include "pack_writer/chinese/phrase_model.h"
 #include "pack_writer/chinese/tagger_model.h"
 #include "pack_writer/code_tables.h"
@@ -164,6 +165,20 @@ void add_english_words(pack_writer::pack& pack) {
   pack.add(stress_tree_id, english_tree(lts_stress_features().size()));
 }
 
+void add_english_sentences(pack_writer::pack& pack) {
+  using enum brt_feature;
+  using enum brt_comparison;
+  pack.add(voice_ids[0], pack_writer::voice({voice_kind_chinese, voice_kind_english})
+                             .add(english_voice_data_id, "yes"));
+  pack.add(english_pos_model_id, std::string(en_tag::count * en_tag::count * en_tag::count, 9));
+  pack.add(
+      english_boundary_rules_id,
+      pack_writer::write_boundary_rules(
+          {{{0, word_text, in_list, 0, ";the;they;"}, 4, {{0, true}}, {{{1, pos, differs}, 5}}},
+           {{1, last_phone, is_vowel}, 0, {}, {{{-1, word_length, less, 3}, 2, {{-1}}}}},
+           {{0, first_character, same_text, 0, "r", true}, 1, {{1, true}}}}));
+}
+
 void add_cantonese_voice(pack_writer::pack& pack) {
   pack.add(voice_ids[1], pack_writer::voice({voice_kind_chinese}).add(cantonese_marker_id, "yes"));
   pack.add(cantonese_table_id, pack_writer::write_character_table(
@@ -188,6 +203,7 @@ std::string sample_pack() {
     add_code_tables(pack);
     add_prosody_models(pack);
     add_english_words(pack);
+    add_english_sentences(pack);
     add_cantonese_voice(pack);
     return pack.bytes();
   }();
@@ -217,6 +233,8 @@ const std::vector<std::string>& sample_runs() {
       run_of(code_page_gbk, {{tts_param_read_punctuation, 1}}, "“你”（好）+1。"_gbk),
       run_of(code_page_ascii, {english}, "Mr. Smith's cats read the record, didn't they?"),
       run_of(code_page_ascii, {english}, "Jan. 2nd, 1907 8:15 am US$1,000.5 tom@www.abc.com 2-0"),
+      run_of(code_page_ascii, {english, {tts_param_prosody_marks, 1}},
+             "Tom*unhappily # in New York; zorblings re-recorded the BBC!"),
       run_of(code_page_utf8, {}, "你好，一三Tom€😀"),
       run_of(code_page_big5, {}, "\xA7\x41\xA6\x6E\x81\x40 ok"),
       run_of(code_page_utf16le, {}, "\x60\x4F\x7D\x59\x41\0\x3D\xD8\0\xDE"sv),
