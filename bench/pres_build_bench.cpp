@@ -1,5 +1,6 @@
 // The whole library through its five exports, with the default data and the fuzzy index on.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <pres_build.h>
 
 #include <random>
@@ -126,8 +127,13 @@ void build(benchmark::State& state, const char* type, std::string (entry_maker::
   const std::string text = list_of(entry, state.range());
   const peak_memory memory(state);
   const started_library library;
-  const instance builder;
-  for (auto _ : state) builder.build(type, text);
+  for (auto _ : state) {
+    // Every size starts on fresh pages; malloc would keep only those of a small build for the next.
+    state.PauseTiming();
+    malloc_trim(0);
+    state.ResumeTiming();
+    instance().build(type, text);
+  }
 }
 
 void two_sizes(benchmark::internal::Benchmark* runs) {
