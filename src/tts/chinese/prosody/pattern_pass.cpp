@@ -26,7 +26,7 @@ void emit_gap(tts_context& ctx, cn_processor& processor, unit_access& access, ui
 }  // namespace
 
 bool ppat_run_chinese(tts_context& ctx, cn_processor& processor, unit_access& access) {
-  const cn_prompt_set& patterns = processor.prompts.patterns;
+  const prompt_set& patterns = processor.prompts.patterns;
   if (!processor.module->prompt_tones || patterns.player == nullptr) return false;
   const std::optional<ppat_found> found = ppat_match(ctx, patterns.index, *processor.sentence);
   if (!found) return false;

@@ -14,33 +14,6 @@ namespace {
 
 constexpr size_t longest_prompt = 5;
 
-void open_data(tts_context& ctx, cn_prompt_set& set, const pack_table* packs, const res_id& id,
-               prompt_player* player) {
-  if (ctx.ok()) set.data = pack_find(ctx, packs, &id);
-  if (set.data != nullptr && player != nullptr) set.player = player->open(ctx, *player, *set.data);
-}
-
-void open_list(tts_context& ctx, cn_prompt_set& set, const pack_table* packs, const prompt_ids& ids,
-               prompt_player* player) {
-  if (ctx.ok()) set.index = pack_find(ctx, packs, &ids.index);
-  if (set.index != nullptr) open_data(ctx, set, packs, ids.data, player);
-}
-
-void open_patterns(tts_context& ctx, cn_prompt_set& set, const pack_table* packs,
-                   prompt_player* player) {
-  for (const prompt_ids& ids : pattern_prompt_ids) {
-    if (!ctx.ok() || set.index != nullptr || set.data != nullptr) return;
-    set.index = pack_find(ctx, packs, &ids.index);
-    open_data(ctx, set, packs, ids.data, player);
-  }
-}
-
-void close_set(tts_context& ctx, const cn_prompt_set& set) {
-  if (set.player != nullptr) set.player->free(ctx, *set.player);
-  pack_close_stream(ctx, set.data);
-  pack_close_stream(ctx, set.index);
-}
-
 // A listed code without a tone digit matches every tone, and both series of tones count as one.
 std::optional<uint32_t> find_syllable(tts_context& ctx, pack_stream& index, cn_reading reading) {
   const uint16_t row = py_syllable_of(reading.initial, reading.final);
@@ -92,16 +65,18 @@ void cnm_open_prompts(tts_context& ctx, cn_prompts& prompts, const cn_module& mo
   prompts.voice_packs = pack_open_nested(ctx, module.packs, module.voice);
   if (prompts.voice_packs == nullptr) return;
   if (ctx.instance->values.user_mode == cn_mode_prompts) {
-    open_list(ctx, prompts.syllables, prompts.voice_packs, syllable_prompt_ids, module.player);
-    open_list(ctx, prompts.sentences, prompts.voice_packs, sentence_prompt_ids, module.player);
+    prompt_open_list(ctx, prompts.syllables, prompts.voice_packs, syllable_prompt_ids,
+                     module.player);
+    prompt_open_list(ctx, prompts.sentences, prompts.voice_packs, sentence_prompt_ids,
+                     module.player);
   }
-  open_patterns(ctx, prompts.patterns, prompts.voice_packs, module.player);
+  prompt_open_patterns(ctx, prompts.patterns, prompts.voice_packs, module.player);
 }
 
 void cnm_close_prompts(tts_context& ctx, cn_prompts& prompts) {
-  close_set(ctx, prompts.patterns);
-  close_set(ctx, prompts.sentences);
-  close_set(ctx, prompts.syllables);
+  prompt_close(ctx, prompts.patterns);
+  prompt_close(ctx, prompts.sentences);
+  prompt_close(ctx, prompts.syllables);
   pack_table_close(ctx, prompts.voice_packs);
   prompts = {};
 }
@@ -120,14 +95,14 @@ bool cnm_match_sentence_prompt(tts_context& ctx, const cn_prompts& prompts, cons
   }
   const std::span<const cn_reading> readings(buffer, count);
 
-  const auto play = [&](const cn_prompt_set& set, std::optional<uint32_t> number) {
+  const auto play = [&](const prompt_set& set, std::optional<uint32_t> number) {
     if (!number) return false;
     report(ctx, module, sentence, readings);
     set.player->play(ctx, *set.player, *number);
     return true;
   };
-  const cn_prompt_set& syllables = prompts.syllables;
-  const cn_prompt_set& sentences = prompts.sentences;
+  const prompt_set& syllables = prompts.syllables;
+  const prompt_set& sentences = prompts.sentences;
   return (count == 1 && syllables.player != nullptr &&
           play(syllables, find_syllable(ctx, *syllables.index, readings[0]))) ||
          (sentences.player != nullptr &&

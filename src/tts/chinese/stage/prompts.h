@@ -4,21 +4,15 @@
 
 #include "tts/chinese/sentence/sentence.h"
 #include "tts/chinese/stage/module.h"
-#include "tts/core/runtime/pack.h"
+#include "tts/core/pipeline/prompt_set.h"
 
 namespace tts {
 
-struct cn_prompt_set {
-  pack_stream* index = nullptr;  // which text has which prompt
-  pack_stream* data = nullptr;
-  prompt_list* player = nullptr;
-};
-
 struct cn_prompts {
   pack_table* voice_packs = nullptr;
-  cn_prompt_set syllables;
-  cn_prompt_set sentences;
-  cn_prompt_set patterns;
+  prompt_set syllables;
+  prompt_set sentences;
+  prompt_set patterns;
 };
 
 // Prompts that failed to open are closed like any others.

@@ -16,6 +16,7 @@
 #include "tts/core/pipeline/pause_stage.h"
 #include "tts/core/pipeline/router.h"
 #include "tts/core/runtime/pack_directory.h"
+#include "tts/english/stage/module.h"
 
 namespace tts {
 namespace {
@@ -99,6 +100,7 @@ tts_status create_stages(tts_context& ctx, tts_instance& instance) {
   // In the order in which the router prefers them.
   instance.factories[0] = pause_create(ctx, services);
   if (ctx.ok()) instance.factories[1] = cnm_create_factory(ctx, services);
+  if (ctx.ok()) instance.factories[2] = enm_create_factory(ctx, services);
   if (!ctx.ok()) return TTS_ERR_FAILED;
   instance.router = router_create(ctx, instance.factories, instance.params);
   return TTS_OK;

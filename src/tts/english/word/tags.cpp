@@ -51,6 +51,17 @@ constexpr uint8_t classes[][max_class_members] = {
 // clang-format on
 static_assert(std::size(classes) == en_class::count);
 
+constexpr uint8_t groups[][5] = {{cc, dt, in, of},
+                                 {md, to},
+                                 {vb, vbd, vbg, vbn},
+                                 {wdt, wp, wrb},
+                                 {nn, nnp, nnps, nns, vbz},
+                                 {pos, rb, rbs},
+                                 {ex, fw, rp, uh},
+                                 {cd, pdt, rbr},
+                                 {sym},
+                                 {jj, jjr, jjs, prp}};
+
 }  // namespace
 
 std::span<const uint8_t> en_class_members(uint8_t word_class) {
@@ -62,6 +73,13 @@ std::span<const uint8_t> en_class_members(uint8_t word_class) {
 bool ena_pos_in_class(uint8_t word_class, uint8_t tag) {
   const auto members = en_class_members(word_class);
   return std::ranges::find(members, tag) != members.end();
+}
+
+uint8_t en_tag_group(uint8_t tag) {
+  for (size_t group = 0; group < std::size(groups) && tag != en_tag::none; ++group) {
+    if (std::ranges::count(groups[group], tag) != 0) return group;
+  }
+  return UINT8_MAX;
 }
 
 uint8_t ena_tag_number(const char* name) {

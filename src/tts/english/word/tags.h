@@ -50,6 +50,9 @@ std::span<const uint8_t> en_class_members(uint8_t word_class);
 
 bool ena_pos_in_class(uint8_t word_class, uint8_t tag);
 
+// The broad part of speech, 0 to 9, that models know a tag by; 255 for none.
+uint8_t en_tag_group(uint8_t tag);
+
 // The number of a tag name such as "SM_E_NN", or 0.
 uint8_t ena_tag_number(const char* name);
 
