@@ -20,10 +20,15 @@ void run(std::string_view input) {
 // The long ones pass the sizes of the engine's buffers for a token, a run and a sentence.
 std::vector<std::string> seeds() {
   std::vector<std::string> inputs = sample_runs();
-  for (const std::string& piece : split("张三 カ 1 W a1好 the\t ni3 ，"_gbk)) {
-    std::string& input = inputs.emplace_back(sample_runs().front());
+  const auto add_long = [&](std::string input, const std::string& piece) {
     while (input.size() < 700) input += piece;
+    inputs.push_back(input);
+  };
+  for (const std::string& piece : split("张三 カ 1 W a1好 the\t ni3 ，"_gbk)) {
+    add_long(sample_runs().front(), piece);
   }
+  for (const std::string& sample : sample_runs())
+    add_long(sample, sample.substr(sample.size() - 6));
   return inputs;
 }
 

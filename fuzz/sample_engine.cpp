@@ -239,6 +239,7 @@ const std::vector<std::string>& sample_runs() {
       run_of(code_page_big5, {}, "\xA7\x41\xA6\x6E\x81\x40 ok"),
       run_of(code_page_utf16le, {}, "\x60\x4F\x7D\x59\x41\0\x3D\xD8\0\xDE"sv),
       run_of(code_page_utf16be, {}, "\x4F\x60\x59\x7D\0\x41\xD8\x3D\xDE\0"sv),
+      run_of(code_page_phonetic, {english}, "5tFi:z 7AbsE5lu:t"),
       run_of(code_page_phonetic, {}, "hE5lEu 5wE:ld")};
   return runs;
 }
