@@ -70,6 +70,7 @@ class Abnf {
   const std::set<std::string>& dict_includes() const { return head_.dict_includes; }
 
  private:
+  bool optimization_on() const { return params_.optimization; }
   bool is_basicphrase() const { return head_.type == AbnfHead::basicphrase_type; }
   CompileNet& net_of(const Rule& rule) const;
 

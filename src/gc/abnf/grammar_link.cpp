@@ -92,7 +92,7 @@ int Abnf::expand_root() {
 }
 
 int Abnf::determinize_root() {
-  if (root_rule_ == nullptr || !params_.optimization || determinized_root_) return error::ok;
+  if (root_rule_ == nullptr || !optimization_on() || determinized_root_) return error::ok;
   determinized_root_ = root_rule_->net().determinize();
   root_rule_->net().DestroyCNet_Body();
   return error::ok;

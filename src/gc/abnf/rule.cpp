@@ -46,7 +46,7 @@ void Rule::reset() noexcept {
 
 int Rule::tag(bool gdb) {
   if (tagged_) return error::ok;
-  tagged_ = true;
+  set_tagged();
   net_->set_gdb(gdb);
   return net_->tag_shell(name_);
 }
@@ -69,8 +69,8 @@ int Rule::parse_dynamic(Tokens head) {
   bool named = false;
   for (const AbnfToken& token : head) {
     if (token.is_keyword("watch")) return fail(token, error::dynamic_illegal_keyword);
-    if (token.is_keyword("public")) public_ = true;
-    if (token.is_keyword("private")) public_ = false;
+    if (token.is_keyword("public")) set_public(true);
+    if (token.is_keyword("private")) set_public(false);
     if (token.kind != TokenKind::rule_name) continue;
     if (named) return fail(token, error::dynamic_several_rules);
     named = true;
@@ -101,8 +101,8 @@ int Rule::apply_head_token(const AbnfToken& token) {
       net_->set_name(token.text);
       return named ? error::several_rules_on_left : error::ok;
     case TokenKind::keyword:
-      if (token.text == "public") public_ = true;
-      if (token.text == "watch") watched_ = true;
+      if (token.text == "public") set_public(true);
+      if (token.text == "watch") set_watch();
       return error::ok;
     case TokenKind::delimiter:
       return token.begins_with_any("$@{}`") ? error::ok : error::unknown_token;

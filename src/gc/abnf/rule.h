@@ -26,14 +26,20 @@ class Rule {
 
   // A public rule is visible to the units that include its own.
   bool is_public() const { return public_; }
+  void set_public(bool on) { public_ = on; }
   bool is_tagged() const { return tagged_; }
   bool is_watched() const { return watched_; }
   void set_watch() { watched_ = true; }
+
+  // The tagged, public and watch flags, one in each byte from the lowest up.
+  int flags() const { return int{tagged_} | int{public_} << 8 | int{watched_} << 16; }
 
   // Without the name of the file.
   const ErrorRecord& error() const { return error_; }
 
  private:
+  void set_tagged() { tagged_ = true; }
+
   int parse_name(Tokens head);
   int parse_dynamic(Tokens head);
   int parse_head(Tokens head);

@@ -147,9 +147,14 @@ class BodyCompiler {
     } else if (const int status = net->make_special(name)) {
       return status;
     }
-    if (name == any_symbol_rule && !next_is('`')) net->add_weight(any_symbol_weight);
+    if (name == any_symbol_rule) apply_ti_ch_weight(*net);
     groups_.back().add_item(std::move(net));
     return error::ok;
+  }
+
+  // A weight that the grammar gives takes the place of the usual one.
+  void apply_ti_ch_weight(CompileNet& net) const {
+    if (!next_is('`')) net.add_weight(any_symbol_weight);
   }
 
   int open_group(char closer) {

@@ -2,6 +2,7 @@
 // shell, so that a recogniser learns which stretch of its input they stand for.
 #include <utility>
 
+#include "gc/net/arc_labels.h"
 #include "gc/net/compile_net.h"
 #include "gc/net/weight.h"
 
@@ -35,10 +36,10 @@ int CompileNet::set_rule_weight(std::string_view text) {
 
 void CompileNet::add_shell() {
   tagCompileArc& open = new_start();
-  open.output = Label(shell_open);
+  Set_output(open, shell_open);
   open.output_id = shell_open_id;
   tagCompileArc& close = new_end();
-  close.output = Label(shell_close);
+  Set_output(close, shell_close);
   close.output_id = shell_close_id;
   shell_ = Shell::unnamed;
 }
@@ -54,8 +55,8 @@ int CompileNet::tag_shell(std::string_view name) {
     add_shell();
     shell_ = Shell::named;
   }
-  shell_close_arc().output = Label(name);
-  if (gdb_) shell_open_arc().gdb = Label(name);
+  Set_output(shell_close_arc(), name);
+  if (gdb_) Set_gdb(shell_open_arc(), name);
   return error::ok;
 }
 
@@ -67,14 +68,15 @@ int CompileNet::set_mean(std::string_view text) {
   if (!shell_intact()) return fail(error::shell_missing);
 
   // Meanings stack up inside the shell, whose closing output moves on to the newest.
-  if (tagCompileArc& old_close = shell_close_arc(); !old_close.mean.empty()) {
+  if (tagCompileArc& old_close = shell_close_arc(); Has_mean(old_close)) {
     const Shell shell = shell_;
     tagCompileArc& close = new_end();
-    close.output = std::exchange(old_close.output, {});
+    Copy_output(old_close, close);
+    Clear_output(old_close);
     close.output_id = std::exchange(old_close.output_id, 0);
     shell_ = shell;
   }
-  shell_close_arc().mean = Label(text);
+  Set_mean(shell_close_arc(), text);
   return error::ok;
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "gc/log.h"
+#include "gc/net/arc_labels.h"
 #include "gc/net/serial.h"
 #include "gc/pool.h"
 
@@ -83,15 +84,19 @@ tagCompileArc& CompileNet::new_arc(ArcKind kind, tagCompileNode& source, tagComp
   return Create_compile_arc(kind, source, target);
 }
 
+tagCompileArc& CompileNet::New_empty_arc(tagCompileNode& source, tagCompileNode& target) {
+  return new_arc(ArcKind::empty, source, target);
+}
+
 tagCompileArc& CompileNet::new_start() {
-  tagCompileArc& arc = new_arc(ArcKind::empty, new_node(), *start_);
+  tagCompileArc& arc = New_empty_arc(new_node(), *start_);
   start_ = arc.source;
   shell_ = Shell::none;
   return arc;
 }
 
 tagCompileArc& CompileNet::new_end() {
-  tagCompileArc& arc = new_arc(ArcKind::empty, *end_, new_node());
+  tagCompileArc& arc = New_empty_arc(*end_, new_node());
   end_ = arc.target;
   shell_ = Shell::none;
   return arc;
@@ -148,7 +153,7 @@ void CompileNet::make_ref(std::string_view rule_name) {
   name_ = rule_name;
   tagCompileArc& arc = make_single_arc(ArcKind::solid, rule_name);
   Set_arc_input_type(arc, InputKind::other, rule_name);
-  arc.output = Label(reference_output);
+  Set_output(arc, reference_output);
 }
 
 void CompileNet::make_filler(std::string_view text) { make_single_arc(ArcKind::filler, text); }
@@ -188,14 +193,14 @@ tagCompileNode& CompileNet::concat(CompileNet& other) {
 
 void CompileNet::make_optional() {
   seal();
-  new_arc(ArcKind::empty, *start_, *end_);
+  New_empty_arc(*start_, *end_);
   kind_ = Kind::optional;
   wrap_text("[ ", " ]");
 }
 
 void CompileNet::make_loop() {
   seal();
-  new_arc(ArcKind::empty, *end_, *start_);
+  New_empty_arc(*end_, *start_);
 }
 
 int CompileNet::repeat(int minimum, int maximum) {
@@ -211,9 +216,9 @@ int CompileNet::repeat(int minimum, int maximum) {
   std::vector<tagCompileNode*> instance_starts = {start_};
   for (const NetHandle& copy : copies) instance_starts.push_back(&concat(*copy));
 
-  if (maximum == unbounded_repeat) new_arc(ArcKind::empty, *end_, *instance_starts.back());
+  if (maximum == unbounded_repeat) New_empty_arc(*end_, *instance_starts.back());
   for (int passed = required; passed < instances; ++passed) {
-    new_arc(ArcKind::empty, *instance_starts[passed], *end_);
+    New_empty_arc(*instance_starts[passed], *end_);
   }
   seal();
   if (minimum == 0) make_optional();

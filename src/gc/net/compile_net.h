@@ -136,6 +136,7 @@ class CompileNet {
   tagCompileNode& adopt(NodeHandle node);
   tagCompileNode& new_node();
   tagCompileArc& new_arc(ArcKind kind, tagCompileNode& source, tagCompileNode& target);
+  tagCompileArc& New_empty_arc(tagCompileNode& source, tagCompileNode& target);
   tagCompileArc& make_single_arc(ArcKind kind, std::string_view text);
   tagCompileArc& new_start();
   tagCompileArc& new_end();
@@ -154,13 +155,16 @@ class CompileNet {
   void release_reference();
   int substitute(CompileNet& body, tagCompileArc& arc);
   int substitute_expanded(Reference reference);
+  int expand_all();
 
   int expand_ref(Reference reference);
   int expand_ref_shallow(Reference reference);
   int expand_ref_full(Reference reference);
+  int copy_expanded(CompileNet& source);
   std::vector<Reference> copy_with_refs(const CompileNet& source);
 
   int check_reach();
+  void dump();
 
   std::string name_;
   std::string text_;

@@ -5,7 +5,6 @@
 // carry something stay as arcs. Only plain empty arcs vanish into the sets, and only as far as a
 // budget reaches; what lies beyond it becomes a state of its own behind one plain empty arc.
 #include <algorithm>
-#include <array>
 #include <span>
 #include <tuple>
 #include <unordered_map>
@@ -13,6 +12,7 @@
 
 #include <boost/container_hash/hash.hpp>
 
+#include "gc/net/arc_labels.h"
 #include "gc/net/compile_net.h"
 #include "gc/net/label_sort.h"
 
@@ -29,8 +29,9 @@ void make_set(NodeSet& ids) {
   ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
 }
 
+// Of an empty arc.
 bool is_plain(const tagCompileArc& arc) {
-  return arc.kind == ArcKind::empty && arc.output.empty() && arc.mean.empty() && arc.weight == 0;
+  return !Has_output(arc) && !Has_mean(arc) && arc.weight == 0;
 }
 
 struct Closure {
@@ -38,27 +39,67 @@ struct Closure {
   tagCompileNode* state = nullptr;  // That of exactly these nodes, once it is known.
 };
 
-// An arc that leaves a state. Moves of one kind with equal keys form a group.
-struct Move {
-  Label label;  // The input of a solid arc, the output of an empty one.
+// What the arcs of one group share. The groups of a state become arcs in the order of their keys.
+struct SolidKey {
+  Label input;
   int32_t weight;
-  Label mean;
-  Closure* target;
 
-  auto key() const { return std::tie(label, weight, mean); }
+  auto fields() const { return std::tie(input, weight); }
 };
 
-Move move_along(const tagCompileArc& arc, Closure& target) {
-  if (arc.kind == ArcKind::solid) return {arc.input, arc.weight, {}, &target};
-  return {arc.output, arc.weight, arc.mean, &target};
+struct FillerKey {
+  int32_t weight;
+  Label mean;
+
+  auto fields() const { return std::tie(weight, mean); }
+};
+
+struct EmptyKey {
+  Label output;
+  int32_t weight;
+  Label mean;
+
+  auto fields() const { return std::tie(output, weight, mean); }
+};
+
+SolidKey Make_solid_key(const tagCompileArc& arc) { return {arc.input, arc.weight}; }
+FillerKey Make_filler_key(const tagCompileArc& arc) { return {arc.weight, arc.mean}; }
+EmptyKey Make_empty_key(const tagCompileArc& arc) { return {arc.output, arc.weight, arc.mean}; }
+
+void Solid_key_arc(const SolidKey& key, tagCompileArc& arc) {
+  arc.input = key.input;
+  arc.weight = key.weight;
 }
 
-void sort_by_key(std::vector<Move>& moves) {
-  sort_by_label(moves, &Move::label);
+void Filler_key_arc(const FillerKey& key, tagCompileArc& arc) {
+  arc.weight = key.weight;
+  arc.mean = key.mean;
+}
+
+void Empty_key_arc(const EmptyKey& key, tagCompileArc& arc) {
+  arc.output = key.output;
+  arc.weight = key.weight;
+  arc.mean = key.mean;
+}
+
+// An arc that leaves a state.
+template <typename Key>
+struct Move : Key {
+  Closure* target;
+};
+
+template <typename Key>
+void sort_by_key(std::vector<Move<Key>>& moves) {
+  std::ranges::sort(moves, {}, &Key::fields);
+}
+
+// Only words come in such numbers that the faster sort of labels pays.
+void sort_by_key(std::vector<Move<SolidKey>>& moves) {
+  sort_by_label<Move<SolidKey>>(moves, &SolidKey::input);
   for (auto first = moves.begin(); first != moves.end();) {
     const auto end = std::find_if(first, moves.end(),
-                                  [&](const Move& move) { return move.label != first->label; });
-    std::sort(first, end, [](const Move& a, const Move& b) { return a.key() < b.key(); });
+                                  [&](const SolidKey& key) { return key.input != first->input; });
+    std::ranges::sort(first, end, {}, &SolidKey::weight);
     first = end;
   }
 }
@@ -118,20 +159,21 @@ class Determinizer {
     unfinished_.push_back(&*state);
     const bool is_start = states_.size() == 1;
     if (!is_start && std::ranges::binary_search(nodes, source_.end().id)) {
-      result_.new_arc(ArcKind::empty, node, *result_.end_);
+      result_.New_empty_arc(node, *result_.end_);
     }
     return node;
   }
 
   // In a long list of words every group is one arc and all lead to the same closure, which is
   // then looked up only once.
-  tagCompileNode& target_of(std::span<const Move> group) {
+  template <typename Key>
+  tagCompileNode& target_of(std::span<const Move<Key>> group) {
     if (Closure& only = *group.front().target; group.size() == 1) {
       if (only.state == nullptr) only.state = &state_of(only.nodes);
       return *only.state;
     }
     NodeSet nodes;
-    for (const Move& move : group) {
+    for (const Move<Key>& move : group) {
       nodes.insert(nodes.end(), move.target->nodes.begin(), move.target->nodes.end());
     }
     make_set(nodes);
@@ -140,56 +182,61 @@ class Determinizer {
 
   void build_arcs(const NodeSet& nodes, tagCompileNode& state) {
     NodeSet beyond_budget = collect_moves(nodes);
-    for (const ArcKind kind : {ArcKind::solid, ArcKind::filler, ArcKind::empty}) {
-      merge_moves(kind, state);
-    }
+    merge_moves(solid_moves_, ArcKind::solid, Solid_key_arc, state);
+    merge_moves(filler_moves_, ArcKind::filler, Filler_key_arc, state);
+    merge_moves(empty_moves_, ArcKind::empty, Empty_key_arc, state);
     if (beyond_budget.empty()) return;
     make_set(beyond_budget);
-    result_.new_arc(ArcKind::empty, state, state_of(beyond_budget));
+    result_.New_empty_arc(state, state_of(beyond_budget));
   }
 
   // Returns the nodes outside the set to which its plain empty arcs lead.
   NodeSet collect_moves(const NodeSet& nodes) {
     NodeSet outside;
     for (const uint32_t id : nodes) {
-      for (const ArcKind kind : {ArcKind::filler, ArcKind::solid, ArcKind::empty}) {
-        for (const tagCompileArc& arc : source_.nodes()[id]->out(kind)) {
-          Closure& target = closure_of(*arc.target);
-          if (!is_plain(arc)) {
-            moves(kind).push_back(move_along(arc, target));
-            continue;
-          }
-          for (const uint32_t reached : target.nodes) {
-            if (!std::ranges::binary_search(nodes, reached)) outside.push_back(reached);
-          }
+      const tagCompileNode& node = *source_.nodes()[id];
+      for (const tagCompileArc& arc : node.out(ArcKind::filler)) {
+        filler_moves_.push_back({Make_filler_key(arc), &closure_of(*arc.target)});
+      }
+      for (const tagCompileArc& arc : node.out(ArcKind::solid)) {
+        solid_moves_.push_back({Make_solid_key(arc), &closure_of(*arc.target)});
+      }
+      for (const tagCompileArc& arc : node.out(ArcKind::empty)) {
+        Closure& target = closure_of(*arc.target);
+        if (!is_plain(arc)) {
+          empty_moves_.push_back({Make_empty_key(arc), &target});
+          continue;
+        }
+        for (const uint32_t reached : target.nodes) {
+          if (!std::ranges::binary_search(nodes, reached)) outside.push_back(reached);
         }
       }
     }
     return outside;
   }
 
-  void merge_moves(ArcKind kind, tagCompileNode& state) {
-    std::vector<Move>& all = moves(kind);
-    sort_by_key(all);
-    for (size_t first = 0, end = 0; first < all.size(); first = end) {
-      const Move& move = all[first];
-      while (end < all.size() && all[end].key() == move.key()) ++end;
-      tagCompileArc& arc = result_.new_arc(kind, state, target_of({&all[first], end - first}));
-      (kind == ArcKind::solid ? arc.input : arc.output) = move.label;
-      arc.weight = move.weight;
-      arc.mean = move.mean;
+  template <typename Key>
+  void merge_moves(std::vector<Move<Key>>& moves, ArcKind kind,
+                   void (*key_arc)(const Key&, tagCompileArc&), tagCompileNode& state) {
+    sort_by_key(moves);
+    for (size_t first = 0, end = 0; first < moves.size(); first = end) {
+      const Key& key = moves[first];
+      while (end < moves.size() && moves[end].fields() == key.fields()) ++end;
+      key_arc(key, result_.new_arc(kind, state, target_of<Key>({&moves[first], end - first})));
     }
-    all.clear();
+    moves.clear();
   }
-
-  std::vector<Move>& moves(ArcKind kind) { return moves_[static_cast<size_t>(kind)]; }
 
   const CompileNet& source_;
   CompileNet& result_;
   std::unordered_map<uint64_t, Closure> closures_;  // By node and budget.
   States states_;
   std::vector<const State*> unfinished_;
-  std::array<std::vector<Move>, 3> moves_;  // Of the state in hand.
+
+  // Of the state in hand.
+  std::vector<Move<SolidKey>> solid_moves_;
+  std::vector<Move<FillerKey>> filler_moves_;
+  std::vector<Move<EmptyKey>> empty_moves_;
 };
 
 NetHandle CompileNet::determinize() const {

@@ -2,17 +2,26 @@
 // the reference. A rule can name only rules that were linked before it, so there are no cycles.
 #include <algorithm>
 
+#include "gc/net/arc_labels.h"
 #include "gc/net/compile_net.h"
 
 namespace gc {
+namespace {
+
+void collect_ref_arcs(const tagCompileNode& node, std::vector<tagCompileArc*>& arcs) {
+  for (tagCompileArc& arc : node.out(ArcKind::solid)) {
+    if (Get_output(arc) == reference_output) arcs.push_back(&arc);
+  }
+}
+
+}  // namespace
 
 int CompileNet::link(const NetsByName& nets, const VariableNames& variables) {
-  for (const NodeHandle& node : nodes_) {
-    for (tagCompileArc& arc : node->out(ArcKind::solid)) {
-      if (arc.output.view() != reference_output) continue;
-      if (const int status = link_arc(arc, nets, variables)) {
-        return error_.fail("", 0, 0, status, arc.input.view());
-      }
+  std::vector<tagCompileArc*> arcs;
+  for (const NodeHandle& node : nodes_) collect_ref_arcs(*node, arcs);
+  for (tagCompileArc* arc : arcs) {
+    if (const int status = link_arc(*arc, nets, variables)) {
+      return error_.fail("", 0, 0, status, Get_input(*arc));
     }
   }
   finalize();
@@ -21,10 +30,10 @@ int CompileNet::link(const NetsByName& nets, const VariableNames& variables) {
 
 int CompileNet::link_arc(tagCompileArc& arc, const NetsByName& nets,
                          const VariableNames& variables) {
-  const auto named = nets.find(arc.input.view());
-  if (variables.contains(arc.input.view())) {
+  const auto named = nets.find(Get_input(arc));
+  if (variables.contains(Get_input(arc))) {
     if (named != nets.end()) return error::global_name_conflict;
-    arc.output = {};  // The arc stays, with the variable as its input.
+    Clear_output(arc);  // The arc stays, with the variable as its input.
     return error::ok;
   }
   if (named == nets.end()) return error::unknown_rule;
@@ -63,12 +72,18 @@ int CompileNet::substitute_expanded(Reference reference) {
 
 int CompileNet::expand_refs() {
   if (!has_refs()) return error::ok;
+  if (const int status = expand_all()) return status;
+  if (!keep_body_) finalize();
+  return error::ok;
+}
+
+// Finalises only the bodies that are kept: a copy needs no epsilon runs from its model.
+int CompileNet::expand_all() {
   std::vector<CompileNet*> parents = {this};
   while (!parents.empty()) {
     CompileNet& parent = *parents.back();
     if (!parent.has_refs()) {
-      // The other networks will only ever be copied, which needs no epsilon runs.
-      if (&parent == this || parent.keep_body_) parent.finalize();
+      if (parent.keep_body_) parent.finalize();
       parents.pop_back();
     } else if (CompileNet* child = parent.references_[parent.next_reference_].net;
                child->has_refs()) {

@@ -7,6 +7,7 @@
 
 #include "gc/error_codes.h"
 #include "gc/log.h"
+#include "gc/net/arc_labels.h"
 #include "gc/net/weight.h"
 #include "gc/pool.h"
 
@@ -22,6 +23,9 @@ void Add_in_arc(tagCompileArc& arc, tagCompileNode& node) {
   arc.target = &node;
   node.in.push_back(arc);
 }
+
+void Del_out_arc(tagCompileArc& arc) { arc.source->out(arc.kind).erase(arc); }
+void Del_in_arc(tagCompileArc& arc) { arc.target->in.erase(arc); }
 
 void give_back(tagCompileArc& arc) noexcept {
   log_debug("Destroy_compile_arc, 0x%x", log_address(&arc));
@@ -62,8 +66,8 @@ tagCompileArc& CopyCompileArc(const tagCompileArc& model, tagCompileNode& source
 }
 
 void Destroy_compile_arc(tagCompileArc& arc) noexcept {
-  arc.source->out(arc.kind).erase(arc);
-  arc.target->in.erase(arc);
+  Del_out_arc(arc);
+  Del_in_arc(arc);
   give_back(arc);
 }
 
@@ -101,7 +105,7 @@ size_t Out_arc_count(const tagCompileNode& node) {
 
 int Set_arc_input_type(tagCompileArc& arc, InputKind kind, std::string_view input) {
   if (kind != InputKind::word) {
-    arc.input = Label(input);
+    Set_input(arc, input);
     return error::ok;
   }
   if (input.empty()) {
@@ -109,7 +113,7 @@ int Set_arc_input_type(tagCompileArc& arc, InputKind kind, std::string_view inpu
     return error::internal;
   }
   if (word_prefix.size() + input.size() > longest_label) return error::name_too_long;
-  arc.input = Label(std::string(word_prefix).append(input));
+  Set_input(arc, std::string(word_prefix).append(input));
   return error::ok;
 }
 

@@ -164,10 +164,7 @@ void for_each_out_arc(const tagCompileNode& node, Visit visit) {
 int Set_arc_input_type(tagCompileArc& arc, InputKind kind, std::string_view input);
 InputKind Input_kind(std::string_view input);
 
-inline bool Is_shell_open(const tagCompileArc& arc) { return arc.output.view() == shell_open; }
-inline bool Is_shell_output(const tagCompileArc& arc) {
-  return !arc.output.empty() && !Is_shell_open(arc);
-}
+inline bool Is_filler(const tagCompileArc& arc) { return arc.kind == ArcKind::filler; }
 
 // How many objects the calling thread's pools have made, and how many of them are in use.
 int Node_pool_total();

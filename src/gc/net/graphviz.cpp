@@ -16,7 +16,7 @@ constexpr std::string_view dump_header =
 
 std::string describe(const tagCompileArc& arc) {
   const int run = arc.source->epsilon_run;
-  if (arc.kind == ArcKind::filler) return str_printf("[%d] * : Info:%s", run, arc.mean.c_str());
+  if (Is_filler(arc)) return str_printf("[%d] * : Info:%s", run, arc.mean.c_str());
   const std::string input =
       arc.kind == ArcKind::solid ? str_printf("%s (0x%x)", arc.input.c_str(), arc.input_id) : "EP";
   return str_printf("[Debug:%s][%d] %s : %s (offset %x) Info:%s", arc.gdb.c_str(), run,
@@ -40,8 +40,8 @@ void append_arc(std::string& out, const tagCompileArc& arc) {
 
 }  // namespace
 
-std::string_view CompileNet::watch() {
-  dump_ = dump_header;
+void CompileNet::dump() {
+  dump_ += dump_header;
   dump_ += str_printf("#\tnode: %zu\n#\tarc:%zu\n", nodes_.size(), arc_count_);
   if (end_ != nullptr) dump_ += str_printf("\t node [shape=doublecircle]; %u;\n", end_->id);
   dump_ += "\t node [shape = circle];\n";
@@ -51,6 +51,11 @@ std::string_view CompileNet::watch() {
     }
   }
   dump_ += "}\n";
+}
+
+std::string_view CompileNet::watch() {
+  dump_.clear();
+  dump();
   return dump_;
 }
 

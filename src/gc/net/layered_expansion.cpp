@@ -3,6 +3,7 @@
 // road yet.
 #include <unordered_map>
 
+#include "gc/net/arc_labels.h"
 #include "gc/net/compile_net.h"
 #include "gc/settings.h"
 
@@ -23,8 +24,17 @@ int CompileNet::expand_ref(Reference reference) {
 }
 
 int CompileNet::expand_ref_full(Reference reference) {
-  if (const int status = reference.net->expand_refs()) return status;
-  return substitute_expanded(reference);
+  const NetHandle copy = CreateCNetHandle();
+  if (const int status = copy->copy_expanded(*reference.net)) return status;
+  if (const int status = substitute(*copy, *reference.arc)) return status;
+  reference.net->release_reference();
+  return error::ok;
+}
+
+int CompileNet::copy_expanded(CompileNet& source) {
+  if (const int status = source.expand_all()) return status;
+  copy_body(source);
+  return error::ok;
 }
 
 int CompileNet::expand_ref_shallow(Reference reference) {
@@ -43,7 +53,7 @@ std::vector<CompileNet::Reference> CompileNet::copy_with_refs(const CompileNet& 
   for (const NodeHandle& node : source.nodes_) {
     OutArcs::Iterator copy = nodes_[node->id]->out(ArcKind::solid).begin();
     for (const tagCompileArc& arc : node->out(ArcKind::solid)) {
-      if (!arc.output.empty()) copies.emplace(&arc, &*copy);
+      if (Has_output(arc)) copies.emplace(&arc, &*copy);
       ++copy;
     }
   }

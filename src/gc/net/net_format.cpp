@@ -103,14 +103,20 @@ NetNodeRecord Fill_node_record(const tagCompileNode& node) {
 }
 
 NetArcRecord Fill_arc_record(const tagCompileArc& arc, std::span<const uint32_t> node_offsets) {
-  const bool is_filler = arc.kind == ArcKind::filler;
-  return {.input = is_filler ? filler_input : arc.input_id,
+  return {.input = arc.input_id,
           .output = arc.output_id,
           .weight = arc.weight,
-          .gdb = is_filler ? 0 : arc.gdb_id,
+          .gdb = arc.gdb_id,
           .mean = arc.mean_id,
           .target_offset = node_offsets[arc.target->id],
           .source_offset = node_offsets[arc.source->id]};
+}
+
+NetArcRecord Fill_filler_record(const tagCompileArc& arc, std::span<const uint32_t> node_offsets) {
+  NetArcRecord record = Fill_arc_record(arc, node_offsets);
+  record.input = filler_input;
+  record.gdb = 0;
+  return record;
 }
 
 uint64_t Record_arc_count(const NetNodeRecord& record) {

@@ -106,6 +106,7 @@ NetNodeRecord Fill_node_record(const tagCompileNode& node);
 
 // `node_offsets` gives the place of each node in the node area, by id.
 NetArcRecord Fill_arc_record(const tagCompileArc& arc, std::span<const uint32_t> node_offsets);
+NetArcRecord Fill_filler_record(const tagCompileArc& arc, std::span<const uint32_t> node_offsets);
 
 uint64_t Record_arc_count(const NetNodeRecord& record);
 

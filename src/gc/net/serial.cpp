@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "gc/log.h"
+#include "gc/net/arc_labels.h"
 #include "gc/net/net_format.h"
 #include "gc/net/suffix_trie.h"
 #include "little_endian.h"
@@ -28,13 +29,13 @@ constexpr const char* input_table_file = "compile_show_input_table.txt";
 int check_labels(const tagCompileArc& arc) {
   switch (arc.kind) {
     case ArcKind::filler:
-      if (!arc.input.empty()) return error::filler_has_input;
-      return arc.output.empty() ? error::ok : error::filler_has_output;
+      if (Has_input(arc)) return error::filler_has_input;
+      return Has_output(arc) ? error::filler_has_output : error::ok;
     case ArcKind::empty:
-      return arc.input.empty() ? error::ok : error::empty_arc_has_input;
+      return Has_input(arc) ? error::empty_arc_has_input : error::ok;
     case ArcKind::solid:
-      if (arc.input.empty()) return error::input_not_found;
-      if (Is_shell_open(arc) || arc.output.view() == shell_close) return error::solid_arc_has_shell;
+      if (!Has_input(arc)) return error::input_not_found;
+      if (Is_shell_open(arc) || Get_output(arc) == shell_close) return error::solid_arc_has_shell;
   }
   return error::ok;
 }
@@ -61,7 +62,10 @@ int Serial::write(const CompileNet& net) {
   if (const int status = collect_labels(net)) return status;
   if (net.gdb() && opening_shells_ != closing_outputs_) return error::shell_not_matched;
   layout_tables();
+  return build_sections(net);
+}
 
+int Serial::build_sections(const CompileNet& net) {
   const uint64_t area_size = Calc_byte_and_offset(net);
   if (area_size > largest_blob) return error::block_too_large;
   std::string dic;
@@ -90,7 +94,7 @@ int Serial::collect_arc_labels(tagCompileArc& arc) {
   if (Is_shell_open(arc)) {
     arc.output_id = shell_open_id;
     ++opening_shells_;
-  } else if (arc.output.view() == shell_close) {
+  } else if (Get_output(arc) == shell_close) {
     arc.output_id = shell_close_id;
   } else {
     outputs_.Encode(arc.output, arc.output_id);
@@ -138,7 +142,8 @@ std::string Serial::build_net_section(const CompileNet& net, uint32_t area_size)
     arcs.clear();
     arcs.reserve(Out_arc_count(*node));
     for_each_out_arc(*node, [&](const tagCompileArc& arc) {
-      arcs.push_back(Fill_arc_record(arc, node_offsets_));
+      arcs.push_back(Is_filler(arc) ? Fill_filler_record(arc, node_offsets_)
+                                    : Fill_arc_record(arc, node_offsets_));
     });
     Sort_arc_records(std::span(arcs).last(record.solid_count));
     if (arcs.empty()) arcs.emplace_back();

@@ -27,6 +27,7 @@ class Serial {
   int collect_labels(const CompileNet& net);
   int collect_arc_labels(tagCompileArc& arc);
   void layout_tables();
+  int build_sections(const CompileNet& net);
   uint64_t Calc_byte_and_offset(const CompileNet& net);
   std::string build_net_section(const CompileNet& net, uint32_t area_size) const;
   std::string build_input_section() const;

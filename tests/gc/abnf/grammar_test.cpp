@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "gc/net/graph.h"
@@ -44,6 +47,12 @@ std::string words(std::initializer_list<uint32_t> values) {
   std::string bytes;
   for (const uint32_t value : values) little_endian::append<uint32_t>(bytes, value);
   return bytes;
+}
+
+std::string repeated(const std::string& text, int times) {
+  std::string all;
+  while (times-- > 0) all += text;
+  return all;
 }
 
 TEST_F(Grammar, OfOneWordHasTheseBytes) {
@@ -122,6 +131,59 @@ TEST_F(Grammar, DeterminisationMergesArcsOfEqualWeightOnly) {
   EXPECT_EQ(first_arcs, "a0 a256 b0 ");
 }
 
+TEST_F(Grammar, DeterminisationNumbersWordsBeforeFillersAndGoesOnFromTheNewestState) {
+  host_.set_param(R"({"optimization":1})");
+  const GrammarReader grammar(resource_of("$r = $_ti_ch_ z | b x w | a y v;"));
+  std::string arcs;
+  for (const auto& [offset, node] : grammar.nodes) {
+    for (const auto& arc : node.arcs) {
+      const auto target = std::distance(grammar.nodes.begin(), grammar.nodes.find(arc.target));
+      arcs += arc.input + arc.output + '>' + std::to_string(target) + ' ';
+    }
+    arcs += "| ";
+  }
+  EXPECT_EQ(arcs, "{{>1 | *>4 a>2 b>3 | y>8 | x>7 | z>5 | r>6 | >9 | w>5 | v>5 | | ");
+}
+
+TEST_F(Grammar, DeterminisationRemovesAChainOfAtMost64EmptyArcs) {
+  host_.set_param(R"({"optimization":1})");
+  for (const int chain : {64, 65}) {
+    const GrammarReader grammar(resource_of("$r = " + repeated("[a]", chain) + "b;"));
+    const auto& arcs = grammar.nodes.at(grammar.nodes.at(grammar.start).arcs.at(0).target).arcs;
+    EXPECT_EQ(std::ranges::count(arcs, "", &GrammarReader::Arc::input), chain - 64);
+    EXPECT_EQ(grammar.sentences(2), (Sentences{"b", "ab"}));
+  }
+}
+
+TEST_F(Grammar, FillsThe16BitFieldsOfANodeToTheBrim) {
+  const std::string fillers = "$r = a" + repeated("|$_ti_ch_", 65'535);
+  const GrammarReader widest(resource_of(fillers + ';'));
+  EXPECT_EQ(widest.nodes.begin()->second.arcs.size(), 65'536U);
+
+  const GrammarReader longest(resource_of("$r = " + repeated("[a]", 65'536) + "b;"));
+  EXPECT_EQ(longest.nodes.at(longest.start).epsilon_run, 65'535);
+}
+
+TEST_F(Grammar, ShowsItsInputTableInTheWorkingDirectoryOnRequest) {
+  const scratch_directory directory;
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(directory.path());
+  const std::string body = "dynamic $Name; $r = 好 $Name a;";
+  resource_of(body);
+  EXPECT_TRUE(std::filesystem::is_empty(directory.path()));
+  host_.set_param(R"({"show_input_table":true})");
+  resource_of(body);
+  std::filesystem::current_path(previous);
+
+  std::string expected;
+  for (const char16_t unit :
+       u"=================== input ===================\r\nItem number =3\n"
+       u"No.1\t30000001\tName\nNo.2\t20000001\tT$a\nNo.3\t20000002\tT$好\n"s) {
+    little_endian::append<uint16_t>(expected, unit);
+  }
+  EXPECT_EQ(directory.read("compile_show_input_table.txt"), expected);
+}
+
 TEST_F(Grammar, KeepsHeadLinesThatHappenToHoldTheWordMode) {
   const std::string resource =
       resource_of("$model = a;", "mode voice;\nMETA\nroot model;\nbusiness modem;\npartial;");
@@ -157,8 +219,7 @@ TEST_F(Grammar, SeesOnlyWhatItsIncludesExportWithoutAmbiguity) {
 }
 
 TEST_F(Grammar, MayBeAsLongAndAsDeepAsItLikes) {
-  std::string sequence = "$r =";
-  for (int i = 0; i < 60'000; ++i) sequence += " a";
+  const std::string sequence = "$r =" + repeated(" a", 60'000);
   EXPECT_EQ(GrammarReader(resource_of(sequence + ';')).nodes.size(), 60'003U);
 
   std::string chain = "@r0 = a;";
