@@ -146,9 +146,11 @@ class index_writer {
   }
 
   void write_block(data_words& data, size_t first, size_t last, size_t depth) {
+    // A lone word with an empty key may be that of a state, whose block has no tail records.
+    const bool may_have_tail = last - first > 1 || words_[first].text.size() > depth;
     const auto is_tail = [&](size_t word) {
       const std::string& text = words_[word].text;
-      return text.size() > depth && text.find_last_of("efy") == text.size() - 1;
+      return may_have_tail && text.find_last_of("efy") == text.size() - 1;
     };
     const size_t start = data.size();
     data.push_back(0);

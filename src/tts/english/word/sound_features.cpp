@@ -9,10 +9,8 @@ namespace {
 
 using namespace en_phone;
 
-constexpr size_t most_sounds = 15;
-
 // clang-format off
-constexpr lts_sound letter_sounds[alphabet_size][most_sounds] = {
+constexpr lts_sound letter_sounds[alphabet_size][lts_most_sounds] = {
     /* a */ {{aa}, {ah}, {ae}, {ey}, {ax}, {silent}, {ih}, {ao}, {eh, r}, {eh}, {aw}, {ow}},
     /* b */ {{b}, {silent}},
     /* c */ {{s}, {k}, {silent}, {ch}, {sh}},

@@ -20,6 +20,7 @@ struct lts_sound {
 
 // The sounds of letter 0 (a) to 25 (z). A leaf of the letter's tree is an index into them.
 std::span<const lts_sound> lts_letter_sounds(size_t letter);
+inline constexpr size_t lts_most_sounds = 15;
 
 // Four letters on either side, the last three phones or silences, and the last phone.
 using lts_letter_features = std::array<uint8_t, 12>;
