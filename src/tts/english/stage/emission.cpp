@@ -108,7 +108,10 @@ bool enm_run_phrasing(tts_context& ctx, en_processor& processor, unit_access& ac
   ppat_play(ctx, *patterns.player, *patterns.index, *found, access.first_unit(&sentence), last,
             [&](uint16_t from, uint16_t to) {
               const en_framed_range gap = ens_insert_breaks_around(sentence, from, to);
-              emit_range(ctx, processor, access, gap.first_unit, gap.last_unit);
+              // A comma's pause is a syllable of the word before it, and must be emitted with it.
+              const bool at_comma = sentence.phones[gap.last_unit] == en_phone::comma_pause;
+              emit_range(ctx, processor, access, gap.first_unit,
+                         gap.last_unit + (at_comma ? 1 : 0));
               ens_remove_breaks_around(sentence, from, to, gap.inserted);
             });
   return true;
