@@ -27,15 +27,17 @@ static_assert(std::size(sampa_names) == uw);
 // The two codes number the same phones in another order, so the names tie them together.
 constexpr auto shared_codes = [] {
   std::array<uint8_t, silent> codes{};
-  for (uint8_t phone = s; phone <= uw; ++phone)
+  for (uint8_t phone = s; phone <= uw; ++phone) {
     codes[phone] = phn_find(english_phones, names[phone]);
+  }
   return codes;
 }();
 
 constexpr auto english_codes = [] {
   std::array<uint8_t, uw> codes{};
-  for (uint8_t phone = s; phone <= uw; ++phone)
+  for (uint8_t phone = s; phone <= uw; ++phone) {
     codes[shared_codes[phone] - english_phones.first] = phone;
+  }
   return codes;
 }();
 

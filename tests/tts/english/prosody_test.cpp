@@ -29,16 +29,18 @@ built_sentence ruled(std::string_view text, const std::vector<boundary_rule>& ru
   return sentence;
 }
 
-boundary_rule join_after(const std::string& word) {
-  return {{0, brt_feature::word_text, brt_comparison::same_text, 0, word, true}, 10, {{0, true}}};
+// Joins the syllables of the words that begin with these two letters to whatever follows.
+boundary_rule join_after(const std::string& letters) {
+  return {
+      {0, brt_feature::word_text, brt_comparison::same_text, 0, letters, true}, 10, {{0, true}}};
 }
 
 TEST(EnglishBoundaries, FollowTheWordsWhenNoRuleFires) {
   EXPECT_EQ(prosodic_starts(ruled("salad dog# it", {})), (std::vector{3, 5, 6, 7}));
-  EXPECT_EQ(prosodic_starts(ruled("salad dog it", {join_after("cat")})), (std::vector{3, 5, 6, 7}));
+  EXPECT_EQ(prosodic_starts(ruled("salad dog it", {join_after("ca")})), (std::vector{3, 5, 6, 7}));
 
   // By the levels alone, a comma begins no prosodic word.
-  EXPECT_EQ(prosodic_starts(ruled("dog, bit it", {join_after("bit")}, true)),
+  EXPECT_EQ(prosodic_starts(ruled("dog, bit it", {join_after("bi")}, true)),
             (std::vector{3, 6, 7}));
 }
 
@@ -53,15 +55,15 @@ TEST(EnglishBoundaries, AJoinedWordMayTakeTheConsonantBeforeIt) {
       {"bit[=t] it", "t . ih t"},  // A syllable keeps its only phone.
       {"it bit", "ih t | b ih t"}};
   for (const auto& [text, sounds] : cases) {
-    EXPECT_EQ(sounds_of(ruled(text, {join_after("bit")})), sounds);
+    EXPECT_EQ(sounds_of(ruled(text, {join_after("bi")})), sounds);
   }
-  const built_sentence joined = ruled("bit it up", {join_after("bit")});
+  const built_sentence joined = ruled("bit it up", {join_after("bi")});
   EXPECT_EQ(prosodic_starts(joined), (std::vector{3, 5, 6}));
   EXPECT_EQ(joined.syllables[4].stress, en_stress::light);
   EXPECT_EQ(joined.syllables[5].stress, en_stress::monosyllable);
 
   // The last word belongs to a prosodic word whatever the votes say.
-  EXPECT_EQ(prosodic_starts(ruled("it bit", {join_after("bit")})), (std::vector{3, 4, 5}));
+  EXPECT_EQ(prosodic_starts(ruled("it bit", {join_after("bi")})), (std::vector{3, 4, 5}));
 }
 
 TEST(EnglishBoundaries, RulesSeeTagsAndCanPartAWord) {
@@ -81,8 +83,9 @@ std::vector<int> phrase_ends(const sub_resources& resources,
   EXPECT_TRUE(stage.context().ok());
   std::vector<int> ends;
   for (size_t i = 0; i < sentence.word_count; ++i) {
-    if (sentence.syllables[sentence.words[i].last_syllable()].level == en_level::phrase)
+    if (sentence.syllables[sentence.words[i].last_syllable()].level == en_level::phrase) {
       ends.push_back(i);
+    }
   }
   return ends;
 }

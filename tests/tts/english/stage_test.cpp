@@ -37,11 +37,15 @@ TEST(EnglishInChinese, WordsAreSpelledOrLookedUp) {
   EXPECT_EQ(engine.items[1].type, result_chinese);
 }
 
-// The dictionary is the Chinese stage's, which reads English for a voice without English data.
-TEST(EnglishText, InflectedWordsFindTheirStems) {
+// With this one the Chinese stage reads English too, and only that stage uses the dictionary.
+chinese_pack pack_without_english_voice() {
   chinese_pack pack = english_pack();
   pack.raw_in_voice.clear();
-  english_engine engine(pack);
+  return pack;
+}
+
+TEST(EnglishText, InflectedWordsFindTheirStems) {
+  english_engine engine(pack_without_english_voice());
   EXPECT_EQ(engine.latin_readings("leaves"), "((l iy v z)1)");
   EXPECT_EQ(engine.latin_readings("making"), "((m ey)1) ((k ih ng)0)");
   EXPECT_EQ(engine.latin_readings("happiness"), "((hh ae)1) ((p iy)0) ((n ih s)0)");
@@ -89,10 +93,11 @@ std::string random_word(std::mt19937& random, size_t longest) {
 }
 
 TEST(EnglishText, EveryWordComesBackOnceAndInOrder) {
-  english_engine engines[] = {english_engine(english_pack()),
+  english_engine engines[] = {english_engine(pack_without_english_voice()),
+                              english_engine(english_pack()),
                               english_engine(english_pack(english_models()))};
   std::mt19937 random(160);
-  for (int round = 0; round < 120; ++round) {
+  for (int round = 0; round < 180; ++round) {
     const size_t longest = 1 + random() % 16;
     std::string words = random_word(random, longest);
     std::string text = words;
@@ -101,7 +106,7 @@ TEST(EnglishText, EveryWordComesBackOnceAndInOrder) {
       words += " " + word;
       text += (random() % 40 == 0 ? ", " : " ") + word;
     }
-    ASSERT_EQ(engines[round % 2].latin_words(text), words) << round;
+    ASSERT_EQ(engines[round % 3].latin_words(text), words) << round;
   }
 }
 

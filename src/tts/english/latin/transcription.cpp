@@ -24,8 +24,9 @@ size_t read_symbols(cn_word_area& area, std::string_view transcription) {
     if (symbol.stress == en_stress::secondary) syllables[vowels].tone = cn_stress_secondary;
     for (const uint8_t phone : symbol.phones) {
       const bool is_vowel = en_is_vowel(phone);
-      if (phones == area.phone_room() || (is_vowel && vowels == area.syllable_room()))
+      if (phones == area.phone_room() || (is_vowel && vowels == area.syllable_room())) {
         return phones;
+      }
       area.phones[area.phone_total + phones++] = en_to_shared_phone(phone);
       if (is_vowel) syllables[++vowels].tone = cn_stress_none;
     }

@@ -71,8 +71,9 @@ void ephr_mark_listed_words(tts_context& ctx, pack_stream& words, const en_sente
 void ephr_apply_breaks(en_sentence& sentence, std::span<const pbrk_item> items) {
   for (const pbrk_item& item : items) {
     uint8_t& level = sentence.syllables[item.last].level;
-    if (item.breaks() && level >= en_level::word && level < en_level::phrase)
+    if (item.breaks() && level >= en_level::word && level < en_level::phrase) {
       level = en_level::phrase;
+    }
   }
 }
 
@@ -102,8 +103,9 @@ void ephr_run(tts_context& ctx, const ephr_streams& streams, en_sentence& senten
   ephr_build_items(ctx, *streams.model, directory, sentence, items);
   ephr_score_items(ctx, *streams.model, directory, sentence, items);
   if (dictionary != nullptr) ephr_mark_compounds(ctx, *dictionary, sentence, items.words());
-  if (streams.words != nullptr)
+  if (streams.words != nullptr) {
     ephr_mark_listed_words(ctx, *streams.words, sentence, items.words());
+  }
   if (!ctx.ok()) return;
   pbrk_choose_breaks(items.words(), pbrk_mode::chinese);
   ephr_apply_breaks(sentence, items.words());

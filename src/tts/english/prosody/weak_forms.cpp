@@ -69,8 +69,9 @@ void weaken(en_sentence& sentence, const en_word& word, const weak_form& form) {
 void ens_mark_function_words(en_sentence& sentence) {
   for (size_t i = 1; i + 1 < sentence.word_count; ++i) {
     const en_word& word = sentence.words[i];
-    if (word.is_pause() || sentence.syllables[word.first_syllable].level >= en_level::phrase)
+    if (word.is_pause() || sentence.syllables[word.first_syllable].level >= en_level::phrase) {
       continue;
+    }
     const auto is = [&](std::string_view text) {
       return ena_compare_nocase(word.letters(), text) == 0;
     };

@@ -169,8 +169,9 @@ en_spelling ena_spell_word(en_sentence& sentence, std::string_view letters) {
   size_t phones = 0;
   for (const char letter : letters) {
     const en_letter_name name = en_sentence_letter_name(letter);
-    if (sentence.phone_count + phones + name.size() > en_phone_limit)
+    if (sentence.phone_count + phones + name.size() > en_phone_limit) {
       return en_spelling::sentence_full;
+    }
     for (size_t at = 0; at < name.size(); at += max_letter_syllable_phones) {
       if (sentence.syllable_count + count >= en_syllable_limit) return en_spelling::sentence_full;
       en_syllable& syllable = syllables[count++] = {};

@@ -159,8 +159,9 @@ size_t ens_phrase_index_in_sentence(const en_sentence& sentence, size_t syllable
 }
 
 size_t ens_position_in_word(const en_sentence& sentence, size_t syllable) {
-  if (syllable < en_syllable_margin || sentence.syllables[syllable].level >= en_level::word)
+  if (syllable < en_syllable_margin || sentence.syllables[syllable].level >= en_level::word) {
     return 0;
+  }
   return 1 + ens_syllables_from_unit_start(sentence, syllable, en_level::word);
 }
 

@@ -46,8 +46,9 @@ void ens_run_sentence(tts_context& ctx, const en_resources& resources, en_senten
   sentence.arena_mark = 0;
   if (text.empty() || !ena_build_sentence(ctx, resources.letter_to_sound, sentence)) return;
   ena_tag_pos(ctx, resources.pos_model, sentence);
-  if (ctx.ok())
+  if (ctx.ok()) {
     ena_apply_boundary_rules(ctx, resources.boundary_rules, sentence, specified_prosody);
+  }
   ens_remove_closing(sentence);
 }
 

@@ -73,8 +73,9 @@ bool ens_insert_marker(en_sentence& sentence, size_t syllable, uint8_t marker) {
   std::shift_right(sentence.phone_syllables + at, sentence.phone_syllables + end, 1);
   sentence.phones[at] = marker;
   sentence.phone_syllables[at] = syllable;
-  for (size_t i = syllable + 1; i < sentence.syllable_count; ++i)
+  for (size_t i = syllable + 1; i < sentence.syllable_count; ++i) {
     ++sentence.syllables[i].first_phone;
+  }
   return true;
 }
 

@@ -219,8 +219,9 @@ edict_candidates edict_lookup_word(tts_context& ctx, const edict& dictionary,
   if (!dictionary.is_open()) return candidates;
   text = en_text_before(text, longest_text);
   if (dictionary.entry_data != nullptr) {
-    if (const auto key = find_whole_key(ctx, *dictionary.entry_data, text))
+    if (const auto key = find_whole_key(ctx, *dictionary.entry_data, text)) {
       candidates.push_back(*key);
+    }
   }
   if (candidates.empty() && ctx.ok()) walk_trie(ctx, dictionary.index, text, candidates);
   if (!ctx.ok()) candidates.clear();

@@ -119,8 +119,9 @@ void finish_parts(en_analyses& analyses, int letters) {
     analyses.push_back(filler);
   };
   add_filler(letters);
-  for (int end = shortest_filler; end <= letters - shortest_rest_after_filler; ++end)
+  for (int end = shortest_filler; end <= letters - shortest_rest_after_filler; ++end) {
     add_filler(end);
+  }
 }
 
 }  // namespace
