@@ -20,7 +20,7 @@ using namespace tts;
 using pack_writer::english_word;
 using examples = std::vector<pack_writer::tree_example>;
 
-// The bits that a question must gain. Below these the trees begin to learn single words by heart.
+// The bits that a question must gain. With these, no tree uses a third of the room for its jumps.
 constexpr double least_letter_gain = 4;
 constexpr double least_stress_gain = 8;
 
