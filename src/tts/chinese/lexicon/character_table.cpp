@@ -89,8 +89,9 @@ void read_weights(unit_reader& units, cn_weighted_list& list, size_t first, bool
   for (size_t i = first; i < list.count; i += 2) {
     const uint16_t unit = units.next();
     list.weights[i] = halved ? low_weight(unit) / 2 : low_weight(unit);
-    if (i + 1 < list.count)
+    if (i + 1 < list.count) {
       list.weights[i + 1] = halved ? high_weight(unit) / 2 : high_weight(unit);
+    }
   }
 }
 

@@ -58,8 +58,9 @@ bool place_pieces(text_match& match, std::string_view pieces, std::string_view t
   for (size_t i = 0; i < count; ++i) {
     const std::string_view piece = str_slice(pieces, 0, match.entry.pieces[i].length);
     pieces.remove_prefix(piece.size());
-    if (i + 1 == count && ppat_anchored_end(type))
+    if (i + 1 == count && ppat_anchored_end(type)) {
       from = std::max(from, text.size() - piece.size());
+    }
     const size_t start = piece.empty() ? nowhere : text.find(piece, from);
     end = start + piece.size();
     if (start == nowhere || (english && cuts_a_word(text, start, end))) return false;

@@ -41,15 +41,22 @@ class feature_template {
 
   // The offset of a key's delta. The key is cut to the template's width.
   std::optional<uint32_t> find_delta(uint32_t key) const {
-    const std::optional<uint32_t> row =
-        kind_ == pbrk_key_kind::i8 ? pbrk_find_i8(ctx_, model_, keys_, static_cast<int8_t>(key))
-        : kind_ == pbrk_key_kind::u16
-            ? pbrk_find_u16(ctx_, model_, keys_, static_cast<uint16_t>(key))
-            : pbrk_find_i32(ctx_, model_, keys_, static_cast<int32_t>(key));
+    const std::optional<uint32_t> row = find_key(key);
     return row ? std::optional(keys_.end + 2 * *row) : std::nullopt;
   }
 
  private:
+  std::optional<uint32_t> find_key(uint32_t key) const {
+    switch (kind_) {
+      case pbrk_key_kind::i8:
+        return pbrk_find_i8(ctx_, model_, keys_, static_cast<int8_t>(key));
+      case pbrk_key_kind::u16:
+        return pbrk_find_u16(ctx_, model_, keys_, static_cast<uint16_t>(key));
+      default:
+        return pbrk_find_i32(ctx_, model_, keys_, static_cast<int32_t>(key));
+    }
+  }
+
   tts_context& ctx_;
   pack_stream& model_;
   pbrk_key_kind kind_;

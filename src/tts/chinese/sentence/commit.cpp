@@ -118,8 +118,9 @@ void insert_pause_before(cn_sentence& sentence, size_t syllable) {
   sentence.phones[unit] = phone_pause;
   sentence.phone_syllables[unit] = static_cast<uint8_t>(syllable - 1);
   sentence.syllables[syllable].level = cn_level_phrase;
-  for (; syllable + 1 < sentence.syllable_count; ++syllable)
+  for (; syllable + 1 < sentence.syllable_count; ++syllable) {
     ++sentence.syllables[syllable].first_unit;
+  }
 }
 
 }  // namespace

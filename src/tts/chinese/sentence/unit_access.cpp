@@ -148,8 +148,9 @@ size_t unit_pronunciation(void* sentence, uint8_t first, uint8_t count, std::spa
     write_tag(phn_pos_name(syllable.pos), tag);
     return spell_latin(whole, first, count, reading);
   }
-  if (plain_kind(syllable.kind) != cn_kind_chinese || reading.size() <= longest_syllable_name)
+  if (plain_kind(syllable.kind) != cn_kind_chinese || reading.size() <= longest_syllable_name) {
     return 0;
+  }
   const char letter = cnlex_pos_letter(syllable.pos);
   if (whole.table_kind != cn_table_kind::cantonese) write_tag({&letter, 1}, tag);
   return cnm_spell_reading(whole.table_kind, cnm_syllable_reading(whole, first),

@@ -129,8 +129,9 @@ bool cnm_feed_piece(tts_context& ctx, cn_processor& processor, piece_kind kind,
   // Punctuation leaves the kind of the last piece as it is, so that several marks act as one.
   if (!text.empty()) {
     if (is_ignored(processor.lexicon, kind)) return true;
-    if (kind == piece_kind::symbol)
+    if (kind == piece_kind::symbol) {
       return take_punctuation(ctx, processor, gbk_code(text)) && ctx.ok();
+    }
     if (!take_text(ctx, processor, kind, text) || !ctx.ok()) return false;
   }
   area.last_piece_kind = static_cast<uint8_t>(kind);

@@ -39,8 +39,9 @@ size_t start_of_last_word(const cn_word_area& area) {
 void cnm_read_pinyin_input(cn_table_kind kind, cn_word_area& area, std::string_view text,
                            bool tone_open) {
   const uint16_t code = py_parse(kind, text);
-  if (code != 0)
+  if (code != 0) {
     fix_last_character(area, py_decode_as(kind, code), tone_open ? cn_flag_tone_open : 0);
+  }
 }
 
 void cnm_add_pinyin(tts_context& ctx, cn_processor& processor, std::string_view text) {
@@ -52,8 +53,9 @@ void cnm_add_pinyin(tts_context& ctx, cn_processor& processor, std::string_view 
   }
   const cn_table_kind kind = processor.lexicon.characters.kind;
   const uint16_t code = py_parse(kind, text);
-  if (result_sink* sink = processor.module->results)
+  if (result_sink* sink = processor.module->results) {
     result_put_word(ctx, *sink, result_chinese, text);
+  }
   cnm_add_pinyin_syllable(sentence, code != 0 ? py_decode_as(kind, code) : placeholder_reading);
 }
 
@@ -79,8 +81,9 @@ void cnm_add_english_syllables(tts_context& ctx, cn_processor& processor, std::s
 }
 
 void cnm_respell_last_word(cn_word_area& area, std::string_view transcription) {
-  if (area.syllable_count == 0 || !english_phones.contains(area.phones[area.phone_total - 1]))
+  if (area.syllable_count == 0 || !english_phones.contains(area.phones[area.phone_total - 1])) {
     return;
+  }
   const size_t first = start_of_last_word(area);
   const uint8_t text_offset = area.syllables[first].text_offset;
   const uint8_t end_offset = area.syllables[area.syllable_count].text_offset;

@@ -25,6 +25,12 @@ constexpr int run_end_bonus = 35;
 constexpr int long_word_bonus = 7;
 constexpr char surname_class = 'x';
 
+// For the classes that a word may join without being listed in them.
+constexpr int verb_penalty_of_m = 20;
+constexpr int verb_penalty_of_n = 10;
+constexpr int unlike_pair_step = -27;
+constexpr int single_character_step = 8;
+
 // The classes of the end of the run, which a rule may name like a word.
 constexpr cn_weighted_list run_end_classes{2, {'k', 's'}, {224, neutral_weight}};
 
@@ -100,6 +106,7 @@ class name_divider {
  private:
   static constexpr int cut_after_one = 0x10;
   static constexpr int cut_after_two = 0x20;
+  static constexpr int any_cut = 0x70;
 
   // Four characters divide in the middle unless another cut is given.
   void add(size_t length, int cut = 0) {
@@ -122,7 +129,7 @@ class name_divider {
       } else if (ends_in_single && at_ + part + 1 == end_) {
         add_with_last_single(part);
       } else {
-        add(part, part == 4 ? 0 : area_.word_codes[at_] & 0x70);
+        add(part, part == 4 ? 0 : area_.word_codes[at_] & any_cut);
       }
     }
   }
@@ -235,6 +242,10 @@ class word_merger {
     return number < count_ && text_of(words_[number]) == text_of(words_[number - 1]);
   }
 
+  bool is_doubled(const word& pair) const {
+    return cn_character(area_, pair.first) == cn_character(area_, pair.first + 1);
+  }
+
   // What a word adds to the score as a member of a class; nothing when it cannot be one.
   std::optional<int> class_step(char letter, size_t number) const {
     const word& each = words_[number];
@@ -249,17 +260,17 @@ class word_merger {
       case 'd':
         return character_step(each, 0);
       case 'm':
-        return character_step(each, 20);
+        return character_step(each, verb_penalty_of_m);
       case 'n':
-        return character_step(each, 10);
+        return character_step(each, verb_penalty_of_n);
       case 'o':
         if (each.length != 2) return std::nullopt;
-        return cn_character(area_, each.first) == cn_character(area_, each.first + 1) ? 0 : -27;
+        return is_doubled(each) ? 0 : unlike_pair_step;
       case 'q':
       case 'r':
         return 0;
       case 's':
-        return each.length == 1 ? 8 : 0;
+        return each.length == 1 ? single_character_step : 0;
       default:
         return std::nullopt;
     }
