@@ -10,7 +10,7 @@
 namespace tts {
 
 // A number without a question answers no.
-bool enq_ask(question_ctx& question, uint8_t number);
+bool enq_ask(question_ctx& context, uint8_t number);
 
 // A unit's phone in the shared code, or the pause when `at_pause` is set.
 uint8_t enq_phone_for_question(const en_sentence& sentence, size_t unit, bool at_pause);
