@@ -107,6 +107,7 @@ void ephr_run(tts_context& ctx, const ephr_streams& streams, en_sentence& senten
     ephr_mark_listed_words(ctx, *streams.words, sentence, items.words());
   }
   if (!ctx.ok()) return;
+  // The phrase lengths are weighed as in Chinese; the chooser's English weights go unused.
   pbrk_choose_breaks(items.words(), pbrk_mode::chinese);
   ephr_apply_breaks(sentence, items.words());
 }

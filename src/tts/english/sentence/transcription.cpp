@@ -11,6 +11,7 @@ namespace tts {
 namespace {
 
 constexpr size_t slice_phones = 16;
+constexpr size_t bytes_per_sentence = 288;
 
 // Symbols read into the sentence's phones, with a stress for each vowel and one to spare.
 class transcribed {
@@ -97,6 +98,10 @@ size_t ens_read_transcription(en_sentence& sentence, std::string_view piece) {
   for (en_syllable& syllable : syllables) syllable.phrase_end_class = 1;
   sentence.prosodic_starts[1] = sentence.syllable_count;
   return piece.size() - rest.size();
+}
+
+size_t ens_read_transcription_piece(en_sentence& sentence, std::string_view piece) {
+  return ens_read_transcription(sentence, en_text_before(piece, bytes_per_sentence));
 }
 
 }  // namespace tts

@@ -17,4 +17,7 @@ size_t ens_read_bracket_transcription(en_sentence& sentence, std::string_view te
 // how many bytes it had room for, which is at least one of a piece that has any.
 size_t ens_read_transcription(en_sentence& sentence, std::string_view piece);
 
+// The same for a piece of any length, of which one sentence takes at most 288 bytes.
+size_t ens_read_transcription_piece(en_sentence& sentence, std::string_view piece);
+
 }  // namespace tts

@@ -15,7 +15,6 @@ constexpr size_t room_around_piece = 2;
 
 // A piece longer than this, of whatever kind, ends the sentence before it.
 constexpr size_t long_piece = 282;
-constexpr size_t transcription_slice = 288;
 
 // What the caller is given as the text of a transcription, as in Chinese text.
 constexpr std::string_view transcription_text = "?";
@@ -83,7 +82,7 @@ void emit_transcription(tts_context& ctx, en_processor& processor, std::string_v
   std::ranges::copy(transcription_text, processor.text);
   en_sentence& sentence = *processor.sentence;
   while (!text.empty() && ctx.ok()) {
-    text.remove_prefix(ens_read_transcription(sentence, en_text_before(text, transcription_slice)));
+    text.remove_prefix(ens_read_transcription_piece(sentence, text));
     sentence.text_cursor = processor.text + transcription_text.size();
     enm_run_sentence(ctx, processor);
   }
