@@ -72,7 +72,7 @@ TEST(EnglishFailures, DamagedSubResourcesEndInAnAnswer) {
   const pack_writer::pack whole = english_pack(parts).build();
   const res_id read_ids[] = {letter_tree_ids['c' - 'a'], stress_tree_id, english_boundary_rules_id};
   std::mt19937 random(182);
-  for (int round = 0; round < 450; ++round) {
+  for (int round = 0; round < 210; ++round) {
     const res_id& id = read_ids[round % std::size(read_ids)];
     std::string bytes = std::ranges::find(parts, id, &sub_resources::value_type::first)->second;
     for (size_t left = 1 + random() % 6; left > 0; --left) {

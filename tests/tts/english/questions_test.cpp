@@ -5,6 +5,7 @@
 
 #include "tests/tts/english/sentence_rig.h"
 #include "tts/english/sentence/positions.h"
+#include "tts/english/word/tags.h"
 
 namespace tts {
 namespace {
@@ -150,6 +151,21 @@ TEST(EnglishPositions, CountWithinTheUnitsAroundASyllable) {
   EXPECT_EQ(enq_next_boundary(sentence, 3, en_level::edge), 8);
   uint8_t end_class = 0;
   EXPECT_EQ(ens_phrase_of_phone(sentence, 0, end_class), 11u);
+}
+
+TEST(EnglishNames, PhonesAndTagsAreFoundByTheirNames) {
+  for (uint8_t phone = 1; phone <= 47; ++phone)
+    EXPECT_EQ(enq_phone_code(enq_phone_name(phone)), phone);
+  for (uint8_t tag = 1; tag <= 33; ++tag) EXPECT_EQ(ena_tag_number(ena_tag_name(tag)), tag);
+  EXPECT_STREQ(enq_phone_name(48), "XX");
+  EXPECT_EQ(enq_phone_name(100), nullptr);
+  EXPECT_EQ(enq_phone_code("XX"), 0);
+  EXPECT_STREQ(enq_phone_name_sampa(en_phone::er), "@:");
+  EXPECT_EQ(enq_phone_name_sampa(48), nullptr);
+  EXPECT_STREQ(ena_tag_name(26), "SM_E_VB");
+  EXPECT_STREQ(ena_tag_name(34), "");
+  EXPECT_EQ(ena_tag_name(35), nullptr);
+  EXPECT_STREQ(ens_stress_name(1), "OneSyl");
 }
 
 }  // namespace
