@@ -104,7 +104,7 @@ TEST(MemoryLimit, GivesTheSameCodeWhereverABuildMeetsIt) {
   EXPECT_TRUE(host.build("contacts", utf8(input)).bytes == first);
 }
 
-// Takes a minute and 2 GiB, so it runs only with --gtest_also_run_disabled_tests.
+// Takes a minute and 2 GiB, so ctest passes over it; CI runs it by name, on the release build.
 TEST(LargestInput, DISABLED_Builds) {
   const test_host host;
   std::string_view output;

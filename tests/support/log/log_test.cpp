@@ -36,7 +36,8 @@ class Log : public testing::Test {
 TEST_F(Log, WritesEachLevelOnlyWhileOpen) {
   log_error(log, "early");
   ASSERT_EQ(open("level=all"), 0);
-  ASSERT_EQ(open("level=none"), 0);
+  const std::string other = scratch.write("other.cfg", "[logger]\nlevel=none");
+  ASSERT_EQ(log_singleton_open(log, other.c_str(), "logger", &cfg, log_module::library), 0);
   log_critical(log, "%d", 1);
   log_error(log, "%s", "two");
   log_info(log, "3");
