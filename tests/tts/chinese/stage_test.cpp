@@ -7,6 +7,7 @@
 #include "gbk_literal.h"
 #include "pack_writer/english/dictionary.h"
 #include "tests/tts/chinese/chinese_engine.h"
+#include "tts/core/audio/audio_sink.h"
 
 namespace tts {
 namespace {
@@ -73,6 +74,24 @@ TEST(Numbers, LongOnesAreCutIntoSentences) {
   // What a tag has committed counts too.
   direct.feed(chinese, repeated("六"_gbk, 52)).feed(inline_tag, letter_tag('z'));
   EXPECT_EQ(direct.feed(digits, "666").flush().transcript(false), sentences({52, 3}));
+}
+
+TEST(Numbers, TelephoneGroupsHaveFiftyMillisecondsBetweenThem) {
+  direct_stage direct{chinese_pack()};
+  direct.handle()->run_state = run_going;
+  size_t bytes = 0;
+  audio_sink& audio = *direct.handle()->audio;
+  audio.output_format = audio_format(2, 16);
+  audio.user_data = &bytes;
+  audio.callback = [](void* total, uint16_t, const void*, uint64_t length) {
+    *static_cast<size_t*>(total) += length;
+    return 0;
+  };
+  direct.feed(digits, "666666").flush();
+  EXPECT_EQ(bytes, 0U);
+  direct.feed(digits, "6666666").flush();
+  EXPECT_EQ(bytes, 50U * 16 * 2);
+  direct.handle()->run_state = run_stopped;
 }
 
 TEST(Punctuation, MarksBoundariesInsideASentence) {
@@ -163,6 +182,21 @@ TEST(Tags, SwitchTheModeWithinASentence) {
   direct.feed(chinese, "行"_gbk).feed(inline_tag, letter_tag('k', '4')).feed(chinese, "水浒传"_gbk);
   EXPECT_EQ(direct.flush().transcript(),
             "我wo3是shi4|我wo3|行xing2|我wo3|是shi4我wo3|行hang2|行hang2|水shui2浒hu3传zhuan4"_gbk);
+}
+
+TEST(Tags, TellTheCallerOfANewModeUntilItSaysStop) {
+  chinese_pack pack;
+  pack.domain[0] = pack.domain[1] = pack.domain[4] = {{gbk("我是"_gbk)}};
+  direct_stage direct(pack);
+  const notify_callback note = [](void* engine, uint32_t id, uint32_t mode) {
+    static_cast<test_engine*>(engine)->items.push_back(
+        {.text = std::to_string(id) + "=" + std::to_string(mode) + " ", .reading = {}});
+    return mode == 4 ? 9 : 0;
+  };
+  direct.set(tts_param_notify_callback, param_from_pointer(note));
+  for (const char mode : {'1', '2', '4', '0'}) direct.feed(inline_tag, letter_tag('k', mode));
+  EXPECT_EQ(direct.transcript(), "1793=1 1793=4 ");
+  EXPECT_EQ(direct.module().run_state, run_stopped);
 }
 
 TEST(RegionalRules, ReplaceFreeReadings) {

@@ -55,12 +55,16 @@ uint16_t word_code(const model_head& head, std::string_view list, const cn_word_
   return static_cast<uint16_t>(pbrk_first_code + section.code_base + *index);
 }
 
-// A word of a domain dictionary is one item, whatever its parts.
-size_t item_length(const cn_word_area& area, size_t start) {
-  const size_t length = area.syllables[start].starts_domain_word
-                            ? cn_code_length(area.saved_word_codes[start])
-                            : cn_word_length(area, start);
-  return std::clamp<size_t>(length, 1, area.syllable_count - start);
+const cn_syllable& start_of_word(const cn_word_area& area, size_t at) {
+  return area.syllables[at - std::min<size_t>(std::max(-area.word_lengths[at], 0), at)];
+}
+
+// Each part of a domain dictionary's word is an item of its own.
+size_t item_length(const cn_word_area& area, size_t at) {
+  const size_t length = start_of_word(area, at).starts_domain_word
+                            ? cn_code_length(area.saved_word_codes[at])
+                            : cn_word_length(area, at);
+  return std::clamp<size_t>(length, 1, area.syllable_count - at);
 }
 
 void pbrk_build_items(tts_context& ctx, pack_stream& model, const model_head& head,
@@ -69,16 +73,12 @@ void pbrk_build_items(tts_context& ctx, pack_stream& model, const model_head& he
   model.seek(pbrk_word_list_offset);
   if (!ctx.ok() || !pack_read_bytes(ctx, model, list.data(), list.size())) return;
 
-  for (size_t at = 0; at < area.syllable_count;) {
-    // From inside a word the item begins at the word's start, provided that it then reaches here.
-    size_t start = at - std::min<size_t>(std::max(-area.word_lengths[at], 0), at);
-    if (start + item_length(area, start) <= at) start = at;
-    const size_t length = item_length(area, start);
-    at = start + length;
-    items.add({.code = word_code(head, {list.data(), list.size()}, area, start, length),
+  for (size_t at = 0, length = 0; at < area.syllable_count; at += length) {
+    length = item_length(area, at);
+    items.add({.code = word_code(head, {list.data(), list.size()}, area, at, length),
                .length = static_cast<uint8_t>(length),
-               .pos = area.syllables[start].pos,
-               .last = static_cast<uint8_t>(at - 1)});
+               .pos = start_of_word(area, at).pos,
+               .last = static_cast<uint8_t>(at + length - 1)});
   }
 }
 

@@ -13,7 +13,6 @@ namespace {
 
 constexpr size_t head_size = 4;
 constexpr size_t tail_size = 2;
-constexpr uint32_t user_mode_param = 1793;
 
 void switch_mode(tts_context& ctx, cn_processor& processor, uint8_t mode) {
   tts_instance& instance = *ctx.instance;
@@ -27,7 +26,7 @@ void switch_mode(tts_context& ctx, cn_processor& processor, uint8_t mode) {
     processor.module->mode = mode;
   }
   if (instance.notify != nullptr && instance.run_answer == TTS_OK) {
-    tts_note_answer(ctx, instance.notify(instance.user_data, user_mode_param, mode));
+    tts_note_answer(ctx, instance.notify(instance.user_data, tts_param_user_mode, mode));
   }
 }
 

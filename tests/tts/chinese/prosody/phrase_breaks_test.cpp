@@ -259,11 +259,21 @@ TEST(PhrasePredictor, PunctuationAndDomainWordsOverrideTheModel) {
   EXPECT_EQ(with(6, cn_flag_level_fixed), unbroken);
   EXPECT_EQ(with(6, cn_flag_domain_part), unbroken);
   EXPECT_EQ(with(6, 0, cn_level_none), unbroken);
+}
 
-  predicted_sentence domain(words);
-  domain.area().syllables[2].starts_domain_word = true;
-  domain.area().saved_word_codes[2] = 0x24;
-  EXPECT_EQ(domain.run(model_for(7)), "我们北京公司|今天开会休息|"_gbk);
+TEST(PhrasePredictor, ScoresTheLaterPartsOfADomainWordButNeverBreaksBeforeThem) {
+  const auto with_break_after = [](int32_t code) {
+    predicted_sentence sentence("我们 北京 公司 今天 开会 休息"_gbk);
+    cn_word_area& area = sentence.area();
+    cn_write_word(area.word_lengths, 2, 4, 4);
+    cn_write_word(area.saved_word_codes, 2, 2, 2);
+    cn_write_word(area.saved_word_codes, 4, 2, 2);
+    area.syllables[2].starts_domain_word = true;
+    area.flags[4] = cn_flag_domain_part;
+    return sentence.run(model_for(code));
+  };
+  EXPECT_EQ(with_break_after(5), "我们北京公司|今天开会休息|"_gbk);
+  EXPECT_EQ(with_break_after(4), "我们北京公司今天开会休息|"_gbk);
 }
 
 TEST(PhrasePredictor, SurvivesDamageAndIsNotRunByTheStage) {
