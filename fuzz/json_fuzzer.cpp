@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fuzz/target.h"
-#include "gc/json.h"
+#include "gc/manager/json.h"
 #include "tests/gc/test_host.h"
 
 namespace fuzz {

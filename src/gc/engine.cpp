@@ -2,7 +2,7 @@
 #include "gc/engine.h"
 
 #include "gc/log.h"
-#include "gc/manager.h"
+#include "gc/manager/manager.h"
 
 namespace gc {
 

@@ -8,7 +8,7 @@
 #include "gc/engine.h"
 #include "gc/errors.h"
 #include "gc/log.h"
-#include "gc/manager.h"
+#include "gc/manager/manager.h"
 
 namespace gc {
 namespace {

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "gc/error_codes.h"
-#include "gc/json.h"
 #include "gc/log.h"
+#include "gc/manager/json.h"
 #include "support/text/ascii.h"
 
 namespace gc {

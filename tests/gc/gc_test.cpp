@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "gc/config_file.h"
-#include "gc/manager.h"
+#include "gc/manager/manager.h"
 #include "gc/settings.h"
 #include "tests/gc/test_host.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gc/log.h"
-#include "gc/manager.h"
+#include "gc/manager/manager.h"
 #include "gc/settings.h"
 
 namespace gc {

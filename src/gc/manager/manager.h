@@ -15,9 +15,9 @@
 #include "gc/dependency.h"
 #include "gc/dict/dict.h"
 #include "gc/errors.h"
-#include "gc/host.h"
+#include "gc/manager/host.h"
+#include "gc/manager/source_list.h"
 #include "gc/params.h"
-#include "gc/source_list.h"
 
 namespace gc {
 
@@ -54,7 +54,7 @@ class GCManager {
   int build();
   int build_dict(const std::string& path);
 
-  // The steps for grammars are in manager_grammars.cpp.
+  // The steps for grammars are in grammar_steps.cpp.
   int load_grammars();
   int load_one_abnf(const std::string& path);
   int read_abnf(const std::string& path);

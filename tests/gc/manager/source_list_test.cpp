@@ -1,5 +1,5 @@
 // Source lists, the names of outputs, and target lists.
-#include "gc/source_list.h"
+#include "gc/manager/source_list.h"
 
 #include <gtest/gtest.h>
 #include <json/json.h>

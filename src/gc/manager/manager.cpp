@@ -1,5 +1,5 @@
 // The life of a manager, the course of a compile, and the steps for dictionaries.
-#include "gc/manager.h"
+#include "gc/manager/manager.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The one place where the compiler calls back into its host.
-#include "gc/host.h"
+#include "gc/manager/host.h"
 
 #include <limits>
 

@@ -1,12 +1,12 @@
 // Paths are bytes of any encoding and pass through both lists unchanged. That is why the target
 // list is written here, in the layout of Json::StyledWriter, which itself would read GBK as UTF-8.
-#include "gc/source_list.h"
+#include "gc/manager/source_list.h"
 
 #include <cstdint>
 #include <utility>
 
-#include "gc/json.h"
 #include "gc/log.h"
+#include "gc/manager/json.h"
 #include "support/paths.h"
 
 namespace gc {
