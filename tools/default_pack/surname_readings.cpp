@@ -20,15 +20,16 @@ std::string reading_as_surname(std::string_view surname) {
   return std::string(tts::py_name(code / 16 - 1)) + std::to_string(code % 16);
 }
 
+pack_writer::polyphone_condition neighbour_is_among(int8_t position,
+                                                    const support::text_set& words) {
+  return {pack_writer::polyphone_test::some_text, position, 0, {words.begin(), words.end()}};
+}
+
 }  // namespace
 
 std::vector<pack_writer::polyphone_entry> surname_readings(const sources& from) {
-  using pack_writer::polyphone_test;
-  const support::text_set& titles = from.names.after_names;
-  const pack_writer::polyphone_condition before_title{
-      polyphone_test::some_text, 1, 0, {titles.begin(), titles.end()}};
-  const pack_writer::polyphone_condition after_prefix{
-      polyphone_test::some_text, -1, 0, {std::string("小"_gbk), std::string("老"_gbk)}};
+  const auto before_title = neighbour_is_among(1, from.names.after_names);
+  const auto after_prefix = neighbour_is_among(-1, {std::string("小"_gbk), std::string("老"_gbk)});
 
   std::vector<pack_writer::polyphone_entry> entries;
   for (const std::string& surname : from.names.reread) {
