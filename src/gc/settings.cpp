@@ -36,6 +36,11 @@ constexpr Number numbers[] = {
     {"group", "dict_group_size", &Settings::dict_group_size},
 };
 
+// A limit that the file can only lower.
+constexpr Number ceilings[] = {
+    {"compile", "max_nodes_and_arcs", &Settings::max_nodes_and_arcs},
+};
+
 }  // namespace
 
 Settings read_settings(const std::string& path) {
@@ -47,6 +52,10 @@ Settings read_settings(const std::string& path) {
     int& value = result.*row.field;
     value =
         config.get_int_range(row.section, row.key, value, value, std::numeric_limits<int>::max());
+  }
+  for (const Number& row : ceilings) {
+    int& value = result.*row.field;
+    value = config.get_int_range(row.section, row.key, value, 1, value);
   }
   return result;
 }

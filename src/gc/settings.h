@@ -15,6 +15,7 @@ struct Settings {
 
   // [compile]
   int atom_layer = 100'000;
+  int max_nodes_and_arcs = 1'500'000;  // Held by the networks of one compile at any moment.
 
   // [group]
   int abnf_group_size = 1;

@@ -94,6 +94,7 @@ int Abnf::expand_root() {
 int Abnf::determinize_root() {
   if (root_rule_ == nullptr || !optimization_on() || determinized_root_) return error::ok;
   determinized_root_ = root_rule_->net().determinize();
+  if (!determinized_root_) return fail(error::block_too_large);
   root_rule_->net().DestroyCNet_Body();
   return error::ok;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gc/abnf/repeat.h"
+#include "gc/net/budget.h"
 
 namespace gc {
 namespace {
@@ -66,7 +67,10 @@ class BodyCompiler {
     const AbnfToken* at_fault = &rest_.front();
     while (!rest_.empty()) {
       if (groups_.size() == 1) at_fault = &rest_.front();
-      if (const int status = read(take_token())) return fail_at(error, *at_fault, status, details_);
+      int status = read(take_token());
+      if (status == error::ok && !within_budget()) status = error::block_too_large;
+      if (status == error::block_too_large) details_ = format_error(status);
+      if (status != error::ok) return fail_at(error, *at_fault, status, details_);
       if (groups_.empty()) {
         net = std::move(result_);
         return error::ok;
@@ -194,7 +198,7 @@ class BodyCompiler {
     if (item == nullptr) return error::annotation_without_target;
     // A loop around something optional would be a cycle of empty arcs.
     if (item->kind() == CompileNet::Kind::optional) return error::illegal_repeat;
-    if (item->repeat(minimum, maximum) != error::ok) return error::illegal_repeat;
+    if (const int status = item->repeat(minimum, maximum)) return status;
     item->wrap_text("", std::string(" <").append(text).append("> "));
     return error::ok;
   }

@@ -104,6 +104,7 @@ int GCManager::process_group() {
   for (const Stage& stage : stages) {
     if (const int status = (this->*stage.run)(); status != error::ok) {
       log_error("GCManager::process | %s failed. Ret = %d.", stage.name, status);
+      release_group();  // Its networks may be as large as the budget allows.
       return status;
     }
   }

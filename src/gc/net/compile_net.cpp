@@ -9,6 +9,7 @@
 
 #include "gc/log.h"
 #include "gc/net/arc_labels.h"
+#include "gc/net/budget.h"
 #include "gc/net/serial.h"
 #include "gc/pool.h"
 
@@ -57,7 +58,9 @@ void CompileNet::reset() noexcept {
 }
 
 void CompileNet::DestroyCNet_Body() noexcept {
-  clear_and_trim(nodes_);
+  nodes_.clear();
+  clear_and_trim(numbered_);
+  renumber_ = false;
   clear_and_trim(references_);
   start_ = end_ = nullptr;
   arc_count_ = next_reference_ = 0;
@@ -68,13 +71,32 @@ int CompileNet::fail(int code) {
   return code;
 }
 
+int CompileNet::over_budget() { return error_.fail("", 0, 0, error::block_too_large); }
+
 void CompileNet::wrap_text(std::string_view before, std::string_view after) {
   text_.insert(0, before).append(after);
 }
 
-tagCompileNode& CompileNet::adopt(NodeHandle node) {
-  node->id = static_cast<uint32_t>(nodes_.size());
-  return *nodes_.emplace_back(std::move(node));
+tagCompileNode& CompileNet::adopt(NodeHandle handle) {
+  tagCompileNode& node = nodes_.push_back(std::move(handle));
+  if (!renumber_) {
+    node.id = static_cast<uint32_t>(numbered_.size());
+    numbered_.push_back(&node);
+  }
+  return node;
+}
+
+std::span<tagCompileNode* const> CompileNet::nodes() const {
+  if (renumber_) {
+    numbered_.clear();
+    numbered_.reserve(nodes_.size());
+    for (tagCompileNode& node : nodes_) {
+      node.id = static_cast<uint32_t>(numbered_.size());
+      numbered_.push_back(&node);
+    }
+    renumber_ = false;
+  }
+  return numbered_;
 }
 
 tagCompileNode& CompileNet::new_node() { return adopt(Create_compile_node()); }
@@ -107,30 +129,36 @@ void CompileNet::seal() {
   if (!No_out_arc(*end_)) new_end();
 }
 
-// The nodes that were merged into ours have no arcs left, and go with the rest of the other body.
+// Only the ends of the other network can have been merged into ours, which leaves them without
+// arcs; they go with the rest of the other body.
 void CompileNet::take_nodes(CompileNet& other) {
-  for (NodeHandle& node : other.nodes_) {
-    if (!No_in_arc(*node) || !No_out_arc(*node)) adopt(std::move(node));
+  for (tagCompileNode* end : {other.start_, other.end_}) {
+    if (No_in_arc(*end) && No_out_arc(*end)) other.nodes_.erase(*end);
+    if (other.start_ == other.end_) break;
   }
+  nodes_.splice(other.nodes_);
+  renumber_ = true;
   arc_count_ += other.arc_count_;
   other.DestroyCNet_Body();
 }
 
+// Into an empty network.
 void CompileNet::copy_body(const CompileNet& source) {
   text_ = source.text_;
   kind_ = source.kind_;
   shell_ = source.shell_;
-  if (source.nodes_.empty()) return;
+  const std::span<tagCompileNode* const> models = source.nodes();
+  if (models.empty()) return;
 
-  nodes_.reserve(source.nodes_.size());
-  while (nodes_.size() < source.nodes_.size()) new_node();
-  for (const NodeHandle& node : source.nodes_) {
+  numbered_.reserve(models.size());
+  while (nodes_.size() < models.size()) new_node();
+  for (const tagCompileNode* node : models) {
     for_each_out_arc(*node, [&](const tagCompileArc& arc) {
-      CopyCompileArc(arc, *nodes_[node->id], *nodes_[arc.target->id]);
+      CopyCompileArc(arc, *numbered_[node->id], *numbered_[arc.target->id]);
     });
   }
-  start_ = nodes_[source.start_->id].get();
-  end_ = nodes_[source.end_->id].get();
+  start_ = numbered_[source.start_->id];
+  end_ = numbered_[source.end_->id];
   arc_count_ = source.arc_count_;
 }
 
@@ -207,6 +235,10 @@ int CompileNet::repeat(int minimum, int maximum) {
   const int required = std::max(minimum, 1);
   if (minimum < 0 || maximum < required) return fail(error::illegal_repeat);
   const int instances = maximum == unbounded_repeat ? required : maximum;
+  // Sealing a copy and linking it in takes at most five more nodes and arcs, and the last seal and
+  // the way round it six.
+  constexpr uint64_t joints = 5;
+  if (!within_budget((instances - 1) * (size() + joints) + joints + 1)) return over_budget();
 
   std::vector<NetHandle> copies(instances - 1);
   for (NetHandle& copy : copies) {

@@ -2,23 +2,28 @@
 // sentence. It is built bottom-up. A word or a reference is a network of two nodes, and each
 // operator absorbs its operand by merging their ends, at a cost that follows the operand alone.
 //
-// A network owns its nodes, whose ids are always their places in nodes(); an absorbed network is
-// left empty. Networks come from the calling thread's pool and stay on that thread. An operation
-// that fails returns its code, and the network is then fit only to be given back.
+// A network owns its nodes, whose ids are their places in nodes(); an absorbed network is left
+// empty. Taking in another network costs nothing for each of its nodes: they are numbered again
+// only when their ids are next asked for. Networks come from the calling thread's pool and stay on
+// that thread. An operation that fails returns its code, and the network is then fit only to be
+// given back.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "gc/errors.h"
 #include "gc/net/graph.h"
+#include "gc/net/node_list.h"
 
 namespace gc {
 
@@ -34,9 +39,17 @@ using NetHandle = std::unique_ptr<CompileNet, NetDestroyer>;
 
 NetHandle CreateCNetHandle();
 
-// What references can resolve to. A name with several networks is ambiguous.
-using NetsByName = std::map<std::string, std::set<CompileNet*>, std::less<>>;
-using VariableNames = std::set<std::string, std::less<>>;
+// Looks up a name from any kind of text.
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
+// What references can resolve to. A name with several networks is ambiguous. Hashed, because a
+// grammar may have a hundred thousand rules, and their order matters nowhere.
+using NetsByName =
+    std::unordered_map<std::string, std::set<CompileNet*>, NameHash, std::equal_to<>>;
+using VariableNames = std::unordered_set<std::string, NameHash, std::equal_to<>>;
 
 // As the maximum of a repeat.
 inline constexpr int unbounded_repeat = 4095;
@@ -79,6 +92,8 @@ class CompileNet {
   int tag_shell(std::string_view name);
 
   // Finds out what each reference names. The networks found must outlive the expansion.
+  // Expansion and repeats fail with block_too_large, before they begin, when what they would make
+  // passes the budget of gc/net/budget.h.
   int link(const NetsByName& nets, const VariableNames& variables);
   bool has_refs() const { return next_reference_ < references_.size(); }
 
@@ -90,7 +105,8 @@ class CompileNet {
   // The same language, but networks deeper than the atom layer are copied in unexpanded.
   int expand_refs_layered();
 
-  // A new network without plain empty arcs, in which equal arcs from one node are merged.
+  // A new network without plain empty arcs, in which equal arcs from one node are merged. Null when
+  // it would pass the budget.
   NetHandle determinize() const;
 
   // Checks that the start reaches every node and arc, and works out the nodes' epsilon runs.
@@ -114,10 +130,13 @@ class CompileNet {
   const std::string& text() const { return text_; }
   void wrap_text(std::string_view before, std::string_view after);
 
-  const std::vector<NodeHandle>& nodes() const { return nodes_; }
+  // By id. Numbers the nodes when they have changed places.
+  std::span<tagCompileNode* const> nodes() const;
+  size_t node_count() const { return nodes_.size(); }
   tagCompileNode& start() const { return *start_; }
   tagCompileNode& end() const { return *end_; }
   size_t arc_count() const { return arc_count_; }
+  uint64_t size() const { return uint64_t{node_count()} + arc_count_; }
   Kind kind() const { return kind_; }
   Shell shell() const { return shell_; }
   int depth() const { return depth_; }
@@ -132,8 +151,9 @@ class CompileNet {
   };
 
   int fail(int code);
+  int over_budget();
 
-  tagCompileNode& adopt(NodeHandle node);
+  tagCompileNode& adopt(NodeHandle handle);
   tagCompileNode& new_node();
   tagCompileArc& new_arc(ArcKind kind, tagCompileNode& source, tagCompileNode& target);
   tagCompileArc& New_empty_arc(tagCompileNode& source, tagCompileNode& target);
@@ -156,6 +176,7 @@ class CompileNet {
   int substitute(CompileNet& body, tagCompileArc& arc);
   int substitute_expanded(Reference reference);
   int expand_all();
+  uint64_t expansion_growth() const;
 
   int expand_ref(Reference reference);
   int expand_ref_shallow(Reference reference);
@@ -168,7 +189,9 @@ class CompileNet {
 
   std::string name_;
   std::string text_;
-  std::vector<NodeHandle> nodes_;
+  NodeList nodes_;
+  mutable std::vector<tagCompileNode*> numbered_;  // By id, while the ids are up to date.
+  mutable bool renumber_ = false;
   tagCompileNode* start_ = nullptr;
   tagCompileNode* end_ = nullptr;
   size_t arc_count_ = 0;

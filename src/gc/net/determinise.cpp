@@ -13,6 +13,7 @@
 #include <boost/container_hash/hash.hpp>
 
 #include "gc/net/arc_labels.h"
+#include "gc/net/budget.h"
 #include "gc/net/compile_net.h"
 #include "gc/net/label_sort.h"
 
@@ -110,17 +111,20 @@ class Determinizer {
  public:
   Determinizer(const CompileNet& source, CompileNet& result) : source_(source), result_(result) {}
 
-  void run() {
+  // False when the result would pass the budget, in which it takes the place of the source.
+  bool run() {
     NodeHandle final_node = Create_compile_node();
     result_.end_ = final_node.get();
     result_.start_ = &state_of(closure_of(source_.start()).nodes);
     while (!unfinished_.empty()) {
+      if (!within_budget_replacing(source_.size())) return false;
       const State& state = *unfinished_.back();
       unfinished_.pop_back();
       build_arcs(state.first, *state.second);
     }
     result_.adopt(std::move(final_node));
     result_.finalize();
+    return true;
   }
 
  private:
@@ -240,8 +244,9 @@ class Determinizer {
 };
 
 NetHandle CompileNet::determinize() const {
+  nodes();  // The ids of the source name its nodes in the states.
   NetHandle result = CreateCNetHandle();
-  Determinizer(*this, *result).run();
+  if (!Determinizer(*this, *result).run()) result.reset();
   return result;
 }
 

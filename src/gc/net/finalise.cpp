@@ -2,6 +2,7 @@
 // learns the longest chain of empty arcs that starts at it. Both passes are linear.
 #include <algorithm>
 #include <limits>
+#include <span>
 
 #include "gc/net/compile_net.h"
 
@@ -19,7 +20,7 @@ uint16_t longest_epsilon_run(const tagCompileNode& node) {
 
 // Depth first along the empty arcs, so that a node is settled after the nodes they lead to. No node
 // is entered twice, which would end the walk even on a cycle.
-void walk_epsilon_runs(const std::vector<NodeHandle>& nodes) {
+void walk_epsilon_runs(std::span<tagCompileNode* const> nodes) {
   struct Visit {
     tagCompileNode* node;
     OutArcs::Iterator next_arc;
@@ -32,7 +33,7 @@ void walk_epsilon_runs(const std::vector<NodeHandle>& nodes) {
     path.push_back({&node, node.out(ArcKind::empty).begin()});
   };
 
-  for (const NodeHandle& first : nodes) {
+  for (tagCompileNode* first : nodes) {
     enter(*first);
     while (!path.empty()) {
       Visit& visit = path.back();
@@ -52,6 +53,7 @@ void walk_epsilon_runs(const std::vector<NodeHandle>& nodes) {
 
 int CompileNet::check_reach() {
   if (nodes_.empty()) return fail(error::node_count_mismatch);
+  nodes();
   std::vector<const tagCompileNode*> reached = {start_};
   std::vector<bool> seen(nodes_.size());
   seen[start_->id] = true;
@@ -71,7 +73,7 @@ int CompileNet::check_reach() {
 
 int CompileNet::finalize() {
   if (const int status = check_reach()) return status;
-  walk_epsilon_runs(nodes_);
+  walk_epsilon_runs(nodes());
   return error::ok;
 }
 

@@ -110,13 +110,19 @@ class ArcList {
 using OutArcs = ArcList<&tagCompileArc::out_links>;
 using InArcs = ArcList<&tagCompileArc::in_links>;
 
+struct NodeLinks {
+  tagCompileNode* previous = nullptr;
+  tagCompileNode* next = nullptr;
+};
+
 struct tagCompileNode {
   OutArcs& out(ArcKind kind) { return out_lists[static_cast<size_t>(kind)]; }
   const OutArcs& out(ArcKind kind) const { return out_lists[static_cast<size_t>(kind)]; }
 
   std::array<OutArcs, 3> out_lists;
   InArcs in;
-  uint32_t id = 0;           // The node's place in its network.
+  NodeLinks net_links;       // Among the nodes of its network, in their order.
+  uint32_t id = 0;           // The node's place in its network, once the network is numbered.
   uint16_t epsilon_run = 0;  // The longest chain of empty arcs that starts here.
 };
 

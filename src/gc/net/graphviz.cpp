@@ -41,11 +41,12 @@ void append_arc(std::string& out, const tagCompileArc& arc) {
 }  // namespace
 
 void CompileNet::dump() {
+  const std::span<tagCompileNode* const> by_id = nodes();
   dump_ += dump_header;
   dump_ += str_printf("#\tnode: %zu\n#\tarc:%zu\n", nodes_.size(), arc_count_);
   if (end_ != nullptr) dump_ += str_printf("\t node [shape=doublecircle]; %u;\n", end_->id);
   dump_ += "\t node [shape = circle];\n";
-  for (const NodeHandle& node : nodes_) {
+  for (const tagCompileNode* node : by_id) {
     for (const ArcKind kind : {ArcKind::solid, ArcKind::empty, ArcKind::filler}) {
       for (const tagCompileArc& arc : node->out(kind)) append_arc(dump_, arc);
     }

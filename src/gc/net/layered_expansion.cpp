@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "gc/net/arc_labels.h"
+#include "gc/net/budget.h"
 #include "gc/net/compile_net.h"
 #include "gc/settings.h"
 
@@ -12,7 +13,9 @@ namespace gc {
 int CompileNet::expand_refs_layered() {
   if (!has_refs()) return error::ok;
   while (has_refs()) {
-    if (const int status = expand_ref(take_reference())) return fail(status);
+    if (const int status = expand_ref(take_reference())) {
+      return status == error::block_too_large ? over_budget() : fail(status);
+    }
   }
   finalize();
   return error::ok;
@@ -33,11 +36,13 @@ int CompileNet::expand_ref_full(Reference reference) {
 
 int CompileNet::copy_expanded(CompileNet& source) {
   if (const int status = source.expand_all()) return status;
+  if (!within_budget(source.size())) return error::block_too_large;
   copy_body(source);
   return error::ok;
 }
 
 int CompileNet::expand_ref_shallow(Reference reference) {
+  if (!within_budget(reference.net->size())) return error::block_too_large;
   const NetHandle copy = CreateCNetHandle();
   const std::vector<Reference> carried_over = copy->copy_with_refs(*reference.net);
   if (const int status = substitute(*copy, *reference.arc)) return status;
@@ -50,8 +55,8 @@ int CompileNet::expand_ref_shallow(Reference reference) {
 std::vector<CompileNet::Reference> CompileNet::copy_with_refs(const CompileNet& source) {
   copy_body(source);
   std::unordered_map<const tagCompileArc*, tagCompileArc*> copies;
-  for (const NodeHandle& node : source.nodes_) {
-    OutArcs::Iterator copy = nodes_[node->id]->out(ArcKind::solid).begin();
+  for (const tagCompileNode* node : source.nodes()) {
+    OutArcs::Iterator copy = numbered_[node->id]->out(ArcKind::solid).begin();
     for (const tagCompileArc& arc : node->out(ArcKind::solid)) {
       if (Has_output(arc)) copies.emplace(&arc, &*copy);
       ++copy;

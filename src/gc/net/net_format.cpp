@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <utility>
 #include <vector>
 
+#include "gc/net/quicksort_order.h"
 #include "little_endian.h"
 
 namespace gc {
@@ -22,40 +22,6 @@ void append_words(std::string& out, std::initializer_list<uint32_t> words) {
 
 void append_padded(std::string& out, std::string_view text, size_t width) {
   out.append(text).append(width - text.size(), '\0');
-}
-
-// Records that are not below any before them would each be a pivot that moves nothing.
-std::span<NetArcRecord> without_settled_tail(std::span<NetArcRecord> records) {
-  size_t unsettled = 0;
-  uint32_t highest = 0;
-  for (size_t i = 0; i < records.size(); ++i) {
-    if (records[i].input < highest) unsettled = i + 1;
-    highest = std::max(highest, records[i].input);
-  }
-  return records.first(unsettled);
-}
-
-// Around the last record; returns its new place.
-size_t partition(std::span<NetArcRecord> records) {
-  size_t low = 0;
-  for (NetArcRecord& record : records.first(records.size() - 1)) {
-    if (record.input <= records.back().input) std::swap(records[low++], record);
-  }
-  std::swap(records[low], records.back());
-  return low;
-}
-
-// The format's order among equal inputs is the one that this very quicksort leaves.
-void quicksort(std::span<NetArcRecord> records) {
-  std::vector<std::span<NetArcRecord>> ranges = {records};
-  while (!ranges.empty()) {
-    const std::span<NetArcRecord> range = without_settled_tail(ranges.back());
-    ranges.pop_back();
-    if (range.empty()) continue;
-    const size_t pivot = partition(range);
-    ranges.push_back(range.first(pivot));
-    ranges.push_back(range.subspan(pivot + 1));
-  }
 }
 
 }  // namespace
@@ -127,8 +93,8 @@ uint64_t Record_end(const NetNodeRecord& record) {
   return NetNodeRecord::size + NetArcRecord::size * std::max<uint64_t>(Record_arc_count(record), 1);
 }
 
-// The quicksort is quadratic on a list that is nearly in order or reversed, as lists of words often
-// are. It is needed only where different records share an input; elsewhere every sort agrees.
+// The order of the quicksort matters only where different records share an input; elsewhere every
+// sort agrees, and the plain one is faster.
 void Sort_arc_records(std::span<NetArcRecord> records) {
   if (std::ranges::is_sorted(records, {}, &NetArcRecord::input)) return;
   std::vector<NetArcRecord> sorted(records.begin(), records.end());
@@ -139,7 +105,7 @@ void Sort_arc_records(std::span<NetArcRecord> records) {
   if (tie == sorted.end()) {
     std::ranges::copy(sorted, records.begin());
   } else {
-    quicksort(records);
+    Quicksort_by_input(records);
   }
 }
 

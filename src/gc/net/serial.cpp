@@ -42,7 +42,7 @@ int check_labels(const tagCompileArc& arc) {
 
 // Right when every node but the end has an arc.
 uint64_t expected_area_size(const CompileNet& net) {
-  const uint64_t nodes = net.nodes().size();
+  const uint64_t nodes = net.node_count();
   const uint64_t arcs = net.arc_count();
   const uint64_t slots = arcs < nodes ? nodes : arcs + (No_out_arc(net.end()) ? 1 : 0);
   return nodes * NetNodeRecord::size + slots * NetArcRecord::size;
@@ -58,7 +58,7 @@ void append_ucs2_line(std::string& out, const char* format, Arguments... argumen
 }  // namespace
 
 int Serial::write(const CompileNet& net) {
-  if (net.nodes().empty()) return error::node_count_mismatch;
+  if (net.node_count() == 0) return error::node_count_mismatch;
   if (const int status = collect_labels(net)) return status;
   if (net.gdb() && opening_shells_ != closing_outputs_) return error::shell_not_matched;
   layout_tables();
@@ -75,7 +75,7 @@ int Serial::build_sections(const CompileNet& net) {
 }
 
 int Serial::collect_labels(const CompileNet& net) {
-  for (const NodeHandle& node : net.nodes()) {
+  for (const tagCompileNode* node : net.nodes()) {
     if (node->out(ArcKind::filler).size() > most_filler_arcs) return error::block_too_large;
     for (const OutArcs& arcs : node->out_lists) {
       for (tagCompileArc& arc : arcs) {
@@ -112,8 +112,8 @@ void Serial::layout_tables() {
 
 uint64_t Serial::Calc_byte_and_offset(const CompileNet& net) {
   uint64_t size = 0;
-  node_offsets_.reserve(net.nodes().size());
-  for (const NodeHandle& node : net.nodes()) {
+  node_offsets_.reserve(net.node_count());
+  for (const tagCompileNode* node : net.nodes()) {
     node_offsets_.push_back(static_cast<uint32_t>(size));
     size += Record_end(Fill_node_record(*node));
   }
@@ -128,7 +128,7 @@ uint64_t Serial::Calc_byte_and_offset(const CompileNet& net) {
 std::string Serial::build_net_section(const CompileNet& net, uint32_t area_size) const {
   std::string section;
   section.reserve(NetSectionHead::size + area_size);
-  NetSectionHead{.node_count = static_cast<uint32_t>(net.nodes().size()),
+  NetSectionHead{.node_count = static_cast<uint32_t>(net.node_count()),
                  .arc_count = static_cast<uint32_t>(net.arc_count()),
                  .end_id = net.end().id,
                  .end_offset = node_offsets_[net.end().id],
@@ -136,7 +136,7 @@ std::string Serial::build_net_section(const CompileNet& net, uint32_t area_size)
       .append_to(section);
 
   std::vector<NetArcRecord> arcs;
-  for (const NodeHandle& node : net.nodes()) {
+  for (const tagCompileNode* node : net.nodes()) {
     const NetNodeRecord record = Fill_node_record(*node);
     record.append_to(section);
     arcs.clear();

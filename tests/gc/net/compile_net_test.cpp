@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <random>
 #include <span>
 #include <string>
@@ -41,6 +42,54 @@ TEST(SortArcRecords, LeavesTiesWhereThePlainQuicksortDoes) {
     plain_quicksort(expected);
     Sort_arc_records(records);
     ASSERT_TRUE(records == expected) << round;
+  }
+}
+
+// Long lists in the shapes that lists of words take, where the pivots fall badly.
+TEST(SortArcRecords, LeavesTiesWhereThePlainQuicksortDoesInLongLists) {
+  const struct {
+    const char* shape;
+    uint32_t (*input)(uint32_t place, uint32_t random);
+  } shapes[] = {
+      {"falling", [](uint32_t place, uint32_t) { return 4000 - place / 3; }},
+      {"rising", [](uint32_t place, uint32_t) { return place / 3; }},
+      {"rising and falling",
+       [](uint32_t place, uint32_t) { return std::min(place, 3000 - place); }},
+      {"falling in runs",
+       [](uint32_t place, uint32_t) { return (place % 50) * 7 + 1000 - place / 50; }},
+      {"rising with noise", [](uint32_t place, uint32_t random) { return place + random % 40; }},
+      {"few inputs", [](uint32_t, uint32_t random) { return random % 5; }},
+      {"many inputs", [](uint32_t, uint32_t random) { return random % 2000; }},
+  };
+  std::mt19937 random(1);
+  for (const auto& [shape, input] : shapes) {
+    std::vector<NetArcRecord> records(3000);
+    for (uint32_t place = 0; place < records.size(); ++place) {
+      records[place].input = input(place, static_cast<uint32_t>(random()));
+      records[place].target_offset = place;
+    }
+    std::vector<NetArcRecord> expected = records;
+    plain_quicksort(expected);
+    Sort_arc_records(records);
+    EXPECT_TRUE(records == expected) << shape;
+  }
+}
+
+TEST(SortArcRecords, TakesUnderASecondForWordsInFallingOrderWithTies) {
+  std::vector<NetArcRecord> records(200'000);
+  for (uint32_t place = 0; place < records.size(); ++place) {
+    records[place].input = word_id_base + 100'000 - place / 2;
+    records[place].target_offset = place;
+  }
+  const auto start = std::chrono::steady_clock::now();
+  Sort_arc_records(records);
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
+
+  // Each pass takes the last two records to the front, in their order, and the first two to the
+  // end, where they are settled. So every pair of ties stays in its order.
+  for (uint32_t place = 0; place < records.size(); ++place) {
+    const uint32_t pair = place / 2;
+    ASSERT_EQ(records[place].target_offset, 199'998 - 2 * pair + place % 2) << place;
   }
 }
 
@@ -87,7 +136,7 @@ TEST(LayeredExpansion, KeepsABodyUntilItsLastCarriedOverReferenceIsExpanded) {
 
   ASSERT_EQ(root->expand_refs_layered(), 0);
   std::string inputs;
-  for (const NodeHandle& node : root->nodes()) {
+  for (const tagCompileNode* node : root->nodes()) {
     for_each_out_arc(*node, [&](const tagCompileArc& arc) { inputs += arc.input.view(); });
   }
   EXPECT_EQ(inputs, "T$aT$aT$a");

@@ -1,0 +1,164 @@
+// What no grammar can do, however it is written: make the compiler outgrow its budget of nodes and
+// arcs, or take time out of proportion to its size.
+#include <gtest/gtest.h>
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "gc/net/graph.h"
+#include "tests/gc/test_host.h"
+
+namespace {
+
+using clock_type = std::chrono::steady_clock;
+
+double seconds_since(clock_type::time_point start) {
+  return std::chrono::duration<double>(clock_type::now() - start).count();
+}
+
+double thread_seconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// A line of /proc/self/status, such as "VmHWM:", in MiB.
+double mebibytes(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
+  }
+  return 0;
+}
+
+// How far the process grows beyond what it holds now.
+class PeakMemory {
+ public:
+  PeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";  // Lowers the high-water mark to the present.
+    start_ = mebibytes("VmRSS:");
+  }
+  double growth() const { return mebibytes("VmHWM:") - start_; }
+
+ private:
+  double start_;
+};
+
+// Rule i names rule i - 1, down to a word. Rules made with '$' put their name around what they
+// match, and those made with '@' do not.
+std::string chain_of_rules(int count, char mark) {
+  std::string body = std::string(1, mark) + "r0 = a;\n";
+  for (int i = 1; i < count; ++i) {
+    body += mark + ("r" + std::to_string(i)) + " = $r" + std::to_string(i - 1) + ";\n";
+  }
+  return body + "$r = $r" + std::to_string(count - 1) + ";\n";
+}
+
+// Each rule names the one before twice, in sequence with '$' and as alternatives with '@'.
+std::string doubling_rules(int count, char mark) {
+  std::string body = std::string(1, mark) + "r0 = a;\n";
+  const std::string_view joint = mark == '$' ? " " : " | ";
+  for (int i = 1; i < count; ++i) {
+    const std::string before = "$r" + std::to_string(i - 1);
+    body +=
+        mark + ("r" + std::to_string(i)) + " = (" + before + std::string(joint) + before + ") x;\n";
+  }
+  return body + "$r = $r" + std::to_string(count - 1) + ";\n";
+}
+
+class Limits : public testing::Test {
+ protected:
+  int64_t compile(const std::string& body) {
+    host_.sources["/a.abnf"] = grammar_text(body);
+    return host_.compile({"/a.abnf"});
+  }
+
+  // Of processor time, which other work on the machine disturbs less than the clock.
+  double seconds_to_compile(const std::string& body) {
+    const double start = thread_seconds();
+    EXPECT_EQ(compile(body), 0);
+    return thread_seconds() - start;
+  }
+
+  // A compile that passes the budget stops at once, and the next one works.
+  void expect_over_budget(const std::string& body, int line) {
+    const PeakMemory memory;
+    const clock_type::time_point start = clock_type::now();
+    ASSERT_EQ(compile(body), 10029);
+    EXPECT_LT(seconds_since(start), 1.0);
+    EXPECT_LT(memory.growth(), 100.0);
+
+    const gc::GCErrorInfo& error = host_.error();
+    EXPECT_EQ(error.code, 40005);
+    EXPECT_EQ(error.line, line);
+    EXPECT_STREQ(error.file, "/a.abnf");
+    EXPECT_STREQ(error.description, "Internal compiler error: C40005: Block size exceeding");
+    EXPECT_STREQ(error.details, error.description);
+    EXPECT_EQ(gc::Node_pool_active() + gc::Arc_pool_active(), 0);
+    EXPECT_EQ(compile("$r = a;"), 0);
+  }
+
+  InitialisedCompiler compiler_;
+  TestHost host_;
+};
+
+TEST_F(Limits, AGrammarThatWouldOutgrowTheBudgetStopsAtOnce) {
+  const struct {
+    std::string body;
+    int line;  // Of the rule whose body grows too large; 0 where it grows by expansion.
+  } cases[] = {
+      {"$r = (((((a)<99>)<99>)<99>)<99>);", 4},
+      {"$r = a;\n$q = ((b c<1-99>)<1-99> [d])<2-99>;", 5},
+      {"$r = (a b (c (d e)<1-99> f)<99>)<99>;", 4},
+      {"$r = x<1-> (a | b (c<2-99>)<99>)<99>;", 4},
+      {doubling_rules(26, '$'), 0},
+      {doubling_rules(40, '@'), 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.body.substr(0, 60));
+    expect_over_budget(c.body, c.line);
+  }
+}
+
+// Each compile on a handle of its own, after the compiler is initialised with the given setting.
+int64_t code_with_budget(const char* budget, const std::string& body) {
+  const InitialisedCompiler compiler(std::string("[compile]\nmax_nodes_and_arcs = ") + budget);
+  TestHost host;
+  host.set_param(R"({"optimization":1})");
+  host.sources["/a.abnf"] = grammar_text(body);
+  const PeakMemory memory;
+  const clock_type::time_point start = clock_type::now();
+  const int64_t status = host.compile({"/a.abnf"});
+  EXPECT_LT(seconds_since(start), 1.0);
+  EXPECT_LT(memory.growth(), 100.0);
+  return status == 0 ? 0 : host.error().code;
+}
+
+TEST(BudgetSetting, LowersTheBudgetButNeverRaisesIt) {
+  EXPECT_EQ(code_with_budget("100", "$r = a<9> b;"), 0);
+  EXPECT_EQ(code_with_budget("100", "$r = a<99> b;"), 40005);
+  EXPECT_EQ(code_with_budget("1000", doubling_rules(4, '$')), 0);
+  EXPECT_EQ(code_with_budget("1000", doubling_rules(8, '$')), 40005);
+  EXPECT_EQ(code_with_budget("1000000000", "$r = (((a)<99>)<99>)<99>;"), 40005);
+}
+
+// A busy machine slows the long chain more than the short one, whose memory stays in the caches. So
+// the best of a few tries counts.
+TEST_F(Limits, AChainOfRulesCompilesInTimeThatFollowsItsLength) {
+  for (const char mark : {'$', '@'}) {
+    const std::string short_chain = chain_of_rules(10'000, mark);
+    const std::string long_chain = chain_of_rules(100'000, mark);
+    double best = 1e9;
+    for (int attempt = 0; attempt < 3 && best >= 12; ++attempt) {
+      const double short_time = seconds_to_compile(short_chain);
+      best = std::min(best, seconds_to_compile(long_chain) / short_time);
+    }
+    EXPECT_LT(best, 12) << mark;
+  }
+}
+
+}  // namespace
