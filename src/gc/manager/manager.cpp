@@ -101,14 +101,18 @@ int GCManager::process_group() {
                                      {"Linking", &GCManager::link},
                                      {"Building", &GCManager::build}};
   release_group();
+  int status = error::ok;
   for (const Stage& stage : stages) {
-    if (const int status = (this->*stage.run)(); status != error::ok) {
+    status = (this->*stage.run)();
+    if (status != error::ok) {
       log_error("GCManager::process | %s failed. Ret = %d.", stage.name, status);
-      release_group();  // Its networks may be as large as the budget allows.
-      return status;
+      break;
     }
   }
-  return error::ok;
+  // The networks of a group may be as large as the budget allows, and the budget counts every
+  // network on the thread: the next compile here, on any handle, must have all of it.
+  release_group();
+  return status;
 }
 
 int GCManager::load() {

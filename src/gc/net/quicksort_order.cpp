@@ -74,8 +74,25 @@ class Sequences {
     return {update(tree), back};
   }
 
+  uint32_t last_input(Tree tree) const {
+    while (nodes_[tree].right != none) tree = nodes_[tree].right;
+    return nodes_[tree].input;
+  }
+
+  // 0 when there is nothing before the last record.
+  uint32_t highest_before_last(Tree tree) const {
+    uint32_t highest = 0;
+    for (;; tree = nodes_[tree].right) {
+      const Node& node = nodes_[tree];
+      if (node.left != none) highest = std::max(highest, nodes_[node.left].highest);
+      if (node.right == none) return highest;
+      highest = std::max(highest, node.input);
+    }
+  }
+
   // The first `count` records moved behind the others, one after the other.
   Tree rotate(Tree tree, uint64_t count) {
+    if (tree == none) return tree;
     count %= size(tree);
     if (count == 0) return tree;
     const auto [front, back] = cut(tree, static_cast<uint32_t>(count));
@@ -169,14 +186,13 @@ class Quicksort {
 
   // A record that is not below any before it stays where it is, and so does the tail of such.
   Tree without_settled_tail(Tree range, uint32_t offset) {
-    while (range != none) {
+    while (range != none && trees_.last_input(range) >= trees_.highest_before_last(range)) {
       const uint32_t size = trees_.size(range);
       const auto [rest, last] = trees_.cut(range, size - 1);
-      if (rest != none && trees_[last].input < trees_[rest].highest) return trees_.join(rest, last);
       place(last, offset + size - 1);
       range = rest;
     }
-    return none;
+    return range;
   }
 
   // The pass puts each record that is not above the pivot next in the front part. A record above it
@@ -190,6 +206,7 @@ class Quicksort {
 
     Tree front = none;
     Tree back = none;
+    uint64_t turns = 0;  // Of the back part, put off until it grows again.
     Tree remaining = rest;
     uint32_t taken = 0;
     const auto take_up_to = [&](uint32_t end, bool above) {
@@ -199,10 +216,10 @@ class Quicksort {
       remaining = after;
       taken = end;
       if (above) {
-        back = trees_.join(back, piece);
+        back = trees_.join(trees_.rotate(back, std::exchange(turns, 0)), piece);
       } else {
         front = trees_.join(front, piece);
-        if (back != none) back = trees_.rotate(back, count);
+        if (back != none) turns += count;
       }
     };
     for (const auto& [first, end] : runs) {
@@ -210,7 +227,7 @@ class Quicksort {
       take_up_to(end, found_above);
     }
     take_up_to(size, !found_above);
-    if (back != none) back = trees_.rotate(back, 1);
+    if (back != none) back = trees_.rotate(back, turns + 1);
 
     place(pivot, offset + trees_.size(front));
     return {front, back};

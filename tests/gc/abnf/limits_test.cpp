@@ -4,7 +4,6 @@
 #include <time.h>
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -14,12 +13,7 @@
 
 namespace {
 
-using clock_type = std::chrono::steady_clock;
-
-double seconds_since(clock_type::time_point start) {
-  return std::chrono::duration<double>(clock_type::now() - start).count();
-}
-
+// Of processor time, which other work on the machine disturbs less than the clock.
 double thread_seconds() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -72,12 +66,11 @@ std::string doubling_rules(int count, char mark) {
 
 class Limits : public testing::Test {
  protected:
-  int64_t compile(const std::string& body) {
-    host_.sources["/a.abnf"] = grammar_text(body);
+  int64_t compile(const std::string& body, const std::string& head = "root r;") {
+    host_.sources["/a.abnf"] = grammar_text(body, head);
     return host_.compile({"/a.abnf"});
   }
 
-  // Of processor time, which other work on the machine disturbs less than the clock.
   double seconds_to_compile(const std::string& body) {
     const double start = thread_seconds();
     EXPECT_EQ(compile(body), 0);
@@ -85,11 +78,11 @@ class Limits : public testing::Test {
   }
 
   // A compile that passes the budget stops at once, and the next one works.
-  void expect_over_budget(const std::string& body, int line) {
+  void expect_over_budget(const std::string& body, int line, const std::string& head = "root r;") {
     const PeakMemory memory;
-    const clock_type::time_point start = clock_type::now();
-    ASSERT_EQ(compile(body), 10029);
-    EXPECT_LT(seconds_since(start), 1.0);
+    const double start = thread_seconds();
+    ASSERT_EQ(compile(body, head), 10029);
+    EXPECT_LT(thread_seconds() - start, 1.0);
     EXPECT_LT(memory.growth(), 100.0);
 
     const gc::GCErrorInfo& error = host_.error();
@@ -122,6 +115,17 @@ TEST_F(Limits, AGrammarThatWouldOutgrowTheBudgetStopsAtOnce) {
     SCOPED_TRACE(c.body.substr(0, 60));
     expect_over_budget(c.body, c.line);
   }
+
+  // Each file of a chain of includes names the rule of the one before twice.
+  host_.sources["/g/0.abnf"] = grammar_text("public $p0 = a;", "");
+  for (int i = 1; i < 40; ++i) {
+    const std::string before = "$p" + std::to_string(i - 1);
+    host_.sources["/g/" + std::to_string(i) + ".abnf"] =
+        grammar_text("public $p" + std::to_string(i) + " = (" + before + ' ' + before + ") x;",
+                     "#include \"" + std::to_string(i - 1) + ".abnf\"");
+  }
+  SCOPED_TRACE("a chain of includes");
+  expect_over_budget("$r = $p39;", 0, "root r;\n#include \"g/39.abnf\"");
 }
 
 // Each compile on a handle of its own, after the compiler is initialised with the given setting.
@@ -131,9 +135,9 @@ int64_t code_with_budget(const char* budget, const std::string& body) {
   host.set_param(R"({"optimization":1})");
   host.sources["/a.abnf"] = grammar_text(body);
   const PeakMemory memory;
-  const clock_type::time_point start = clock_type::now();
+  const double start = thread_seconds();
   const int64_t status = host.compile({"/a.abnf"});
-  EXPECT_LT(seconds_since(start), 1.0);
+  EXPECT_LT(thread_seconds() - start, 1.0);
   EXPECT_LT(memory.growth(), 100.0);
   return status == 0 ? 0 : host.error().code;
 }
@@ -144,6 +148,16 @@ TEST(BudgetSetting, LowersTheBudgetButNeverRaisesIt) {
   EXPECT_EQ(code_with_budget("1000", doubling_rules(4, '$')), 0);
   EXPECT_EQ(code_with_budget("1000", doubling_rules(8, '$')), 40005);
   EXPECT_EQ(code_with_budget("1000000000", "$r = (((a)<99>)<99>)<99>;"), 40005);
+}
+
+TEST(BudgetSetting, CountsOnlyTheCompileInHand) {
+  const InitialisedCompiler compiler("[compile]\nmax_nodes_and_arcs = 1000\n");
+  TestHost first;
+  TestHost second;
+  for (TestHost* host : {&first, &second, &first}) {
+    host->sources["/a.abnf"] = grammar_text("$r = a<99> b<40>;");
+    EXPECT_EQ(host->compile({"/a.abnf"}), 0);
+  }
 }
 
 // A busy machine slows the long chain more than the short one, whose memory stays in the caches. So
