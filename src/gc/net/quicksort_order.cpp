@@ -161,6 +161,9 @@ class SideWalk {
   std::vector<Step> steps_;
 };
 
+// Places next to each other, each run from its first to its end.
+using Runs = std::vector<std::pair<uint32_t, uint32_t>>;
+
 class Quicksort {
  public:
   explicit Quicksort(std::span<NetArcRecord> records)
@@ -235,12 +238,11 @@ class Quicksort {
 
   // Finds the records above the pivot and those not above it in turns, until one side is done, and
   // returns that side's runs of neighbouring places, and whether it is the side above.
-  std::pair<std::vector<std::pair<uint32_t, uint32_t>>, bool> runs_of_fewer_side(Tree range,
-                                                                                 uint32_t pivot) {
+  std::pair<Runs, bool> runs_of_fewer_side(Tree range, uint32_t pivot) {
     SideWalk below(trees_, range, pivot, false);
     SideWalk above(trees_, range, pivot, true);
-    std::vector<std::pair<uint32_t, uint32_t>> runs[2];
-    const auto add = [&](std::vector<std::pair<uint32_t, uint32_t>>& side, uint32_t place) {
+    Runs runs[2];
+    const auto add = [](Runs& side, uint32_t place) {
       if (!side.empty() && side.back().second == place) {
         ++side.back().second;
       } else {
