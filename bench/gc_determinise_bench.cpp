@@ -91,7 +91,7 @@ void determinise_phrases(benchmark::State& state) {
 BENCHMARK(determinise_phrases)
     ->ArgName("sequences")
     ->Arg(100'000)
-    ->Iterations(1)
+    ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -106,7 +106,7 @@ BENCHMARK(determinise_words)
     ->ArgName("words")
     ->Arg(100'000)
     ->Arg(1'000'000)
-    ->Iterations(1)
+    ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -66,15 +66,17 @@ class SetStore {
   NodeIds ids_;
 };
 
+constexpr uint32_t no_state = UINT32_MAX;
+
 struct Closure {
   Stretch nodes;
-  tagCompileNode* state = nullptr;  // That of exactly these nodes, once it is known.
+  uint32_t state = no_state;  // That of exactly these nodes, once it is known.
 };
 
+// A state's number is that of its node in the result.
 struct State {
   Stretch nodes;
   size_t hash;
-  tagCompileNode* node;
 };
 
 size_t hash_of(NodeSet nodes) { return boost::hash_range(nodes.begin(), nodes.end()); }
@@ -164,7 +166,7 @@ class Determinizer {
     NodeHandle final_node = Create_compile_node();
     result_.end_ = final_node.get();
     const Closure& start = closure_of(source_.start());
-    result_.start_ = &state_of(closure_sets_[start.nodes]);
+    result_.start_ = &node_of(state_of(closure_sets_[start.nodes]));
     while (!unfinished_.empty()) {
       const uint32_t state = unfinished_.back();
       unfinished_.pop_back();
@@ -223,6 +225,10 @@ class Determinizer {
   }
 
   Stretch expand_closure(const tagCompileNode& node, uint32_t& budget) {
+    if (node.out(ArcKind::empty).empty()) {
+      budget -= budget > 0 ? 1 : 0;
+      return closure_sets_.add({&node.id, 1});
+    }
     NodeIds& nodes = closure_scratch_[budget];  // Each call lower down has a smaller budget.
     nodes.assign(1, node.id);
     if (budget > 0) {
@@ -237,30 +243,31 @@ class Determinizer {
     return closure_sets_.add(nodes);
   }
 
-  tagCompileNode& state_of(NodeSet nodes) {
+  tagCompileNode& node_of(uint32_t state) const { return *result_.nodes_[state]; }
+
+  // The number of the state of these nodes, which is made when it is new.
+  uint32_t state_of(NodeSet nodes) {
     const StateLookup lookup = {nodes, hash_of(nodes)};
-    if (const auto known = state_index_.find(lookup); known != state_index_.end()) {
-      return *states_[*known].node;
-    }
+    if (const auto known = state_index_.find(lookup); known != state_index_.end()) return *known;
     tagCompileNode& node = result_.new_node();
-    const auto number = static_cast<uint32_t>(states_.size());
-    states_.push_back({state_sets_.add(nodes), lookup.hash, &node});
-    state_index_.insert(number);
-    unfinished_.push_back(number);
-    const bool is_start = number == 0;
+    const uint32_t state = node.id;
+    states_.push_back({state_sets_.add(nodes), lookup.hash});
+    state_index_.insert(state);
+    unfinished_.push_back(state);
+    const bool is_start = state == 0;
     if (!is_start && std::ranges::binary_search(nodes, source_.end().id)) {
       result_.New_empty_arc(node, *result_.end_);
     }
-    return node;
+    return state;
   }
 
   // In a long list of words every group is one arc and all lead to the same closure, which is
   // then looked up only once.
   template <typename Key>
-  tagCompileNode& target_of(std::span<const Move<Key>> group) {
+  uint32_t target_of(std::span<const Move<Key>> group) {
     if (Closure& only = entry_closures_[group.front().target]; group.size() == 1) {
-      if (only.state == nullptr) only.state = &state_of(closure_sets_[only.nodes]);
-      return *only.state;
+      if (only.state == no_state) only.state = state_of(closure_sets_[only.nodes]);
+      return only.state;
     }
     group_nodes_.clear();
     for (const Move<Key>& move : group) {
@@ -273,13 +280,13 @@ class Determinizer {
 
   void build_arcs(uint32_t number) {
     collect_moves(number);
-    tagCompileNode& state = *states_[number].node;
+    tagCompileNode& state = node_of(number);
     merge_moves(solid_moves_, ArcKind::solid, Solid_key_arc, state);
     merge_moves(filler_moves_, ArcKind::filler, Filler_key_arc, state);
     merge_moves(empty_moves_, ArcKind::empty, Empty_key_arc, state);
     if (beyond_budget_.empty()) return;
     make_set(beyond_budget_);
-    result_.New_empty_arc(state, state_of(beyond_budget_));
+    result_.New_empty_arc(state, node_of(state_of(beyond_budget_)));
   }
 
   // Also gathers the nodes outside the state's set to which its plain empty arcs lead. The set
@@ -321,7 +328,8 @@ class Determinizer {
     for (size_t first = 0, end = 0; first < moves.size(); first = end) {
       const Key& key = moves[first];
       while (end < moves.size() && moves[end].fields() == key.fields()) ++end;
-      key_arc(key, result_.new_arc(kind, state, target_of<Key>({&moves[first], end - first})));
+      tagCompileNode& target = node_of(target_of<Key>({&moves[first], end - first}));
+      key_arc(key, result_.new_arc(kind, state, target));
     }
     moves.clear();
   }
@@ -335,7 +343,7 @@ class Determinizer {
   std::array<NodeIds, closure_budget + 1> closure_scratch_;      // By the budget at the call.
 
   SetStore state_sets_;
-  std::vector<State> states_;  // In the order of their nodes.
+  std::vector<State> states_;
   boost::unordered_flat_set<uint32_t, StateHash, StateEqual> state_index_;
   std::vector<uint32_t> unfinished_;
 
