@@ -1,12 +1,12 @@
 // Determinises the network of a large union, as a compile with optimisation does with its root.
 // Each run happens on a thread of its own, so that it starts with empty node and arc pools as the
-// first compile of a process does, and the time is that of the determinisation alone.
+// first compile of a process does. The time is that of the determinisation alone, and the peak is
+// what it adds to the source network. A fixed number of runs keeps the benchmark from being
+// called twice, when the second call would find the memory of the first still at hand.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <chrono>
-#include <random>
-#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -19,36 +19,10 @@
 
 namespace {
 
-using Phrase = std::vector<std::string_view>;
-
-std::vector<std::string_view> split_words(std::string_view words) {
-  std::vector<std::string_view> list;
-  for (size_t bar; (bar = words.find('|')) != std::string_view::npos;
-       words.remove_prefix(bar + 1)) {
-    list.push_back(words.substr(0, bar));
-  }
-  list.push_back(words);
-  return list;
-}
-
-// Distinct sequences of two to four words from the vocabulary. With many sequences to few words,
-// most sequences share their first words with others.
-std::vector<Phrase> phrases(const std::vector<std::string_view>& vocabulary, size_t count) {
-  std::mt19937 random(2);
-  std::set<Phrase> seen;
-  std::vector<Phrase> list;
-  while (list.size() < count) {
-    Phrase phrase(2 + random() % 3);
-    for (std::string_view& word : phrase) word = vocabulary[random() % vocabulary.size()];
-    if (seen.insert(phrase).second) list.push_back(phrase);
-  }
-  return list;
-}
-
-gc::NetHandle sequence_net(const Phrase& phrase) {
+gc::NetHandle sequence_net(const WordSequence& sequence) {
   gc::NetHandle net = gc::CreateCNetHandle();
-  net->make_word(phrase.front());
-  for (const std::string_view word : Phrase(phrase.begin() + 1, phrase.end())) {
+  net->make_word(sequence.front());
+  for (const std::string_view word : WordSequence(sequence.begin() + 1, sequence.end())) {
     const gc::NetHandle next = gc::CreateCNetHandle();
     next->make_word(word);
     net->concat(*next);
@@ -56,14 +30,14 @@ gc::NetHandle sequence_net(const Phrase& phrase) {
   return net;
 }
 
-gc::NetHandle union_net(const std::vector<Phrase>& alternatives) {
+gc::NetHandle union_net(const std::vector<WordSequence>& alternatives) {
   gc::NetHandle net = sequence_net(alternatives.front());
   for (size_t i = 1; i < alternatives.size(); ++i) net->unite(*sequence_net(alternatives[i]));
   net->finalize();
   return net;
 }
 
-void run_determinisation(benchmark::State& state, const std::vector<Phrase>& alternatives) {
+void run_determinisation(benchmark::State& state, const std::vector<WordSequence>& alternatives) {
   const InitialisedCompiler compiler;
   const TestHost host;  // Keeps the labels interned.
   const gc::NetHandle source = union_net(alternatives);
@@ -84,11 +58,11 @@ void run_determinisation(benchmark::State& state, const std::vector<Phrase>& alt
 }
 
 // Sequences of two to four words out of 300.
-void determinise_phrases(benchmark::State& state) {
+void determinise_sequences(benchmark::State& state) {
   const std::string vocabulary = word_union(300);
-  run_determinisation(state, phrases(split_words(vocabulary), state.range(0)));
+  run_determinisation(state, word_sequences(split_union(vocabulary), state.range(0)));
 }
-BENCHMARK(determinise_phrases)
+BENCHMARK(determinise_sequences)
     ->ArgName("sequences")
     ->Arg(100'000)
     ->Iterations(3)
@@ -98,8 +72,8 @@ BENCHMARK(determinise_phrases)
 // Distinct single words, all from the start to the end.
 void determinise_words(benchmark::State& state) {
   const std::string words = word_union(state.range(0));
-  std::vector<Phrase> alternatives;
-  for (const std::string_view word : split_words(words)) alternatives.push_back({word});
+  std::vector<WordSequence> alternatives;
+  for (const std::string_view word : split_union(words)) alternatives.push_back({word});
   run_determinisation(state, alternatives);
 }
 BENCHMARK(determinise_words)
