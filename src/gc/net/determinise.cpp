@@ -225,6 +225,7 @@ class Determinizer {
   }
 
   Stretch expand_closure(const tagCompileNode& node, uint32_t& budget) {
+    // Most nodes are their own closures, and still spend what any new closure spends.
     if (node.out(ArcKind::empty).empty()) {
       budget -= budget > 0 ? 1 : 0;
       return closure_sets_.add({&node.id, 1});
