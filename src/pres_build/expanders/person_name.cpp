@@ -199,9 +199,11 @@ void contact_expand_impl::extract_family_wildcard(std::string_view name, text_se
     const std::string_view given = tail.substr(size);
     if (given.size() > wide && !is_stopword(given)) forms.emplace(given);
   };
+  // The end of 北京诸葛亮 is neither 葛亮 nor a 诸 with a given name of two.
+  const bool double_surname = double_surname_of(name.substr(name.size() - 3 * wide)).has_value();
   for (const size_t size : {2 * wide, 3 * wide}) {
     const std::string_view tail = name.substr(name.size() - size);
-    if (!double_surname_of(tail)) try_surname(tail, family_name_, wide);
+    if (!double_surname) try_surname(tail, family_name_, wide);
     try_surname(tail, comp_name_, 2 * wide);
   }
 }

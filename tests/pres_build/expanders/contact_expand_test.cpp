@@ -32,7 +32,7 @@ class Contacts : public testing::Test {
     const std::pair<const char*, const char*> lists[] = {{"family", "妈妈\n表哥"},
                                                          {"title", "经理\n副主任"},
                                                          {"comp_name", "欧阳"},
-                                                         {"family_name", "张\n王\n李\n陈\n欧"},
+                                                         {"family_name", "张\n王\n李\n陈\n欧\n阳"},
                                                          {"stopwords_name", "手机\n办公"},
                                                          {"prefix_name", "老\n小\n同事"},
                                                          {"suffix_name", "先生\n家\nA"}};
