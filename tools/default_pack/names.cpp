@@ -46,8 +46,9 @@ constexpr neighbour right_neighbours[] = {{0, neutral_weight, 0},
                                           {end_of_run, end_of_run_weight, 3.5},
                                           {after_name, highest_weight, 5.5}};
 
-// The pieces in which a name may arrive, and the share of names with a given name of that length.
-constexpr double short_names = 0.25;
+// The pieces in which a name may arrive, and the share of names with a given name of that length:
+// about a third of names, old or new, have a given name of one character.
+constexpr double short_names = 0.35;
 constexpr double long_names = 1 - short_names;
 // After a surname of two characters, two given names in three have one: 诸葛亮, 欧阳锋.
 constexpr double short_names_after_two = 0.65;
