@@ -56,19 +56,16 @@ void given_characters::restore(std::string_view text, std::string& words, lookup
   }
 
   size_t next = 0;
-  for (size_t at = 0; at + 1 < words.size();) {
-    if (words[at] == '/') {
-      ++at;
-      continue;
-    }
-    const std::string_view word_character(words.data() + at, 2);
-    for (size_t i = next; i < characters.size(); ++i) {
+  for (size_t at = 0; at < words.size();) {
+    const size_t size = support::gbk_char_size(words, at);
+    const std::string_view word_character(words.data() + at, size);
+    for (size_t i = next; size == 2 && i < characters.size(); ++i) {
       if (characters[i].as != word_character) continue;
       words.replace(at, 2, characters[i].given);
       next = i + 1;
       break;
     }
-    at += 2;
+    at += size;
   }
 }
 

@@ -24,6 +24,7 @@ TEST(GivenCharacters, ReplaceTheirStandInsByPosition) {
       {"3喆玥", "三/哲月/", "三/喆玥/"},  // a digit read out matches nothing
       {"瓧李喆", "李/哲/", "李/喆/"},
       {"Tom喆", "Ｔｏｍ/哲/", "Ｔｏｍ/喆/"},
+      {"a喆", "a哲/", "a喆/"},  // a single byte keeps the two-byte characters in step
       {"李哲", "李哲/", "李哲/"},
   };
   given_characters given;
