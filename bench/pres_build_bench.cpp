@@ -86,8 +86,8 @@ void start_up_and_shut_down(benchmark::State& state) {
 }
 BENCHMARK(start_up_and_shut_down)->Unit(benchmark::kMillisecond);
 
-// What a device pays when a contact changes: the whole library from start-up to the image. Ten times
-// the contacts should cost little more than ten times the time, which per_contact shows.
+// What a device pays when a contact changes: the whole library from start-up to the image. Ten
+// times the contacts should cost little more than ten times the time, which per_contact shows.
 void start_up_to_image_of_contacts(benchmark::State& state) {
   const std::string text = list_of(&entry_maker::contact, state.range());
   const peak_memory memory(state);
