@@ -46,9 +46,12 @@ constexpr neighbour right_neighbours[] = {{0, neutral_weight, 0},
                                           {end_of_run, end_of_run_weight, 3.5},
                                           {after_name, highest_weight, 5.5}};
 
-// The pieces in which a name may arrive, and the share of names with a given name of that length.
-constexpr double short_names = 0.25;
+// The pieces in which a name may arrive, and the share of names with a given name of that length:
+// about a third of names, old or new, have a given name of one character.
+constexpr double short_names = 0.35;
 constexpr double long_names = 1 - short_names;
+// After a surname of two characters, two given names in three have one: 诸葛亮, 欧阳锋.
+constexpr double short_names_after_two = 0.65;
 const struct {
   std::string pieces;
   double share;
@@ -101,7 +104,8 @@ name_model::name_model(const sources& from) : lists_(from.names) {
   }
 }
 
-// Each word counts once, however famous its bearer. "Persons" of two characters are too often none.
+// Each word counts once, however famous its bearer. "Persons" of two characters are too often none,
+// but after a surname of two a given name of one is common: 诸葛亮, 欧阳锋.
 void name_model::count_dictionary(const sources& from) {
   for (const auto& [text, word] : from.words) {
     const size_t split = surname_size(text);
@@ -110,6 +114,9 @@ void name_model::count_dictionary(const sources& from) {
       count_given(middle_, text.substr(split, wide), 1);
       count_given(last_, text.substr(split + wide), 1);
       pair_.count(text.substr(split), 1);
+    } else if (looks_like_name(text, word) && split == 2 * wide && text.size() == 3 * wide) {
+      surname_.count(text.substr(0, split), 1);
+      count_given(last_, text.substr(split), 1);
     } else if (text.size() == 3 * wide && !word.tag.starts_with("nr")) {
       for (size_t i = 0; i < 3; ++i) other_words_[i].count(text.substr(wide * i, wide), 1);
     }
@@ -140,8 +147,9 @@ double name_model::as_given_name(std::string_view text) const {
 double name_model::as_full_name(std::string_view text) const {
   const size_t split = surname_size(text);
   const std::string_view given = text.substr(split);
+  const double short_share = split == 2 * wide ? short_names_after_two : short_names;
   return surname_.probability(text.substr(0, split)) + as_given_name(given) +
-         std::log(given.size() == wide ? short_names : long_names);
+         std::log(given.size() == wide ? short_share : 1 - short_share);
 }
 
 // By its last three characters.
