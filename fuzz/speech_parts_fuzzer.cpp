@@ -31,6 +31,7 @@
 #include "tests/tts/chinese/noting_player.h"
 #include "tests/tts/english/english_engine.h"
 #include "tests/tts/english/sentence_rig.h"
+#include "tests/tts/string_file.h"
 #include "tts/chinese/stage/processor.h"
 #include "tts/chinese/tables/syllables.h"
 #include "tts/core/audio/output_ring.h"
@@ -95,14 +96,7 @@ void add_unless_empty(sub_resources& resources, res_id id, std::string bytes) {
 void walk_tree(std::string_view input) {
   const uint8_t unit = take_byte(input);
   std::string bytes(input);
-  pack_file file;
-  file.user_data = &bytes;
-  file.read = [](void* source, void* destination, uint32_t offset, uint32_t length) -> int32_t {
-    const auto& all = *static_cast<std::string*>(source);
-    if (!little_endian::fits(all.size(), offset, length)) return 0;
-    std::memcpy(destination, all.data() + offset, length);
-    return 1;
-  };
+  pack_file file = file_over(bytes);
   unit_access access;
   access.unit_syllable = [](void*, uint16_t at) -> uint8_t {
     return at % 7 == 6 ? no_syllable : at;
@@ -297,15 +291,6 @@ void speak_chinese(std::string_view input) {
     stage.feed(kind, take_text(input));
   }
   stage.flush();
-}
-
-std::string counted_syllables(std::initializer_list<std::string_view> syllables) {
-  std::string bytes;
-  little_endian::append<uint16_t>(bytes, syllables.size());
-  for (const std::string_view syllable : syllables) {
-    little_endian::append<uint16_t>(bytes, py_parse(cn_table_kind::mandarin, syllable));
-  }
-  return bytes;
 }
 
 std::string pieces(std::initializer_list<std::pair<piece_kind, std::string_view>> list) {
