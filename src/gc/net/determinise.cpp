@@ -248,7 +248,7 @@ class Determinizer {
     return closure_sets_.add(nodes);
   }
 
-  tagCompileNode& node_of(uint32_t state) const { return *result_.nodes_[state]; }
+  tagCompileNode& node_of(uint32_t state) const { return *result_.nodes()[state]; }
 
   // The number of the state of these nodes, which is made when it is new.
   uint32_t state_of(NodeSet nodes) {
