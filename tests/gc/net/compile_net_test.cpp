@@ -162,5 +162,35 @@ TEST(LayeredExpansion, KeepsABodyUntilItsLastCarriedOverReferenceIsExpanded) {
   EXPECT_EQ(Arc_pool_active(), 3);
 }
 
+// Ten sequences of two words, each of which the determinised network keeps apart.
+NetHandle ten_sequences() {
+  NetHandle net;
+  for (int i = 0; i < 10; ++i) {
+    NetHandle sequence = CreateCNetHandle();
+    sequence->make_word("x" + std::to_string(i));
+    NetHandle second = CreateCNetHandle();
+    second->make_word("y" + std::to_string(i));
+    sequence->concat(*second);
+    if (net == nullptr) {
+      net = std::move(sequence);
+    } else {
+      net->unite(*sequence);
+    }
+  }
+  EXPECT_EQ(net->finalize(), 0);
+  return net;
+}
+
+// The result, of some thirty nodes and arcs, may take the place of its source but not grow beyond.
+TEST(Determinisation, StopsWhereItsResultWouldPassTheBudget) {
+  for (const auto& [budget, made] : {std::pair{"20", false}, std::pair{"40", true}}) {
+    const InitialisedCompiler compiler(std::string("[compile]\nmax_nodes_and_arcs = ") + budget);
+    const TestHost user_of_the_string_pool;
+    const NetHandle source = ten_sequences();
+    EXPECT_EQ(source->determinize() != nullptr, made) << budget;
+    EXPECT_EQ(Node_pool_active() + Arc_pool_active(), static_cast<int>(source->size()));
+  }
+}
+
 }  // namespace
 }  // namespace gc
