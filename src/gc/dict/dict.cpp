@@ -9,6 +9,7 @@
 
 #include "gc/log.h"
 #include "gc/net/suffix_trie.h"
+#include "gc/net/suffix_trie_format.h"
 #include "gc/resource_head.h"
 #include "little_endian.h"
 
@@ -22,7 +23,8 @@ struct DictResHeader {
   std::string_view type;
 
   void write(std::span<char> resource) const {
-    CompiledResHead{size, "nlp_dict", name}.write(resource);
+    const uint32_t trie_checksum = SuffixTrieHead::image_checksum(resource.subspan(size));
+    CompiledResHead{size, "nlp_dict", name}.write(resource, trie_checksum);
     store_text(resource.subspan(CompiledResHead::size, 128), type);
     little_endian::store<uint64_t>(&resource[1448], size);
     little_endian::store<uint64_t>(&resource[1456], resource.size() - size);
