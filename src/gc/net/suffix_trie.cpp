@@ -15,6 +15,7 @@
 #include "gc/net/suffix_trie_writer.h"
 #include "little_endian.h"
 #include "support/text/conversion.h"
+#include "support/text/strings.h"
 
 namespace gc {
 namespace {
@@ -44,16 +45,23 @@ int status_of(Operation operation) {
 
 class SuffixTrie {
  public:
+  // The lines are those of support::split_tokens with `skip_empty`, each cut to its first 4095
+  // bytes before it is trimmed; they are taken one by one, without gathering them first.
   bool load(std::string_view text) {
     if (written_) return false;
-    std::vector<std::string_view> lines;
-    lines.reserve(std::ranges::count(text, '\n') + 1);
-    split_trie_text(text, lines, "\n", {.skip_empty = true});
+    const size_t line_count = std::ranges::count(text, '\n') + 1;
     if (entries_.values.empty()) {
-      entries_.values.reserve(lines.size());
+      entries_.values.reserve(line_count);
       entries_.keys.reserve(text.size() / 4);  // Enough for Chinese words in a named list.
     }
-    return std::ranges::all_of(lines, [this](std::string_view line) { return add_line(line); });
+    for (size_t start = 0; start < text.size();) {
+      const size_t end = std::min(text.find('\n', start), text.size());
+      const std::string_view line =
+          support::trimmed(text.substr(start, std::min(end - start, longest_line)));
+      if (!line.empty() && !add_line(line)) return false;
+      start = end + 1;
+    }
+    return true;
   }
 
   // `allocate` is given the size of the image, and returns that many zero bytes or null.
@@ -73,18 +81,35 @@ class SuffixTrie {
   bool add_line(std::string_view line) {
     const size_t comma = line.find(',');
     if (comma == 0 || comma == std::string_view::npos) return false;
-    decode(line.substr(0, comma), key_);
-    if (std::ranges::any_of(key_, is_reserved)) return false;
-    key_ += u'\0';
-    const Value value = intern_value(line.substr(comma + 1));
-    entries_.keys.reserve(entries_.keys.size() + key_.size());
-    entries_.values.push_back(value);
-    entries_.keys += key_;
+    std::u16string& keys = entries_.keys;
+    const size_t key_start = keys.size();
+    support::append_utf8_as_ucs2(keys, line.substr(0, comma));
+    if (std::any_of(keys.begin() + key_start, keys.end(), is_reserved)) {
+      keys.resize(key_start);
+      return false;
+    }
+    try {
+      keys += u'\0';
+      entries_.values.push_back(intern_value(line.substr(comma + 1)));
+    } catch (const std::bad_alloc&) {
+      keys.resize(key_start);
+      throw;
+    }
     return true;
   }
 
+  // The lines of a list mostly share their value, so the last one is at hand without hashing.
   Value intern_value(std::string_view text) {
     if (text.empty()) return {};
+    if (text != last_value_text_) {
+      const Value value = find_or_add_value(text);
+      last_value_text_ = text;
+      last_value_ = value;
+    }
+    return last_value_;
+  }
+
+  Value find_or_add_value(std::string_view text) {
     if (const auto known = values_.find(text); known != values_.end()) return known->second;
     decode(text, value_);
     std::string& texts = entries_.texts;
@@ -105,8 +130,9 @@ class SuffixTrie {
 
   SuffixTrieEntries entries_;
   boost::unordered_flat_map<std::string, Value, TextHash, std::equal_to<>> values_;
-  std::u16string key_;  // These two are work space for one line.
-  std::u16string value_;
+  std::string last_value_text_;
+  Value last_value_{};
+  std::u16string value_;  // Work space for one line.
   bool written_ = false;
 };
 
@@ -157,12 +183,6 @@ TrieOutcome append_suffix_trie(const std::string& lines, std::string& out) {
     return &out[out.size() - bytes];
   };
   return trie->write(extend) ? TrieOutcome::built : TrieOutcome::not_written;
-}
-
-void split_trie_text(std::string_view text, std::vector<std::string_view>& tokens,
-                     std::string_view delimiters, support::split_options options) {
-  options.max_token = longest_line;
-  support::split_tokens(text, tokens, delimiters, options);
 }
 
 }  // namespace gc

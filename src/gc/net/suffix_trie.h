@@ -6,9 +6,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
-
-#include "support/text/strings.h"
 
 namespace gc {
 
@@ -32,9 +29,5 @@ enum class TrieOutcome { built, not_created, not_loaded, not_written };
 // The whole life of a handle in one call: appends the image of `lines` to `out`. A load or write
 // that runs out of memory throws, so that the host can tell that from a bad text.
 TrieOutcome append_suffix_trie(const std::string& lines, std::string& out);
-
-// How a load cuts its text into lines: support::split_tokens, with tokens of up to 4095 bytes.
-void split_trie_text(std::string_view text, std::vector<std::string_view>& tokens,
-                     std::string_view delimiters, support::split_options options);
 
 }  // namespace gc
