@@ -40,18 +40,9 @@ class SuffixTrieWriter {
   static bool is_empty_image(const char* image);
 
  private:
-  // Nodes are numbered by their position in the table.
-  struct Node {
-    uint32_t parent;
-    uint32_t value_count;  // The number of lines whose key ends here.
-    uint32_t value_list;   // Its offset in the image, once it is written.
-    char16_t character;
-  };
-
-  struct Child {
-    uint32_t position;
-    char16_t character;
-  };
+  // A node's value list: first the number of lines whose key ends there, then the offset of its list
+  // in the image with this bit set, while the lists are written.
+  static constexpr uint32_t list_placed = 0x80000000;
 
   // A key on its way down the trie.
   struct Descent {
@@ -65,24 +56,27 @@ class SuffixTrieWriter {
   void add_level(std::vector<Descent>& descents);
   void gather_children();
   void plan_head();
-  std::span<const Child> children_of(uint32_t position) const;
+  std::span<const uint32_t> children_of(uint32_t position) const;
 
   uint32_t block_size(uint32_t position);
   uint64_t blocks_size(uint32_t first, uint32_t last);
-  uint32_t count_buckets(std::span<const Child> children);
+  uint32_t count_buckets(std::span<const uint32_t> children);
   uint32_t node_offset(uint32_t position) const;
 
   void write_value_lists(char* image);
   void write_table(char* table);
   uint32_t write_block(char* block, uint32_t position);
-  uint32_t write_list_block(char* block, std::span<const Child> children) const;
-  uint32_t write_hashed_block(char* block, std::span<const Child> children);
-  uint32_t write_direct_block(char* block, std::span<const Child> children) const;
+  uint32_t write_list_block(char* block, std::span<const uint32_t> children) const;
+  uint32_t write_hashed_block(char* block, std::span<const uint32_t> children);
+  uint32_t write_direct_block(char* block, std::span<const uint32_t> children) const;
 
   const SuffixTrieEntries& entries_;
-  std::vector<Node> nodes_;
+  // The nodes, by their position in the table. The parents are needed only to gather the children.
+  std::vector<uint32_t> parents_;
+  std::vector<char16_t> characters_;
+  std::vector<uint32_t> lists_;
   std::vector<uint32_t> node_of_line_;
-  std::vector<Child> children_;        // Grouped by parent, each group ascending by character.
+  std::vector<uint32_t> children_;     // Grouped by parent, each group ascending by character.
   std::vector<uint32_t> first_child_;  // Where each node's group begins, and the last one ends.
   std::vector<uint32_t> buckets_;      // Work space for one hashed block.
   uint32_t key_count_ = 0;             // Of distinct keys.
