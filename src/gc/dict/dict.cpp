@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "gc/log.h"
 #include "gc/net/suffix_trie.h"
@@ -56,7 +57,8 @@ int Dict::build(std::string_view& resource) {
   if (!built_) {
     if (!loaded_) return fail_build("Dict::build | Dict is not loaded!");
     resource_.assign(DictResHeader::size, '\0');
-    switch (append_suffix_trie(source_.entries, resource_)) {
+    // The entries are of no use once the trie holds them, and the image is much larger.
+    switch (append_suffix_trie(std::move(source_.entries), resource_)) {
       case TrieOutcome::not_created:
         return fail_build("SuffixTire | Creating handle failed.");
       case TrieOutcome::not_loaded:

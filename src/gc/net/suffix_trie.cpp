@@ -69,6 +69,7 @@ class SuffixTrie {
   bool write(Allocate allocate) {
     if (std::exchange(written_, true)) return false;
     SuffixTrieWriter writer(entries_);
+    std::u16string().swap(entries_.keys);  // The writer has its nodes, and the image is large.
     char* const image = writer.size() != 0 ? allocate(writer.size()) : nullptr;
     if (image != nullptr) writer.write(image);
     return image != nullptr;
@@ -171,11 +172,16 @@ int SuffixTrie_destroy_handle(SuffixTrie* handle) {
   return success;
 }
 
-TrieOutcome append_suffix_trie(const std::string& lines, std::string& out) {
+namespace {
+
+// `loaded` is called between the load and the write.
+template <typename Loaded>
+TrieOutcome append_image(const std::string& lines, std::string& out, Loaded loaded) {
   SuffixTrie* handle = nullptr;
   if (SuffixTrie_create_handle(&handle) != success) return TrieOutcome::not_created;
   const std::unique_ptr<SuffixTrie> trie(handle);
   if (!trie->load(lines.c_str())) return TrieOutcome::not_loaded;
+  loaded();
 
   // Written in place, since fresh memory for a copy would cost as much as the writing.
   const auto extend = [&](size_t bytes) {
@@ -183,6 +189,16 @@ TrieOutcome append_suffix_trie(const std::string& lines, std::string& out) {
     return &out[out.size() - bytes];
   };
   return trie->write(extend) ? TrieOutcome::built : TrieOutcome::not_written;
+}
+
+}  // namespace
+
+TrieOutcome append_suffix_trie(const std::string& lines, std::string& out) {
+  return append_image(lines, out, [] {});
+}
+
+TrieOutcome append_suffix_trie(std::string&& lines, std::string& out) {
+  return append_image(lines, out, [&] { std::string().swap(lines); });
 }
 
 }  // namespace gc

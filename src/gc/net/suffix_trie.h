@@ -29,5 +29,7 @@ enum class TrieOutcome { built, not_created, not_loaded, not_written };
 // The whole life of a handle in one call: appends the image of `lines` to `out`. A load or write
 // that runs out of memory throws, so that the host can tell that from a bad text.
 TrieOutcome append_suffix_trie(const std::string& lines, std::string& out);
+// The same for lines that the caller gives up: their memory goes as soon as they are loaded.
+TrieOutcome append_suffix_trie(std::string&& lines, std::string& out);
 
 }  // namespace gc

@@ -36,7 +36,7 @@ template <typename Item>
 void sort_by_character(std::vector<Item>& items, std::vector<Item>& spare) {
   spare.resize(items.size());
   for (const int shift : {0, 8}) {
-    const auto digit = [shift](const Item& item) { return (item.character >> shift) & 0xFF; };
+    const auto digit = [shift](const Item& item) { return (item.character() >> shift) & 0xFF; };
     std::array<uint32_t, 256> next{};
     for (const Item& item : items) ++next[digit(item)];
     std::exclusive_scan(next.begin(), next.end(), next.begin(), uint32_t{0});
@@ -89,32 +89,49 @@ void SuffixTrieWriter::add_keys() {
   lists_.push_back(0);
   node_of_line_.resize(line_count);
 
+  std::vector<uint32_t> key_starts(line_count);
   std::vector<Descent> descents(line_count);
   for (uint32_t line = 0, unit = 0; line < line_count; ++line) {
-    descents[line] = {line, root, unit, keys[unit]};
+    key_starts[line] = unit;
+    descents[line] = {line, root, characters_ahead(unit)};
     unit = keys.find(u'\0', unit) + 1;
   }
   std::vector<Descent> spare;
-  for (int depth = 1; !descents.empty(); ++depth) {
+  for (uint32_t depth = 1; !descents.empty(); ++depth) {
     sort_by_character(descents, spare);
-    add_level(descents);
+    add_level(descents, depth, key_starts);
     if (depth <= top_depth) top_count_ = characters_.size();
   }
 }
 
-// Takes every key one character down, and keeps those that go further.
-void SuffixTrieWriter::add_level(std::vector<Descent>& descents) {
+// The keys are read in line order, but the descents reach them in the order of the nodes: so each
+// descent carries the next few characters of its key, and goes back to the key every fourth level.
+uint64_t SuffixTrieWriter::characters_ahead(uint32_t unit) const {
+  uint64_t ahead = 0;
+  for (int shift = 0; shift < 64 && entries_.keys[unit] != 0; shift += 16, ++unit) {
+    ahead |= uint64_t{entries_.keys[unit]} << shift;
+  }
+  return ahead;
+}
+
+// Takes every key one character down, to `depth`, and keeps those that go further.
+void SuffixTrieWriter::add_level(std::vector<Descent>& descents, uint32_t depth,
+                                 const std::vector<uint32_t>& key_starts) {
+  constexpr uint32_t characters_carried = 4;
   size_t kept = 0;
   for (const Descent descent : descents) {
-    if (characters_.back() != descent.character || parents_.back() != descent.node) {
+    const char16_t character = descent.character();
+    if (characters_.back() != character || parents_.back() != descent.node) {
       parents_.push_back(descent.node);
-      characters_.push_back(descent.character);
+      characters_.push_back(character);
       lists_.push_back(0);
     }
     const uint32_t node = characters_.size() - 1;
-    const uint32_t unit = descent.unit + 1;
-    if (const char16_t next = entries_.keys[unit]; next != 0) {
-      descents[kept++] = {descent.line, node, unit, next};
+    const uint64_t ahead = depth % characters_carried != 0
+                               ? descent.ahead >> 16
+                               : characters_ahead(key_starts[descent.line] + depth);
+    if (ahead != 0) {
+      descents[kept++] = {descent.line, node, ahead};
     } else {
       node_of_line_[descent.line] = node;
       if (lists_.back()++ == 0) ++key_count_;

@@ -26,7 +26,7 @@ struct SuffixTrieEntries {
 // Made for one image. The entries must outlive it.
 class SuffixTrieWriter {
  public:
-  // Lays the image out. Throws std::bad_alloc.
+  // Lays the image out, and needs the keys of the entries no longer. Throws std::bad_alloc.
   explicit SuffixTrieWriter(const SuffixTrieEntries& entries);
 
   // 0 for an image that would be larger than INT32_MAX, which cannot be written.
@@ -47,13 +47,16 @@ class SuffixTrieWriter {
   // A key on its way down the trie.
   struct Descent {
     uint32_t line;
-    uint32_t node;       // Where it has got to.
-    uint32_t unit;       // Where `character` stands in the keys.
-    char16_t character;  // The one it takes next.
+    uint32_t node;   // Where it has got to.
+    uint64_t ahead;  // Its next characters, up to four, the one it takes next in the low bits.
+
+    char16_t character() const { return static_cast<char16_t>(ahead); }
   };
 
   void add_keys();
-  void add_level(std::vector<Descent>& descents);
+  void add_level(std::vector<Descent>& descents, uint32_t depth,
+                 const std::vector<uint32_t>& key_starts);
+  uint64_t characters_ahead(uint32_t unit) const;
   void gather_children();
   void plan_head();
   std::span<const uint32_t> children_of(uint32_t position) const;
