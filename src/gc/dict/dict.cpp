@@ -34,9 +34,9 @@ struct DictResHeader {
 
 // A pooled dictionary keeps its buffers for the next compile, but one huge list does not tie up the
 // device's memory for as long as its thread lives.
-void empty_for_reuse(std::string& buffer) noexcept {
+void empty_for_reuse(support::fresh_string& buffer) noexcept {
   constexpr size_t keep_limit = 10 << 20;
-  if (buffer.capacity() > keep_limit) std::string().swap(buffer);
+  if (buffer.capacity() > keep_limit) support::fresh_string().swap(buffer);
   buffer.clear();
 }
 
@@ -56,9 +56,12 @@ int Dict::build(std::string_view& resource) {
   const TraceScope trace("Dict::build");
   if (!built_) {
     if (!loaded_) return fail_build("Dict::build | Dict is not loaded!");
-    resource_.assign(DictResHeader::size, '\0');
     // The entries are of no use once the trie holds them, and the image is much larger.
-    switch (append_suffix_trie(std::move(source_.entries), resource_)) {
+    const auto allocate = [this](size_t image_size) {
+      resource_ = support::fresh_block(DictResHeader::size + image_size);
+      return resource_.bytes().data() + DictResHeader::size;
+    };
+    switch (build_suffix_trie(std::move(source_.entries), allocate)) {
       case TrieOutcome::not_created:
         return fail_build("SuffixTire | Creating handle failed.");
       case TrieOutcome::not_loaded:
@@ -68,10 +71,10 @@ int Dict::build(std::string_view& resource) {
       case TrieOutcome::built:
         break;
     }
-    DictResHeader{name_, source_.type}.write(resource_);
+    DictResHeader{name_, source_.type}.write(resource_.bytes());
     built_ = true;
   }
-  resource = resource_;
+  resource = {resource_.bytes().data(), resource_.bytes().size()};
   return error::ok;
 }
 
@@ -82,7 +85,7 @@ void Dict::reset() noexcept {
   source_.list_names.clear();
   source_.word_count = 0;
   empty_for_reuse(source_.entries);
-  empty_for_reuse(resource_);
+  resource_ = {};
   loaded_ = built_ = false;
 }
 

@@ -69,7 +69,6 @@ class SuffixTrie {
   bool write(Allocate allocate) {
     if (std::exchange(written_, true)) return false;
     SuffixTrieWriter writer(entries_);
-    std::u16string().swap(entries_.keys);  // The writer has its nodes, and the image is large.
     char* const image = writer.size() != 0 ? allocate(writer.size()) : nullptr;
     if (image != nullptr) writer.write(image);
     return image != nullptr;
@@ -82,20 +81,12 @@ class SuffixTrie {
   bool add_line(std::string_view line) {
     const size_t comma = line.find(',');
     if (comma == 0 || comma == std::string_view::npos) return false;
-    std::u16string& keys = entries_.keys;
-    const size_t key_start = keys.size();
-    support::append_utf8_as_ucs2(keys, line.substr(0, comma));
-    if (std::any_of(keys.begin() + key_start, keys.end(), is_reserved)) {
-      keys.resize(key_start);
-      return false;
-    }
-    try {
-      keys += u'\0';
-      entries_.values.push_back(intern_value(line.substr(comma + 1)));
-    } catch (const std::bad_alloc&) {
-      keys.resize(key_start);
-      throw;
-    }
+    decode(line.substr(0, comma), key_);
+    if (std::ranges::any_of(key_, is_reserved)) return false;
+    const Value value = intern_value(line.substr(comma + 1));
+    entries_.keys.reserve(entries_.keys.size() + key_.size() + 1);
+    entries_.values.push_back(value);
+    entries_.keys.append(key_.data(), key_.size()).push_back(u'\0');
     return true;
   }
 
@@ -133,7 +124,8 @@ class SuffixTrie {
   boost::unordered_flat_map<std::string, Value, TextHash, std::equal_to<>> values_;
   std::string last_value_text_;
   Value last_value_{};
-  std::u16string value_;  // Work space for one line.
+  std::u16string key_;  // These two are work space for one line.
+  std::u16string value_;
   bool written_ = false;
 };
 
@@ -175,30 +167,30 @@ int SuffixTrie_destroy_handle(SuffixTrie* handle) {
 namespace {
 
 // `loaded` is called between the load and the write.
-template <typename Loaded>
-TrieOutcome append_image(const std::string& lines, std::string& out, Loaded loaded) {
+template <typename Loaded, typename Allocate>
+TrieOutcome build_image(const char* lines, Loaded loaded, Allocate allocate) {
   SuffixTrie* handle = nullptr;
   if (SuffixTrie_create_handle(&handle) != success) return TrieOutcome::not_created;
   const std::unique_ptr<SuffixTrie> trie(handle);
-  if (!trie->load(lines.c_str())) return TrieOutcome::not_loaded;
+  if (!trie->load(lines)) return TrieOutcome::not_loaded;
   loaded();
-
-  // Written in place, since fresh memory for a copy would cost as much as the writing.
-  const auto extend = [&](size_t bytes) {
-    out.resize(out.size() + bytes);
-    return &out[out.size() - bytes];
-  };
-  return trie->write(extend) ? TrieOutcome::built : TrieOutcome::not_written;
+  return trie->write(allocate) ? TrieOutcome::built : TrieOutcome::not_written;
 }
 
 }  // namespace
 
 TrieOutcome append_suffix_trie(const std::string& lines, std::string& out) {
-  return append_image(lines, out, [] {});
+  // Written in place, since fresh memory for a copy would cost as much as the writing.
+  const auto extend = [&](size_t bytes) {
+    out.resize(out.size() + bytes);
+    return &out[out.size() - bytes];
+  };
+  return build_image(lines.c_str(), [] {}, extend);
 }
 
-TrieOutcome append_suffix_trie(std::string&& lines, std::string& out) {
-  return append_image(lines, out, [&] { std::string().swap(lines); });
+TrieOutcome build_suffix_trie(support::fresh_string&& lines,
+                              const std::function<char*(size_t)>& allocate) {
+  return build_image(lines.c_str(), [&] { support::fresh_string().swap(lines); }, allocate);
 }
 
 }  // namespace gc

@@ -32,15 +32,15 @@ BlockKind block_kind(uint32_t position, size_t children) {
 }
 
 // A stable radix sort, low byte first. `spare` is work space.
-template <typename Item>
-void sort_by_character(std::vector<Item>& items, std::vector<Item>& spare) {
+template <typename Items>
+void sort_by_character(Items& items, Items& spare) {
   spare.resize(items.size());
   for (const int shift : {0, 8}) {
-    const auto digit = [shift](const Item& item) { return (item.character() >> shift) & 0xFF; };
+    const auto digit = [shift](const auto& item) { return (item.character() >> shift) & 0xFF; };
     std::array<uint32_t, 256> next{};
-    for (const Item& item : items) ++next[digit(item)];
+    for (const auto& item : items) ++next[digit(item)];
     std::exclusive_scan(next.begin(), next.end(), next.begin(), uint32_t{0});
-    for (const Item& item : items) spare[next[digit(item)]++] = item;
+    for (const auto& item : items) spare[next[digit(item)]++] = item;
     items.swap(spare);
   }
 }
@@ -54,9 +54,10 @@ void store_slot(char* block, uint32_t slot, char16_t key, uint32_t value) {
 
 }  // namespace
 
-SuffixTrieWriter::SuffixTrieWriter(const SuffixTrieEntries& entries) : entries_(entries) {
+SuffixTrieWriter::SuffixTrieWriter(SuffixTrieEntries& entries) : entries_(entries) {
   if (entries_.keys.size() > largest_image) return;
   add_keys();
+  decltype(entries_.keys)().swap(entries_.keys);
   gather_children();
   plan_head();
 }
@@ -64,6 +65,8 @@ SuffixTrieWriter::SuffixTrieWriter(const SuffixTrieEntries& entries) : entries_(
 // Nothing is allocated here: measuring the blocks has left `buckets_` large enough for any of them.
 void SuffixTrieWriter::write(char* image) noexcept {
   write_value_lists(image);
+  decltype(node_of_line_)().swap(node_of_line_);
+  decltype(entries_.values)().swap(entries_.values);
   write_table(image + head_.first_table_offset);
   entries_.texts.copy(image + head_.texts_offset, entries_.texts.size());
   head_.checksum = checksum({image + head_size, image + head_.total_size});
@@ -77,7 +80,7 @@ bool SuffixTrieWriter::is_empty_image(const char* image) {
 }
 
 void SuffixTrieWriter::add_keys() {
-  const std::u16string& keys = entries_.keys;
+  const auto& keys = entries_.keys;
   const uint32_t line_count = entries_.values.size();
   // Pages that no node reaches are never touched.
   const size_t most_nodes = 1 + keys.size() - line_count;
@@ -89,14 +92,14 @@ void SuffixTrieWriter::add_keys() {
   lists_.push_back(0);
   node_of_line_.resize(line_count);
 
-  std::vector<uint32_t> key_starts(line_count);
-  std::vector<Descent> descents(line_count);
+  support::fresh_vector<uint32_t> key_starts(line_count);
+  support::fresh_vector<Descent> descents(line_count);
   for (uint32_t line = 0, unit = 0; line < line_count; ++line) {
     key_starts[line] = unit;
     descents[line] = {line, root, characters_ahead(unit)};
     unit = keys.find(u'\0', unit) + 1;
   }
-  std::vector<Descent> spare;
+  support::fresh_vector<Descent> spare;
   for (uint32_t depth = 1; !descents.empty(); ++depth) {
     sort_by_character(descents, spare);
     add_level(descents, depth, key_starts);
@@ -115,8 +118,8 @@ uint64_t SuffixTrieWriter::characters_ahead(uint32_t unit) const {
 }
 
 // Takes every key one character down, to `depth`, and keeps those that go further.
-void SuffixTrieWriter::add_level(std::vector<Descent>& descents, uint32_t depth,
-                                 const std::vector<uint32_t>& key_starts) {
+void SuffixTrieWriter::add_level(support::fresh_vector<Descent>& descents, uint32_t depth,
+                                 const support::fresh_vector<uint32_t>& key_starts) {
   constexpr uint32_t characters_carried = 4;
   size_t kept = 0;
   for (const Descent descent : descents) {
@@ -150,7 +153,7 @@ void SuffixTrieWriter::gather_children() {
   for (uint32_t position = node_count - 1; position != root; --position) {
     children_[--first_child_[parents_[position]]] = position;
   }
-  std::vector<uint32_t>().swap(parents_);
+  decltype(parents_)().swap(parents_);
 }
 
 // Leaves the total size 0 for an image that is too large.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gc/net/suffix_trie_format.h"
+#include "support/fresh_pages.h"
 
 namespace gc {
 
@@ -18,21 +19,23 @@ struct SuffixTrieEntries {
     uint32_t offset;
   };
 
-  std::u16string keys;        // The key of each line, never empty, and a zero after each.
-  std::vector<Value> values;  // The value of each line.
+  support::fresh_u16string keys;        // The key of each line, never empty, and a zero after each.
+  support::fresh_vector<Value> values;  // The value of each line.
   std::string texts = std::string(1, '\0');  // As they stand in the image.
 };
 
-// Made for one image. The entries must outlive it.
+// Made for one image. It uses the entries up: their keys once it has made its nodes, their values
+// once it has written their lists. So the memory of each goes as soon as the image can do without it.
 class SuffixTrieWriter {
  public:
-  // Lays the image out, and needs the keys of the entries no longer. Throws std::bad_alloc.
-  explicit SuffixTrieWriter(const SuffixTrieEntries& entries);
+  // Lays the image out. Throws std::bad_alloc.
+  explicit SuffixTrieWriter(SuffixTrieEntries& entries);
 
   // 0 for an image that would be larger than INT32_MAX, which cannot be written.
   size_t size() const { return head_.total_size; }
 
-  // Fills size() bytes, which must all be zero.
+  // Fills size() bytes, which must all be zero. The pages are written in the order of the steps,
+  // the value lists first, so a step that frees its arrays leaves room for the next.
   void write(char* image) noexcept;
 
   // For an image that the handle functions have handed out.
@@ -54,8 +57,8 @@ class SuffixTrieWriter {
   };
 
   void add_keys();
-  void add_level(std::vector<Descent>& descents, uint32_t depth,
-                 const std::vector<uint32_t>& key_starts);
+  void add_level(support::fresh_vector<Descent>& descents, uint32_t depth,
+                 const support::fresh_vector<uint32_t>& key_starts);
   uint64_t characters_ahead(uint32_t unit) const;
   void gather_children();
   void plan_head();
@@ -73,14 +76,14 @@ class SuffixTrieWriter {
   uint32_t write_hashed_block(char* block, std::span<const uint32_t> children);
   uint32_t write_direct_block(char* block, std::span<const uint32_t> children) const;
 
-  const SuffixTrieEntries& entries_;
+  SuffixTrieEntries& entries_;
   // The nodes, by their position in the table. The parents are needed only to gather the children.
-  std::vector<uint32_t> parents_;
-  std::vector<char16_t> characters_;
-  std::vector<uint32_t> lists_;
-  std::vector<uint32_t> node_of_line_;
-  std::vector<uint32_t> children_;     // Grouped by parent, each group ascending by character.
-  std::vector<uint32_t> first_child_;  // Where each node's group begins, and the last one ends.
+  support::fresh_vector<uint32_t> parents_;
+  support::fresh_vector<char16_t> characters_;
+  support::fresh_vector<uint32_t> lists_;
+  support::fresh_vector<uint32_t> node_of_line_;
+  support::fresh_vector<uint32_t> children_;     // Grouped by parent, each ascending by character.
+  support::fresh_vector<uint32_t> first_child_;  // Where each node's group begins, and the last ends.
   std::vector<uint32_t> buckets_;      // Work space for one hashed block.
   uint32_t key_count_ = 0;             // Of distinct keys.
   uint32_t top_count_ = 1;             // Of the nodes in the top part.
