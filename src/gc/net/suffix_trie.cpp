@@ -45,23 +45,15 @@ int status_of(Operation operation) {
 
 class SuffixTrie {
  public:
-  // The lines are those of support::split_tokens with `skip_empty`, each cut to its first 4095
-  // bytes before it is trimmed; they are taken one by one, without gathering them first.
+  // A line is cut to its first 4095 bytes before it is trimmed.
   bool load(std::string_view text) {
     if (written_) return false;
-    const size_t line_count = std::ranges::count(text, '\n') + 1;
     if (entries_.values.empty()) {
-      entries_.values.reserve(line_count);
+      entries_.values.reserve(std::ranges::count(text, '\n') + 1);
       entries_.keys.reserve(text.size() / 4);  // Enough for Chinese words in a named list.
     }
-    for (size_t start = 0; start < text.size();) {
-      const size_t end = std::min(text.find('\n', start), text.size());
-      const std::string_view line =
-          support::trimmed(text.substr(start, std::min(end - start, longest_line)));
-      if (!line.empty() && !add_line(line)) return false;
-      start = end + 1;
-    }
-    return true;
+    return support::for_each_token(text, '\n', longest_line,
+                                   [this](std::string_view line) { return add_line(line); });
   }
 
   // `allocate` is given the size of the image, and returns that many zero bytes or null.
