@@ -20,7 +20,8 @@ void compile_dictionary(benchmark::State& state) {
   {
     const peak_memory memory(state);
     for (auto _ : state) {
-      // Fresh pages are much of the cost, and malloc would spare only the small sizes from paying it.
+      // Fresh pages are much of the cost, and malloc would spare only the small sizes from paying
+      // it.
       state.PauseTiming();
       malloc_trim(0);
       state.ResumeTiming();

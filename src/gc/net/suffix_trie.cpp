@@ -177,12 +177,14 @@ TrieOutcome append_suffix_trie(const std::string& lines, std::string& out) {
     out.resize(out.size() + bytes);
     return &out[out.size() - bytes];
   };
-  return build_image(lines.c_str(), [] {}, extend);
+  return build_image(
+      lines.c_str(), [] {}, extend);
 }
 
 TrieOutcome build_suffix_trie(support::fresh_string&& lines,
                               const std::function<char*(size_t)>& allocate) {
-  return build_image(lines.c_str(), [&] { support::fresh_string().swap(lines); }, allocate);
+  return build_image(
+      lines.c_str(), [&] { support::fresh_string().swap(lines); }, allocate);
 }
 
 }  // namespace gc

@@ -25,7 +25,8 @@ struct SuffixTrieEntries {
 };
 
 // Made for one image. It uses the entries up: their keys once it has made its nodes, their values
-// once it has written their lists. So the memory of each goes as soon as the image can do without it.
+// once it has written their lists. So the memory of each goes as soon as the image can do without
+// it.
 class SuffixTrieWriter {
  public:
   // Lays the image out. Throws std::bad_alloc.
@@ -43,8 +44,8 @@ class SuffixTrieWriter {
   static bool is_empty_image(const char* image);
 
  private:
-  // A node's value list: first the number of lines whose key ends there, then the offset of its list
-  // in the image with this bit set, while the lists are written.
+  // A node's value list: first the number of lines whose key ends there, then the offset of its
+  // list in the image with this bit set, while the lists are written.
   static constexpr uint32_t list_placed = 0x80000000;
 
   // A key on its way down the trie.
@@ -82,11 +83,12 @@ class SuffixTrieWriter {
   support::fresh_vector<char16_t> characters_;
   support::fresh_vector<uint32_t> lists_;
   support::fresh_vector<uint32_t> node_of_line_;
-  support::fresh_vector<uint32_t> children_;     // Grouped by parent, each ascending by character.
-  support::fresh_vector<uint32_t> first_child_;  // Where each node's group begins, and the last ends.
-  std::vector<uint32_t> buckets_;      // Work space for one hashed block.
-  uint32_t key_count_ = 0;             // Of distinct keys.
-  uint32_t top_count_ = 1;             // Of the nodes in the top part.
+  support::fresh_vector<uint32_t> children_;  // Grouped by parent, each ascending by character.
+  support::fresh_vector<uint32_t>
+      first_child_;                // Where each node's group begins, and the last ends.
+  std::vector<uint32_t> buckets_;  // Work space for one hashed block.
+  uint32_t key_count_ = 0;         // Of distinct keys.
+  uint32_t top_count_ = 1;         // Of the nodes in the top part.
   uint64_t top_blocks_size_ = 0;
   SuffixTrieHead head_;
 };
