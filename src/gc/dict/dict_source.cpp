@@ -150,7 +150,7 @@ class DictReader {
       if (count++ == 0) {
         ending = ',' + *source_.list_names.emplace(list_name).first + '\n';
         // Room for the most words that there can be: pages that it does not need stay untouched.
-        const size_t most_words = std::ranges::count(words, '|') + 1;
+        const size_t most_words = support::count_byte(words, '|') + 1;
         source_.entries.reserve(source_.entries.size() + words.size() + most_words * ending.size());
       }
       source_.entries.append(word).append(ending);

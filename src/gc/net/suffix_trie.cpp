@@ -49,7 +49,7 @@ class SuffixTrie {
   bool load(std::string_view text) {
     if (written_) return false;
     if (entries_.values.empty()) {
-      entries_.values.reserve(std::ranges::count(text, '\n') + 1);
+      entries_.values.reserve(support::count_byte(text, '\n') + 1);
       entries_.keys.reserve(text.size() / 4);  // Enough for Chinese words in a named list.
     }
     return support::for_each_token(text, '\n', longest_line,

@@ -65,6 +65,9 @@ void split_tokens(std::string_view text, std::vector<std::string_view>& tokens,
 void split_tokens(std::string_view text, std::vector<std::string>& tokens,
                   std::string_view delimiters, const split_options& options = {});
 
+// How often `byte` occurs. It goes at memchr's pace, several times that of a loop over the bytes.
+size_t count_byte(std::string_view text, char byte);
+
 // Hands `take` the tokens that split_tokens gives with `skip_empty`, for one delimiter and no
 // further options, without gathering them. Stops at a token that `take` refuses, and returns false.
 template <typename Take>
