@@ -86,6 +86,8 @@ void start_up_and_shut_down(benchmark::State& state) {
 }
 BENCHMARK(start_up_and_shut_down)->Unit(benchmark::kMillisecond);
 
+// What a device pays when a contact changes: the whole library from start-up to the image. Ten
+// times the contacts should cost little more than ten times the time, which per_contact shows.
 void start_up_to_image_of_contacts(benchmark::State& state) {
   const std::string text = list_of(&entry_maker::contact, state.range());
   const peak_memory memory(state);
@@ -94,8 +96,11 @@ void start_up_to_image_of_contacts(benchmark::State& state) {
     instance().build("contacts", text);
   }
   state.counters["process_MiB"] = process_mebibytes("VmHWM:");
+  state.counters["per_contact"] =
+      benchmark::Counter(static_cast<double>(state.iterations() * state.range()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(start_up_to_image_of_contacts)->Arg(5'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(start_up_to_image_of_contacts)->Arg(5'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 // What the process has grown by after many rounds, beyond what the first few took.
 template <typename Round>

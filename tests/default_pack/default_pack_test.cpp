@@ -3,9 +3,12 @@
 
 #include <vector>
 
+#include "little_endian.h"
 #include "pres_build/adapters/ttsws_inst.h"
 #include "support/files.h"
 #include "tests/pres_build/readable.h"
+#include "tests/tts/test_engine.h"
+#include "tts/core/runtime/pack_directory.h"
 
 namespace pres {
 namespace {
@@ -72,7 +75,7 @@ TEST_F(DefaultPack, FindsNamesAndLeavesTheirNeighbours) {
   } cases[] = {{"单田芳", "[单田芳]"},
                {"曾国藩", "[曾国藩]"},
                {"欧阳娜娜", "[欧阳娜娜]"},
-               {"張偉", "[张伟]"},
+               {"張偉", "[張偉]"},  // read as 张伟, and given back as written
                {"张伟经理", "[张伟] 经理"},
                {"王经理", "王 经理"},
                {"电力公司王小明", "电力公司 [王小明]"},
@@ -97,8 +100,53 @@ TEST_F(DefaultPack, EveryIdeographHasAReading) {
   EXPECT_LE(unread.size() / 2, unknown_to_unihan) << utf8(unread);
 }
 
+// The tables of other code pages lie past the end, where only texts in those code pages read them.
 TEST_F(DefaultPack, FitsThePageCache) {
-  EXPECT_LE(the_ttsws_param_manager->image.size(), 1U << 20);
+  const std::string_view pack = the_ttsws_param_manager->image;
+  const tts::res_id other_code_pages[] = {tts::gbk_four_byte_table_id, tts::big5_two_byte_table_id,
+                                          tts::big5_extra_table_id};
+  const auto entries = little_endian::load<uint32_t>(&pack[tts::pack_entry_count_offset]);
+  size_t read_by_gbk_texts = 0, others = 0;
+  for (uint32_t i = 0; i < entries; ++i) {
+    const char* entry = &pack[tts::pack_entry_count_offset + 4 + i * tts::pack_entry_size];
+    tts::res_id id;
+    std::copy_n(entry, id.bytes.size(), id.bytes.begin());
+    const size_t end =
+        little_endian::load<uint32_t>(entry + 16) + little_endian::load<uint32_t>(entry + 20);
+    if (std::ranges::find(other_code_pages, id) != std::end(other_code_pages)) {
+      ++others;
+    } else {
+      read_by_gbk_texts = std::max(read_by_gbk_texts, end);
+    }
+  }
+  EXPECT_EQ(others, std::size(other_code_pages));
+  EXPECT_LE(read_by_gbk_texts, 1U << 20);
+}
+
+// The engine as the builder drives it, but for the code page of its input.
+TEST_F(DefaultPack, ReadsBig5AndFourByteFormsAsTheirGbkEquivalents) {
+  tts::test_engine engine(the_ttsws_param_manager->image);
+  const struct {
+    tts::code_page page;
+    std::string_view text, gbk_utf8;
+  } cases[] = {
+      {tts::code_page_big5,
+       "\xA7\xF5\xAD\xF5\xB8\x67\xB2\x7A\xA1\x41\xC0\x73\xB5\xD8"
+       "Tom3",
+       "李哲經理，龍華Tom3"},
+      {tts::code_page_gbk,
+       "\x81\x30\x84\x36"
+       "100",
+       "￥100"},                                                 // ¥, which GBK lacks
+      {tts::code_page_gbk, "\xC0\xEE\x81\x39\xEE\x39", "李　"},  // an ideograph of no table
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(engine.set(tts::tts_param_code_page, tts::code_page_gbk), tts::TTS_OK);
+    const std::string expected = engine.readings(gbk(c.gbk_utf8));
+    ASSERT_EQ(engine.set(tts::tts_param_code_page, c.page), tts::TTS_OK);
+    EXPECT_EQ(engine.readings(c.text), expected) << c.gbk_utf8;
+    EXPECT_NE(expected, "") << c.gbk_utf8;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "default_pack/code_pages.h"
 
+#include "default_pack/stand_ins.h"
 #include "pack_writer/code_tables.h"
 #include "support/text/conversion.h"
 #include "support/text/gbk.h"
@@ -17,9 +18,9 @@ uint16_t syllable_character(std::string_view reading) {
   return static_cast<uint16_t>((0x81 + code / 128) << 8 | code % 128);
 }
 
-// The ideograph itself, its simplified form or its syllable: the first that the engine can read.
-// 0, which the engine takes for a blank, if there is none.
-uint16_t readable_form(const sources& from, char16_t ideograph) {
+// The ideograph itself, its simplified form, its stand-in or its syllable: the first that the
+// engine can read. 0, which the engine takes for a blank, if there is none.
+uint16_t readable_form(const sources& from, const stand_ins& stand_ins, char16_t ideograph) {
   if (const std::string own = gbk_of(ideograph); is_gb2312(own)) return support::gbk_code(own);
 
   const auto [first, last] = from.simplified_forms.equal_range(ideograph);
@@ -27,6 +28,7 @@ uint16_t readable_form(const sources& from, char16_t ideograph) {
     const std::string simple = gbk_of(form->second);
     if (!simple.empty() && is_gb2312(simple)) return support::gbk_code(simple);
   }
+  if (const uint16_t stand_in = stand_ins.of(ideograph)) return stand_in;
   const auto reading = from.ideograph_readings.find(ideograph);
   return reading != from.ideograph_readings.end() ? syllable_character(reading->second) : 0;
 }
@@ -49,19 +51,35 @@ std::map<uint16_t, char16_t> gbk_characters() {
 
 void add_code_tables(const sources& from, pack_writer::pack& to) {
   const std::map<uint16_t, char16_t> characters = gbk_characters();
+  const stand_ins stand_ins(from);
   pack_writer::unicode_to_gbk unified;
   pack_writer::unicode_to_gbk others;
   for (const auto& [code, character] : characters) {
     if (is_unified_ideograph(character)) {
-      unified[character] = readable_form(from, character);
+      unified[character] = readable_form(from, stand_ins, character);
     } else {
       others[character] =
-          is_compatibility_ideograph(character) ? readable_form(from, character) : code;
+          is_compatibility_ideograph(character) ? readable_form(from, stand_ins, character) : code;
     }
   }
   to.add(tts::gbk_two_byte_table_id, pack_writer::two_byte_table(characters))
       .add(tts::unicode_table_ids[0], pack_writer::dense_unicode_table(unified))
       .add(tts::unicode_table_ids[1], pack_writer::sparse_unicode_table(others));
+}
+
+void add_other_code_page_tables(const sources& from, pack_writer::pack& to) {
+  std::map<uint16_t, char16_t> pairs;
+  std::map<uint16_t, char32_t> beyond_16_bits;  // none in code page 950 as it is
+  for (const auto& [code, code_point] : from.big5) {
+    if (code_point <= UINT16_MAX) {
+      pairs[code] = static_cast<char16_t>(code_point);
+    } else {
+      beyond_16_bits[code] = code_point;
+    }
+  }
+  to.add(tts::gbk_four_byte_table_id, pack_writer::four_byte_table(from.four_byte_runs))
+      .add(tts::big5_two_byte_table_id, pack_writer::two_byte_table(pairs))
+      .add(tts::big5_extra_table_id, pack_writer::big5_extra_table(beyond_16_bits));
 }
 
 }  // namespace default_pack

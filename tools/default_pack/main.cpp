@@ -22,11 +22,12 @@ constexpr size_t cache_page_size = 1024;  // Of the cache that the library gives
 std::string make_pack(const sources& from) {
   pack_writer::pack pack = pack_writer::base_pack();
   add_code_tables(from, pack);
-  return pack.add(tts::english_index_id, pack_writer::write_english_dictionary({}).index)
+  pack.add(tts::english_index_id, pack_writer::write_english_dictionary({}).index)
       .add(tts::word_grammar_id, pack_writer::write_word_grammar(name_grammar()))
       .add(tts::mandarin_polyphones_id, pack_writer::write_polyphone_rules(surname_readings(from)))
-      .add(tts::mandarin_table_id, pack_writer::write_character_table(make_lexicon(from)))
-      .bytes(cache_page_size);
+      .add(tts::mandarin_table_id, pack_writer::write_character_table(make_lexicon(from)));
+  add_other_code_page_tables(from, pack);
+  return pack.bytes(cache_page_size);
 }
 
 void write_file(const std::string& path, std::string_view bytes) {

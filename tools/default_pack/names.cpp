@@ -7,7 +7,7 @@
 namespace default_pack {
 namespace {
 
-// The engine knows 'x' and 'k'; the other letters are ones that it gives no meaning.
+// The engine knows 'x', 'k' and 's'; the other letters are ones that it gives no meaning.
 enum name_class : char {
   surname = 'x',
   middle_character = 'a',  // the first of a given name's two
@@ -18,6 +18,7 @@ enum name_class : char {
   before_name = 'c',
   after_name = 't',
   end_of_run = 'k',
+  any_word = 's',  // 8 steps for a word of one character, none for a longer one
 };
 
 // Evidence is a natural logarithm of odds. The engine counts it in whole steps from a neutral
@@ -41,14 +42,24 @@ struct neighbour {
   int weight;
   double evidence;
 };
-constexpr neighbour left_neighbours[] = {{0, neutral_weight, 0}, {before_name, highest_weight, 5}};
+// The grammar takes the best name that begins at a word before it looks at the next word. A rule
+// that passes over one word lets a name that begins there compete, so a weak surname at the end
+// of a firm gives way to a strong one after it: 中国北车王文杰 is 车|王文杰, not 车王文|杰. The
+// name must be clearly the better one, or a name that begins one word earlier would be taken by
+// this rule before its own word is reached.
+constexpr int any_word_weight = neutral_weight + 8;
+constexpr neighbour left_neighbours[] = {
+    {0, neutral_weight, 0}, {before_name, highest_weight, 5}, {any_word, any_word_weight, -3}};
 constexpr neighbour right_neighbours[] = {{0, neutral_weight, 0},
                                           {end_of_run, end_of_run_weight, 3.5},
                                           {after_name, highest_weight, 5.5}};
 
-// The pieces in which a name may arrive, and the share of names with a given name of that length.
-constexpr double short_names = 0.25;
+// The pieces in which a name may arrive, and the share of names with a given name of that length:
+// about a third of names, old or new, have a given name of one character.
+constexpr double short_names = 0.35;
 constexpr double long_names = 1 - short_names;
+// After a surname of two characters, two given names in three have one: 诸葛亮, 欧阳锋.
+constexpr double short_names_after_two = 0.65;
 const struct {
   std::string pieces;
   double share;
@@ -101,7 +112,8 @@ name_model::name_model(const sources& from) : lists_(from.names) {
   }
 }
 
-// Each word counts once, however famous its bearer. "Persons" of two characters are too often none.
+// Each word counts once, however famous its bearer. "Persons" of two characters are too often none,
+// but after a surname of two a given name of one is common: 诸葛亮, 欧阳锋.
 void name_model::count_dictionary(const sources& from) {
   for (const auto& [text, word] : from.words) {
     const size_t split = surname_size(text);
@@ -110,6 +122,9 @@ void name_model::count_dictionary(const sources& from) {
       count_given(middle_, text.substr(split, wide), 1);
       count_given(last_, text.substr(split + wide), 1);
       pair_.count(text.substr(split), 1);
+    } else if (looks_like_name(text, word) && split == 2 * wide && text.size() == 3 * wide) {
+      surname_.count(text.substr(0, split), 1);
+      count_given(last_, text.substr(split), 1);
     } else if (text.size() == 3 * wide && !word.tag.starts_with("nr")) {
       for (size_t i = 0; i < 3; ++i) other_words_[i].count(text.substr(wide * i, wide), 1);
     }
@@ -140,8 +155,9 @@ double name_model::as_given_name(std::string_view text) const {
 double name_model::as_full_name(std::string_view text) const {
   const size_t split = surname_size(text);
   const std::string_view given = text.substr(split);
+  const double short_share = split == 2 * wide ? short_names_after_two : short_names;
   return surname_.probability(text.substr(0, split)) + as_given_name(given) +
-         std::log(given.size() == wide ? short_names : long_names);
+         std::log(given.size() == wide ? short_share : 1 - short_share);
 }
 
 // By its last three characters.

@@ -182,6 +182,33 @@ void read_name_lists(const fs::path& data, name_lists& to) {
   }
 }
 
+void read_given_names(const fs::path& file, std::vector<std::string>& to) {
+  for_each_line(file, 1, [&](fields line) {
+    for (const std::string_view run : line) {
+      const std::string text = support::utf8_to_gbk(run);
+      for (size_t at = 0; at + wide <= text.size(); at += wide) {
+        const std::string character = text.substr(at, wide);
+        require(is_gb2312(character), file, "cannot use " + std::string(run));
+        to.push_back(character);
+      }
+    }
+  });
+}
+
+void read_big5(const fs::path& file, std::map<uint16_t, char32_t>& to) {
+  for_each_line(file, 2, [&](fields line) {
+    to[static_cast<uint16_t>(number_of(line[0], 16))] = number_of(line[1], 16);
+  });
+}
+
+void read_four_byte_runs(const fs::path& file, std::vector<pack_writer::four_byte_run>& to) {
+  for_each_line(file, 2, [&](fields line) {
+    to.push_back({number_of(line[0], 16), number_of(line[1], 16)});
+    require(to.size() == 1 || to.end()[-2].first_index < to.back().first_index, file,
+            "has runs out of order");
+  });
+}
+
 }  // namespace
 
 bool is_gb2312(std::string_view text) {
@@ -206,6 +233,9 @@ sources read_sources(const fs::path& unpacked, const fs::path& data) {
   add_missing_characters(all);
   read_own_readings(data / "speech/readings.txt", all);
   read_name_lists(data, all.names);
+  read_given_names(data / "speech/given_names.txt", all.given_names);
+  read_big5(unpacked / "cp950.txt", all.big5);
+  read_four_byte_runs(unpacked / "gb18030.txt", all.four_byte_runs);
   return all;
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pack_writer/code_tables.h"
 #include "support/text/list_text.h"
 
 namespace default_pack {
@@ -47,6 +48,11 @@ struct sources {
   std::multimap<char16_t, char16_t> simplified_forms;
 
   name_lists names;
+  std::vector<std::string> given_names;  // characters of given names, the most used first
+
+  // What the system's converters make of code page 950, and of the four-byte forms of 936.
+  std::map<uint16_t, char32_t> big5;
+  std::vector<pack_writer::four_byte_run> four_byte_runs;
 };
 
 // Whether the text is nothing but ideographs of GB 2312.

@@ -1,6 +1,8 @@
-# Checks the open data that scripts/setup has installed, and unpacks it into DESTINATION.
+# Checks the open data that scripts/setup has installed, and unpacks it into DESTINATION. With
+# CODE_PAGES, also has that program write what the system's converters make of the code pages.
 #
-#   cmake -DCHECKSUMS=<file> -DDESTINATION=<directory> -P unpack_sources.cmake
+#   cmake -DCHECKSUMS=<file> -DDESTINATION=<directory> [-DCODE_PAGES=<program>]
+#         -P unpack_sources.cmake
 
 set(cache "$ENV{XDG_CACHE_HOME}")
 if(NOT cache)
@@ -46,5 +48,17 @@ foreach(name Unihan_Readings.txt Unihan_Variants.txt)
     refuse(${packed} "scripts/setup, or else apt-get install --reinstall unicode-data")
   endif()
 endforeach()
+
+# The converters come with the C library, whose tables could change from one release to the next.
+if(CODE_PAGES)
+  execute_process(COMMAND ${CODE_PAGES} ${DESTINATION} RESULT_VARIABLE status)
+  foreach(name cp950.txt gb18030.txt)
+    if(NOT status EQUAL 0)
+      refuse(${DESTINATION}/${name} "apt-get install --reinstall libc6")
+    endif()
+    check(${DESTINATION}/${name}
+          "a C library whose converters give the tables that data/speech/sources.sha256 pins")
+  endforeach()
+endif()
 
 file(TOUCH ${DESTINATION}/unpacked)

@@ -59,4 +59,28 @@ std::string two_byte_table(const std::map<uint16_t, char16_t>& code_points) {
   return bytes;
 }
 
+// u32 n, the n first indices, then n bases: a code point is its index plus the base of its run.
+std::string four_byte_table(const std::vector<four_byte_run>& runs) {
+  std::string bytes;
+  append<uint32_t>(bytes, runs.size());
+  for (const four_byte_run& run : runs) append<uint32_t>(bytes, run.first_index);
+  for (const four_byte_run& run : runs) {
+    const uint32_t base = run.first_code_point - run.first_index;  // Modulo 2^32, as it is read.
+    if (run.first_code_point != 0 && base == 0) {
+      throw std::runtime_error("a run of four-byte sequences cannot start at its own code point");
+    }
+    append<uint32_t>(bytes, run.first_code_point != 0 ? base : 0);
+  }
+  return bytes;
+}
+
+// u32 n, n code points, then n keys of two bytes, lead byte first.
+std::string big5_extra_table(const std::map<uint16_t, char32_t>& code_points) {
+  std::string bytes;
+  append<uint32_t>(bytes, code_points.size());
+  for (const auto& [code, code_point] : code_points) append<uint32_t>(bytes, code_point);
+  for (const auto& [code, code_point] : code_points) append_code(bytes, code);
+  return bytes;
+}
+
 }  // namespace pack_writer

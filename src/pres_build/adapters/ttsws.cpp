@@ -72,8 +72,23 @@ int TTSWs::create_engine() {
                .page_size = page_size,
                .page_count = page_count,
                .extra = extra_pages};
-  return static_cast<int>(
+  const auto status = static_cast<int>(
       tts::tts_create(&engine_, work_block_.get(), work_block_size, &results_, &resource_, 1, 0));
+  return status != 0 ? status : set_parameters();
+}
+
+// The engine keeps its settings from one run to the next, and nothing that a run reads changes
+// them, so they are set once for the life of the handle.
+int TTSWs::set_parameters() {
+  constexpr tts::result_callback callback = ttsws_on_result;
+  const std::pair<tts::public_param, uint64_t> parameters[] = {
+      {tts::tts_param_code_page, tts::code_page_gbk},
+      {tts::tts_param_result_callback, reinterpret_cast<uintptr_t>(callback)},
+      {tts::tts_param_reading_form, with_readings_and_tags}};
+  for (const auto& [id, value] : parameters) {
+    if (const auto status = static_cast<int>(tts::tts_set_param(engine_, id, value))) return status;
+  }
+  return 0;
 }
 
 int TTSWs::fini() {
@@ -89,15 +104,6 @@ int TTSWs::fini() {
 
 int TTSWs::run(const char* text) {
   results_.clear();
-  constexpr tts::result_callback callback = ttsws_on_result;
-  const std::pair<tts::public_param, uint64_t> parameters[] = {
-      {tts::tts_param_code_page, tts::code_page_gbk},
-      {tts::tts_param_result_callback, reinterpret_cast<uintptr_t>(callback)},
-      {tts::tts_param_reading_form, with_readings_and_tags}};
-  for (const auto& [id, value] : parameters) {
-    status_ = static_cast<int>(tts::tts_set_param(engine_, id, value));
-    if (status_ != 0) return status_;
-  }
   return status_ = static_cast<int>(tts::tts_process_text(engine_, text, tts::tts_terminated));
 }
 

@@ -55,6 +55,7 @@ class TTSWs {
   using block = std::unique_ptr<void, block_freer>;
 
   int create_engine();
+  int set_parameters();
 
   tts::tts_instance* engine_ = nullptr;
   block work_block_, page_index_, page_area_;

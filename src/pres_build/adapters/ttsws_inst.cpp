@@ -32,6 +32,7 @@ int ttsws_inst::segment(std::string_view text, std::string& segmentation) {
   if (!ready_ || ttsws_segment(*engine_, text, words_, readings_, tags_) != 0) return -1;
   // Only a reading can hold a '/' of its own, and put the lists out of step.
   if (entry_count(readings_) != entry_count(words_)) return -1;
+  given_.restore(text, words_, report_of, engine_.get());
 
   std::string_view words = words_, readings = readings_, tags = tags_;
   while (!words.empty()) {
@@ -42,6 +43,12 @@ int ttsws_inst::segment(std::string_view text, std::string& segmentation) {
     segmentation.append(word).append("/").append(tag).append("/").append(reading).append(";");
   }
   return 0;
+}
+
+std::string ttsws_inst::report_of(void* engine, std::string_view character) {
+  std::string words, readings, tags;
+  ttsws_segment(*static_cast<TTSWs*>(engine), character, words, readings, tags);
+  return words.substr(0, words.find('/'));
 }
 
 int segment_with_pooled_handle(std::string_view text, std::string& segmentation) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "pres_build/adapters/given_characters.h"
 #include "pres_build/adapters/ttsws.h"
 #include "support/counted_singleton.h"
 #include "support/mm_pool.h"
@@ -33,10 +34,12 @@ class ttsws_inst {
   };
 
   void init();
+  static std::string report_of(void* engine, std::string_view character);
 
   std::unique_ptr<TTSWs, finaliser> engine_;
   bool ready_ = false;
   std::string words_, readings_, tags_;
+  given_characters given_;
 };
 
 inline constinit support::counted_singleton<support::mm_pool<ttsws_inst>> g_ttsws_pool;

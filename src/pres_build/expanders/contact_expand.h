@@ -92,6 +92,10 @@ class contact_expand_impl {
   // The forms of a person's name: by itself, or with a title.
   void expand_title(std::string_view person, std::optional<std::string_view> title, text_set& forms,
                     text_set& working) const;
+  // The surname, the given name and the whole name, each followed by the title. A given name of
+  // one character is left out: 欧阳经理 and 欧阳锋经理.
+  void add_title_forms(std::string_view person, std::string_view title, text_set& forms,
+                       text_set& working) const;
   // The forms of what may be a bare name, once a 的 at either end is gone.
   void expand_de_form(std::string_view text, text_set& forms, text_set& working) const;
 
@@ -113,9 +117,6 @@ class contact_expand_impl {
   static bool ends_with(std::string_view text, std::string_view word);
   static bool is_all_double_byte(std::string_view text);
   static void add_to_both(std::string_view text, text_set& forms, text_set& working);
-  // The surname, the given name and the whole name, each followed by the title.
-  static void add_title_forms(std::string_view person, std::string_view title, text_set& forms,
-                              text_set& working);
   // The candidate, and what is left of it without 公司, 分公司 or 子公司.
   static void add_company_forms(std::string_view candidate, text_set& forms, text_set& working);
 
@@ -135,7 +136,10 @@ class contact_expand_impl {
   bool is_listed_title(std::string_view word) const;
   name_parts sort_words(std::string_view name, const seg_items& items) const;
 
+  // What a name of three characters is called besides itself: its given name, or the surname of
+  // two characters that it begins with.
   void add_given_name(std::string_view name, text_set& forms) const;
+  std::optional<std::string_view> double_surname_of(std::string_view name) const;
   bool expand_by_length(std::string_view name, text_set& aliases, text_set& working) const;
   void expand_one_person(std::string_view name, const name_parts& parts, text_set& aliases,
                          text_set& second, text_set& working) const;

@@ -42,30 +42,6 @@ void contact_expand_impl::add_to_both(std::string_view text, text_set& forms, te
   working.emplace(text);
 }
 
-void contact_expand_impl::add_title_forms(std::string_view person, std::string_view title,
-                                          text_set& forms, text_set& working) {
-  const auto add = [&](std::optional<std::string_view> address) {
-    if (address) add_to_both(std::string(*address).append(title), forms, working);
-  };
-  if (person.size() > 4 * wide) return;
-  switch (person.size()) {
-    case 2 * wide:
-      add(first_bytes(person, wide));
-      break;
-    case 3 * wide:
-      add(first_bytes(person, wide));
-      add(last_bytes(person, 2 * wide));
-      break;
-    case 4 * wide:
-      add(first_bytes(person, 2 * wide));
-      add(last_bytes(person, 2 * wide));
-      break;
-    default:
-      add("");
-  }
-  add(person);
-}
-
 void contact_expand_impl::add_company_forms(std::string_view candidate, text_set& forms,
                                             text_set& /*working*/) {
   forms.emplace(candidate);

@@ -62,8 +62,21 @@ bool contact_expand_impl::expand_by_length(std::string_view name, text_set& alia
 }
 
 void contact_expand_impl::add_given_name(std::string_view name, text_set& forms) const {
+  if (const std::optional<std::string_view> surname = double_surname_of(name)) {
+    forms.emplace(*surname);
+    return;
+  }
   const std::optional<std::string_view> given = last_bytes(name, 2 * wide);
   if (given && !family_.contains(*given) && !is_stopword(*given)) forms.emplace(*given);
+}
+
+// 诸葛亮 is 诸葛 and 亮, whose last two characters are nobody's name.
+std::optional<std::string_view> contact_expand_impl::double_surname_of(
+    std::string_view name) const {
+  if (name.size() != 3 * wide) return std::nullopt;
+  const std::optional<std::string_view> surname = first_bytes(name, 2 * wide);
+  if (!surname || !comp_name_.contains(*surname)) return std::nullopt;
+  return surname;
 }
 
 void contact_expand_impl::expand_one_person(std::string_view name, const name_parts& parts,
@@ -119,10 +132,39 @@ void contact_expand_impl::expand_title(std::string_view person,
   }
   add_to_both(person, forms, working);
   if (person.size() == 3 * wide) {
-    if (const auto given = last_bytes(person, 2 * wide)) forms.emplace(*given);
+    const std::optional<std::string_view> surname = double_surname_of(person);
+    if (const auto given = surname ? surname : last_bytes(person, 2 * wide)) forms.emplace(*given);
   } else if (person.size() == 4 * wide) {
     split_four_char_name(person, forms, working);
   }
+}
+
+void contact_expand_impl::add_title_forms(std::string_view person, std::string_view title,
+                                          text_set& forms, text_set& working) const {
+  const auto add = [&](std::optional<std::string_view> address) {
+    if (address) add_to_both(std::string(*address).append(title), forms, working);
+  };
+  if (person.size() > 4 * wide) return;
+  switch (person.size()) {
+    case 2 * wide:
+      add(first_bytes(person, wide));
+      break;
+    case 3 * wide:
+      if (const std::optional<std::string_view> surname = double_surname_of(person)) {
+        add(surname);
+      } else {
+        add(first_bytes(person, wide));
+        add(last_bytes(person, 2 * wide));
+      }
+      break;
+    case 4 * wide:
+      add(first_bytes(person, 2 * wide));
+      add(last_bytes(person, 2 * wide));
+      break;
+    default:
+      add("");
+  }
+  add(person);
 }
 
 void contact_expand_impl::expand_de_form(std::string_view text, text_set& forms,
@@ -157,9 +199,11 @@ void contact_expand_impl::extract_family_wildcard(std::string_view name, text_se
     const std::string_view given = tail.substr(size);
     if (given.size() > wide && !is_stopword(given)) forms.emplace(given);
   };
+  // The end of 北京诸葛亮 is neither 葛亮 nor a 诸 with a given name of two.
+  const bool double_surname = double_surname_of(name.substr(name.size() - 3 * wide)).has_value();
   for (const size_t size : {2 * wide, 3 * wide}) {
     const std::string_view tail = name.substr(name.size() - size);
-    try_surname(tail, family_name_, wide);
+    if (!double_surname) try_surname(tail, family_name_, wide);
     try_surname(tail, comp_name_, 2 * wide);
   }
 }

@@ -32,7 +32,7 @@ class Contacts : public testing::Test {
     const std::pair<const char*, const char*> lists[] = {{"family", "妈妈\n表哥"},
                                                          {"title", "经理\n副主任"},
                                                          {"comp_name", "欧阳"},
-                                                         {"family_name", "张\n王\n李\n陈"},
+                                                         {"family_name", "张\n王\n李\n陈\n欧\n阳"},
                                                          {"stopwords_name", "手机\n办公"},
                                                          {"prefix_name", "老\n小\n同事"},
                                                          {"suffix_name", "先生\n家\nA"}};
@@ -87,6 +87,18 @@ TEST_F(Contacts, BareNamesGoByTheirLength) {
                    {"张王经理", "经理/nn", "张王"},
                    {"张王办公", "办公/v", "张王"},
                    {"张王小明", "fail", ""}});
+}
+
+// Such a name is a surname of two characters and a given name of one, which is never said alone.
+TEST_F(Contacts, ThreeCharactersAfterASurnameOfTwo) {
+  expect_analysis(
+      {{"欧阳锋", "fail", "欧阳"},
+       {"欧阳锋手机", "fail", "欧阳锋 欧阳"},
+       {"欧阳锋经理", "欧阳锋/ngp 经理/n", "欧阳锋 欧阳 欧阳经理 欧阳锋经理"},
+       {"欧阳锋副主任", "欧阳锋/ngp 副主任/n",
+        "欧阳锋 欧阳 欧阳主任 欧阳锋主任 欧阳副主任 欧阳锋副主任"},
+       {"电力局欧阳锋", "电力局/n 欧阳锋/ngp", "欧阳锋 欧阳 电力局欧阳锋 电力局的欧阳锋", "电力局"},
+       {"王欧阳", "fail", "欧阳"}});
 }
 
 TEST_F(Contacts, Stopwords) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstring>
+#include <vector>
 
 #include "gbk_literal.h"
 #include "tests/tts/chinese/chinese_engine.h"
@@ -114,6 +115,21 @@ TEST_F(Sentence, ASegmentCanBeIsolatedAndRestored) {
   access.restore_segment(&sentence, 7, 9);
   EXPECT_EQ(std::memcmp(before.phones, sentence.phones, sizeof before.phones), 0);
   EXPECT_EQ(std::memcmp(before.syllables, sentence.syllables, sizeof before.syllables), 0);
+}
+
+// After the emitter only the body and what a commit carries over are cleared, and that must leave
+// the record as a full clear does. Without syllables there is no commit, and no such shortcut.
+TEST_F(Sentence, AClearAfterACommitLeavesWhatAFullClearLeaves) {
+  const cn_sentence closed = sentence;
+  cnm_clear_committed_sentence(sentence);
+  std::vector<std::byte> cleared(sizeof sentence);
+  std::memcpy(cleared.data(), &sentence, sizeof sentence);
+  sentence = closed;
+  cnm_clear_sentence(sentence);
+  EXPECT_EQ(std::memcmp(cleared.data(), &sentence, sizeof sentence), 0);
+
+  direct_stage other{chinese_pack()};
+  EXPECT_FALSE(cnm_analyse_sentence(other.context(), other.lexicon(), other.sentence(), false));
 }
 
 TEST_F(Sentence, PausesCanBePutBetweenScripts) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "little_endian.h"
 #include "tts/chinese/lexicon/pack_cursor.h"
 #include "tts/chinese/tables/parts_of_speech.h"
 #include "tts/core/runtime/resource_ids.h"
@@ -26,6 +27,12 @@ class unit_reader {
   uint16_t next() { return at(position_++); }
   void skip(size_t count) { position_ += static_cast<uint32_t>(count); }
   uint32_t position() const { return position_; }
+
+  // The units from `first` on in place, when one cached page holds all `count` of them.
+  const uint8_t* in_place(uint32_t first, uint32_t count) const {
+    if (!ctx_.ok() || count == 0) return nullptr;
+    return pack_cached_bytes(*stream_.file, stream_.base + 2 * first, 2 * uint64_t{count});
+  }
 
  private:
   tts_context& ctx_;
@@ -100,8 +107,22 @@ struct word_list {
   uint32_t size = 0;
 };
 
+// A word list that a cached page holds, read as memory. An entry that runs past the list, which
+// only damaged data has, is read on from the table.
+struct units_in_place {
+  const unit_reader& table;
+  const uint8_t* bytes;
+  word_list list;
+
+  uint16_t at(uint32_t position) const {
+    if (position - list.first >= list.size) return table.at(position);
+    return little_endian::load<uint16_t>(bytes + 2 * (position - list.first));
+  }
+};
+
 // Compares the characters after the first of a word with those of the entry at `head`.
-int compare_with_entry(const unit_reader& units, uint32_t head, std::string_view word) {
+template <typename Units>
+int compare_with_entry(const Units& units, uint32_t head, std::string_view word) {
   for (size_t at = 2; at < word.size(); at += 2) {
     const uint16_t unit = units.at(head + static_cast<uint32_t>(at / 2));
     const int difference = gbk_code({&word[at], 2}) - (low_byte(unit) << 8 | unit >> 8);
@@ -110,8 +131,8 @@ int compare_with_entry(const unit_reader& units, uint32_t head, std::string_view
   return 0;
 }
 
-std::optional<uint32_t> str_find_wide_key(const unit_reader& units, word_list list,
-                                          std::string_view word) {
+template <typename Units>
+std::optional<uint32_t> find_in_list(const Units& units, word_list list, std::string_view word) {
   const auto length = static_cast<uint32_t>(word.size() / 2);
   uint32_t low = list.first;
   uint32_t high = list.first + list.size;
@@ -128,6 +149,15 @@ std::optional<uint32_t> str_find_wide_key(const unit_reader& units, word_list li
     }
   }
   return std::nullopt;
+}
+
+// Nearly every list lies in one page, and is then searched without a read for each unit.
+std::optional<uint32_t> str_find_wide_key(const unit_reader& units, word_list list,
+                                          std::string_view word) {
+  if (const uint8_t* bytes = units.in_place(list.first, list.size)) {
+    return find_in_list(units_in_place{units, bytes, list}, list, word);
+  }
+  return find_in_list(units, list, word);
 }
 
 int8_t structure_code(size_t length, uint16_t head) {

@@ -127,23 +127,25 @@ void cnm_end_segment(tts_context& ctx, cn_lexicon& lexicon, cn_word_area& area, 
                                          static_cast<uint16_t>(area.syllable_count - first)};
 }
 
-void cnm_analyse_sentence(tts_context& ctx, cn_lexicon& lexicon, cn_sentence& sentence,
+bool cnm_analyse_sentence(tts_context& ctx, cn_lexicon& lexicon, cn_sentence& sentence,
                           bool specified_prosody) {
   cn_word_area& area = sentence.area;
   cnm_end_segment(ctx, lexicon, area, lexicon.mode);
   const uint8_t segment_count = std::exchange(area.segment_count, 0);
-  if (area.syllable_count == 0) return;
+  if (area.syllable_count == 0) return false;
 
   for (area.current_segment = 0; area.current_segment < segment_count && ctx.ok();
        ++area.current_segment) {
     analyse_segment(ctx, lexicon, area, specified_prosody);
   }
-  if (!ctx.ok()) return;
+  if (!ctx.ok()) return false;
 
   const size_t last_marked = specified_prosody ? area.syllable_count : 0;
   for (size_t at = 0; at <= last_marked; ++at) set_marked_level(area, at);
   cnlex_tone_rules(ctx, lexicon, area);
-  if (ctx.ok()) cnm_commit_word_area(sentence, specified_prosody);
+  if (!ctx.ok()) return false;
+  cnm_commit_word_area(sentence, specified_prosody);
+  return true;
 }
 
 }  // namespace tts

@@ -15,8 +15,9 @@ void cnm_end_run(tts_context& ctx, cn_lexicon& lexicon, cn_word_area& area);
 void cnm_end_segment(tts_context& ctx, cn_lexicon& lexicon, cn_word_area& area, uint8_t mode);
 
 // Settles the tags, readings and boundaries of what the word area holds, and commits it. With
-// `specified_prosody` only the marks in the text make boundaries.
-void cnm_analyse_sentence(tts_context& ctx, cn_lexicon& lexicon, cn_sentence& sentence,
+// `specified_prosody` only the marks in the text make boundaries. Answers whether it committed:
+// not when the area has no syllables, nor after a failure.
+bool cnm_analyse_sentence(tts_context& ctx, cn_lexicon& lexicon, cn_sentence& sentence,
                           bool specified_prosody);
 
 }  // namespace tts

@@ -82,7 +82,8 @@ size_t commit_phones(cn_sentence& sentence, size_t at, size_t phone) {
   return phone;
 }
 
-// What the next pieces need to know outlives the commit.
+// What the next pieces need to know outlives the commit. cnm_clear_committed_sentence relies on
+// the area holding nothing else.
 void restart_word_area(cn_sentence& sentence) {
   cn_word_area& area = sentence.area;
   const uint16_t next_flags = area.flags[area.syllable_count];

@@ -3,12 +3,29 @@
 
 namespace tts {
 
-void cnm_clear_sentence(cn_sentence& sentence) {
+namespace {
+
+void clear_body(cn_sentence& sentence) {
   static_cast<cn_sentence_body&>(sentence) = {};
-  sentence.area = {};
   sentence.syllable_count = cn_margin;
   sentence.phone_count = cn_margin;
   cnm_place_word_area(sentence);
+}
+
+}  // namespace
+
+void cnm_clear_sentence(cn_sentence& sentence) {
+  sentence.area = {};
+  clear_body(sentence);
+}
+
+// The area is half of the record, and a commit has emptied it but for these.
+void cnm_clear_committed_sentence(cn_sentence& sentence) {
+  cn_word_area& area = sentence.area;
+  area.flags[0] = 0;
+  area.segment_kind = 0;
+  area.last_piece_kind = 0;
+  clear_body(sentence);
 }
 
 void cnm_place_word_area(cn_sentence& sentence) {

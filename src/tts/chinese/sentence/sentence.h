@@ -177,6 +177,10 @@ inline bool cnm_is_empty(const cn_sentence& sentence) {
 // Empties the sentence and its word area. The saved level and `number_added` stay.
 void cnm_clear_sentence(cn_sentence& sentence);
 
+// The same for a sentence whose word area has been committed and not written since, as after the
+// emitter: of the area only what the commit carries over to the next piece is cleared.
+void cnm_clear_committed_sentence(cn_sentence& sentence);
+
 // Points the word area at the end of what is committed, and tells it how much room is left there.
 void cnm_place_word_area(cn_sentence& sentence);
 

@@ -133,7 +133,8 @@ cn_processor* cnm_create_processor(tts_context& ctx, cn_module& module) {
 void cnm_run_sentence(tts_context& ctx, cn_processor& processor) {
   cn_sentence& sentence = *processor.sentence;
   if (cnm_is_empty(sentence)) return;
-  cnm_analyse_sentence(ctx, processor.lexicon, sentence, processor.module->specified_prosody);
+  const bool committed =
+      cnm_analyse_sentence(ctx, processor.lexicon, sentence, processor.module->specified_prosody);
   if (!ctx.ok()) return;
 
   cnm_close_sentence(sentence);
@@ -144,7 +145,12 @@ void cnm_run_sentence(tts_context& ctx, cn_processor& processor) {
       !cnm_match_sentence_prompt(ctx, processor.prompts, *processor.module, sentence) && ctx.ok()) {
     emit(ctx, processor);
   }
-  cnm_clear_sentence(sentence);
+  // The emitter only reads the sentence, so after a commit the word area is as that left it.
+  if (committed) {
+    cnm_clear_committed_sentence(sentence);
+  } else {
+    cnm_clear_sentence(sentence);
+  }
 }
 
 }  // namespace tts
