@@ -2,27 +2,25 @@
 
 #include <sys/mman.h>
 
-#include <cstdlib>
+#include <cstring>
 #include <new>
 
 namespace support {
 
+// Small blocks go through operator new, as all else does, so that a program that replaces it sees
+// them too.
 void* allocate_fresh_pages(size_t size) {
-  void* block = nullptr;
-  if (size < fresh_pages_threshold) {
-    block = std::calloc(size != 0 ? size : 1, 1);
-  } else {
-    block = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (block == MAP_FAILED) block = nullptr;
-  }
-  if (block == nullptr) throw std::bad_alloc();
+  if (size < fresh_pages_threshold) return std::memset(::operator new(size), 0, size);
+  void* const block =
+      mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (block == MAP_FAILED) throw std::bad_alloc();
   return block;
 }
 
 void free_fresh_pages(void* block, size_t size) noexcept {
   if (block == nullptr) return;
   if (size < fresh_pages_threshold) {
-    std::free(block);
+    ::operator delete(block);
   } else {
     munmap(block, size);
   }
