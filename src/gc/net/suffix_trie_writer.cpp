@@ -25,6 +25,7 @@ constexpr uint32_t root = 0;
 constexpr int top_depth = 3;
 constexpr size_t longest_list = 7;
 constexpr size_t fewest_direct_children = 1000;
+constexpr char16_t more_ahead = overflow_key;  // Which no key holds.
 
 BlockKind block_kind(uint32_t position, size_t children) {
   if (children <= longest_list) return list_block;
@@ -108,11 +109,14 @@ void SuffixTrieWriter::add_keys() {
 }
 
 // The keys are read in line order, but the descents reach them in the order of the nodes: so each
-// descent carries the next few characters of its key, and goes back to the key every fourth level.
+// descent carries the next few characters of its key, and goes back to the key only for a long one.
+// Up to four characters are carried; of a key that goes on beyond them, three and `more_ahead`.
 uint64_t SuffixTrieWriter::characters_ahead(uint32_t unit) const {
+  constexpr int carried = 4;
   uint64_t ahead = 0;
-  for (int shift = 0; shift < 64 && entries_.keys[unit] != 0; shift += 16, ++unit) {
-    ahead |= uint64_t{entries_.keys[unit]} << shift;
+  for (int slot = 0; slot < carried && entries_.keys[unit] != 0; ++slot, ++unit) {
+    const bool more = slot == carried - 1 && entries_.keys[unit + 1] != 0;
+    ahead |= uint64_t{more ? more_ahead : entries_.keys[unit]} << (16 * slot);
   }
   return ahead;
 }
@@ -120,7 +124,6 @@ uint64_t SuffixTrieWriter::characters_ahead(uint32_t unit) const {
 // Takes every key one character down, to `depth`, and keeps those that go further.
 void SuffixTrieWriter::add_level(support::fresh_vector<Descent>& descents, uint32_t depth,
                                  const support::fresh_vector<uint32_t>& key_starts) {
-  constexpr uint32_t characters_carried = 4;
   size_t kept = 0;
   for (const Descent descent : descents) {
     const char16_t character = descent.character();
@@ -130,9 +133,10 @@ void SuffixTrieWriter::add_level(support::fresh_vector<Descent>& descents, uint3
       lists_.push_back(0);
     }
     const uint32_t node = characters_.size() - 1;
-    const uint64_t ahead = depth % characters_carried != 0
-                               ? descent.ahead >> 16
-                               : characters_ahead(key_starts[descent.line] + depth);
+    uint64_t ahead = descent.ahead >> 16;
+    if (static_cast<char16_t>(ahead) == more_ahead) {
+      ahead = characters_ahead(key_starts[descent.line] + depth);
+    }
     if (ahead != 0) {
       descents[kept++] = {descent.line, node, ahead};
     } else {

@@ -52,7 +52,7 @@ class SuffixTrieWriter {
   struct Descent {
     uint32_t line;
     uint32_t node;   // Where it has got to.
-    uint64_t ahead;  // Its next characters, up to four, the one it takes next in the low bits.
+    uint64_t ahead;  // Its next characters, the one that it takes next in the low bits.
 
     char16_t character() const { return static_cast<char16_t>(ahead); }
   };
