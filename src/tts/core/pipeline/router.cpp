@@ -194,12 +194,16 @@ std::optional<uint8_t> target_of(tts_context& ctx, piece_router& router, piece_k
   }
 }
 
+void disable_l3(tts_context& ctx, piece_router& router) {
+  if (!router.l3_disabled) param_set(ctx, *router.params, &param::disable_l3, param_on);
+}
+
 void switch_to(tts_context& ctx, piece_router& router, uint8_t target) {
   const uint8_t previous = router.active;
   if (target == previous) return;
   router_flush(ctx, router);
   if (ctx.ok() && previous != no_stage && previous != router.chosen.inline_tag) {
-    param_set(ctx, *router.params, &param::disable_l3, param_on);
+    disable_l3(ctx, router);
   }
   if (!ctx.ok() || target == no_stage) return;
   router.active = target;
@@ -222,6 +226,8 @@ void router_on_param_changed(tts_context&, void* owner, const param_name* name, 
     router.must_resolve = true;
   } else if (name == &param::read_punctuation) {
     router.read_punctuation = value != 0;
+  } else if (name == &param::disable_l3) {
+    router.l3_disabled = value != 0;
   }
 }
 
@@ -248,7 +254,7 @@ void router_free(tts_context& ctx, piece_router& router) {
 }
 
 void router_reset(tts_context& ctx, piece_router& router) {
-  param_set(ctx, *router.params, &param::disable_l3, param_on);
+  disable_l3(ctx, router);
   router.active = no_stage;
 }
 

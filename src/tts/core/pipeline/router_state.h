@@ -42,6 +42,8 @@ struct piece_router {
   uint8_t user_mode = 0;
   bool prosody_marks = false;
   bool read_punctuation = false;
+  // "disable L3" as last broadcast. No listener acts on it, so it is only sent when it changes.
+  bool l3_disabled = false;
 };
 
 }  // namespace tts
