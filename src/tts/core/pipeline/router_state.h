@@ -36,6 +36,7 @@ struct piece_router {
   bool range_opened_stage = false;
   uint32_t range_in_use = 0;
   std::span<std::byte> work_block;
+  const stage* block_writer = nullptr;  // the last stage reset that may write the work block
 
   uint8_t language = language_code::chinese;
   uint32_t text_range = 0;
