@@ -312,7 +312,10 @@ class word_merger {
   const cn_lexicon& lexicon_;
   cn_word_area& area_;
   size_t count_ = 0;
-  word words_[most_words + 1];
+  // Only the words of the run and the end after them are written, and nothing reads further.
+  union {
+    word words_[most_words + 1];
+  };
 };
 
 }  // namespace
