@@ -1,6 +1,7 @@
 #include "support/text/strings.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "gbk_literal.h"
@@ -119,8 +120,12 @@ std::string replace_all(std::string_view text, std::string_view pattern,
 
 void remove_ascii_chars(std::string& text, std::string_view set, bool controls) {
   if (set.empty()) return;
+  // A bit for each byte value, so that a byte of the text costs one test however long the set is.
+  uint64_t listed[4] = {};
+  for (const char c : set) listed[static_cast<uint8_t>(c) >> 6] |= uint64_t{1} << (c & 63);
   std::erase_if(text, [&](char c) {
-    return (controls && is_control(c)) || std::ranges::find(set, c) != set.end();
+    const auto byte = static_cast<uint8_t>(c);
+    return (controls && is_control(c)) || (listed[byte >> 6] >> (byte & 63) & 1) != 0;
   });
 }
 
