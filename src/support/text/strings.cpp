@@ -129,11 +129,13 @@ void remove_ascii_chars(std::string& text, std::string_view set, bool controls) 
   });
 }
 
+// The items are taken as split_tokens would give them, without a list of them.
 std::string strip_seg_middle(std::string_view text) {
-  std::vector<std::string_view> items;
-  split_tokens(text, items, ";");
+  constexpr size_t longest_item = split_options{}.max_token;
   std::string result;
-  for (const std::string_view item : items) {
+  for (size_t start = 0, end = 0; start < text.size(); start = end + 1) {
+    end = std::min(text.find(';', start), text.size());
+    const std::string_view item = trimmed(text.substr(start, std::min(end - start, longest_item)));
     const size_t tag = item.find('/');
     const size_t reading = tag == item.npos ? tag : item.find('/', tag + 1);
     if (reading != item.npos)
