@@ -2,8 +2,11 @@
 #pragma once
 
 #include <random>
+#include <set>
 #include <string>
+#include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include "support/text/conversion.h"
 
@@ -23,4 +26,32 @@ inline std::string word_union(size_t count) {
     if (seen.insert(word).second) words += (words.empty() ? "" : "|") + word;
   }
   return words;
+}
+
+// The words of a union.
+inline std::vector<std::string_view> split_union(std::string_view words) {
+  std::vector<std::string_view> list;
+  for (size_t bar; (bar = words.find('|')) != std::string_view::npos;
+       words.remove_prefix(bar + 1)) {
+    list.push_back(words.substr(0, bar));
+  }
+  list.push_back(words);
+  return list;
+}
+
+using WordSequence = std::vector<std::string_view>;
+
+// Distinct sequences of two to four words from the vocabulary. With many sequences to few words,
+// most sequences share their first words with others.
+inline std::vector<WordSequence> word_sequences(const std::vector<std::string_view>& vocabulary,
+                                                size_t count) {
+  std::mt19937 random(2);
+  std::set<WordSequence> seen;
+  std::vector<WordSequence> list;
+  while (list.size() < count) {
+    WordSequence sequence(2 + random() % 3);
+    for (std::string_view& word : sequence) word = vocabulary[random() % vocabulary.size()];
+    if (seen.insert(sequence).second) list.push_back(sequence);
+  }
+  return list;
 }

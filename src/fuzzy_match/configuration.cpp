@@ -49,16 +49,67 @@ int apply_setting(const TiXmlElement& setting, const std::string& directory,
   return ok;
 }
 
+// Where `text` from `at` holds `mark`, the position just past it; otherwise the end of the text.
+size_t past(std::string_view text, size_t at, std::string_view mark) {
+  const size_t found = text.find(mark, at);
+  return found == std::string_view::npos ? text.size() : found + mark.size();
+}
+
+// Past the '>' that closes the tag that opens at `at`. A quoted attribute value may hold a '>'.
+size_t past_tag(std::string_view text, size_t at, bool& closes_itself) {
+  char quote = '\0';
+  char previous = '\0';
+  for (size_t k = at + 1; k < text.size(); ++k) {
+    const char c = text[k];
+    if (quote != '\0') {
+      if (c == quote) quote = '\0';
+    } else if ((c == '"' || c == '\'') && previous == '=') {
+      quote = c;
+    } else if (c == '>') {
+      closes_itself = previous == '/';
+      return k + 1;
+    }
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') previous = c;
+  }
+  return text.size();
+}
+
+// How deep the elements of the text nest, read the way the parser reads them: comments, CDATA and
+// declarations hold no elements, and an element that closes itself or a closing tag opens none.
+// Where the two readings could differ the count is the higher, which only refuses more.
+size_t nesting_depth(std::string_view text) {
+  size_t depth = 0;
+  size_t deepest = 0;
+  for (size_t at = text.find('<'); at < text.size(); at = text.find('<', at)) {
+    const std::string_view rest = text.substr(at);
+    if (rest.starts_with("<!--")) {
+      at = past(text, at + 4, "-->");
+    } else if (rest.starts_with("<![CDATA[")) {
+      at = past(text, at + 9, "]]>");
+    } else if (rest.starts_with("<!") || rest.starts_with("<?")) {
+      at = past(text, at, ">");
+    } else if (rest.starts_with("</")) {
+      if (depth > 0) --depth;
+      at = past(text, at, ">");
+    } else {
+      bool closes_itself = false;
+      at = past_tag(text, at, closes_itself);
+      if (!closes_itself) deepest = std::max(deepest, ++depth);
+    }
+  }
+  return deepest;
+}
+
 // TinyXML trusts its text in two ways. It steps over a whole UTF-8 sequence even where the text
-// ends inside one, and it recurses once for each open element.
+// ends inside one, and it recurses once for each open element. A configuration nests three deep.
 bool parse_file(const std::string& path, TiXmlDocument& document) {
   constexpr size_t longest_sequence = 4;
-  constexpr int most_tags = 2000;
+  constexpr size_t deepest_nesting = 256;
   const File file(std::fopen(path.c_str(), "rb"));
   if (!file) return false;
   std::string text;
   for (int byte = 0; (byte = std::getc(file.get())) != EOF;) text += static_cast<char>(byte);
-  if (std::ranges::count(text, '<') > most_tags) return false;
+  if (nesting_depth(text) > deepest_nesting) return false;
   document.Parse(text.append(longest_sequence, '\0').c_str());
   return !document.Error() && document.RootElement() != nullptr;
 }

@@ -17,6 +17,7 @@ constexpr size_t head_words = 5;
 constexpr size_t words_per_item = 4;
 constexpr size_t pool_alignment = 16;
 constexpr uint32_t one_occurrence = 1U << posting_item_bits;
+constexpr uint64_t largest_image = std::numeric_limits<int32_t>::max();  // What we build, at most.
 
 using TextField = std::string_view IndexItem::*;
 
@@ -141,6 +142,12 @@ class StreamReader {
     return little_endian::load<uint32_t>(&image_[image_.size() - word_size]);
   }
 
+  // The k-th word read so far, or 0 when fewer have arrived.
+  uint32_t word_at(size_t k) const {
+    if (image_.size() < word_size * (k + 1)) return 0;
+    return little_endian::load<uint32_t>(&image_[word_size * k]);
+  }
+
   std::string take_image() { return std::move(image_); }
 
  private:
@@ -148,6 +155,12 @@ class StreamReader {
   std::string image_;
   bool ended_ = false;
 };
+
+// W = L + P + X + Y, in a form that cannot wrap.
+bool head_adds_up(uint32_t total, uint32_t lists, uint32_t postings, uint32_t extra_offsets,
+                  uint32_t extra_data) {
+  return total == uint64_t{lists} + postings + extra_offsets + extra_data;
+}
 
 bool rises_to_at_most(Words offsets, size_t limit) {
   for (size_t k = offsets.size(); k-- > 0; limit = offsets[k]) {
@@ -173,7 +186,7 @@ int FuzzyIndex::build(const IndexItems& source, size_t vocabulary) {
   const uint64_t size =
       word_size * (head_words + vocabulary + postings + 1 + words_per_item * source.items.size()) +
       forms_size + texts_size;
-  if (size > std::numeric_limits<int32_t>::max()) return failed;
+  if (size > largest_image) return failed;
 
   std::string image(size, '\0');
   ImageWriter writer(source, image);
@@ -195,10 +208,20 @@ int FuzzyIndex::write(std::ostream& output) const {
 
 int FuzzyIndex::attach(std::string_view image) { return adopt(std::string(image)); }
 
+// The counts are tested as soon as they have arrived, so that a damaged stream, or one without
+// end, is not read on for gigabytes first.
 int FuzzyIndex::read(std::FILE* stream) {
   StreamReader reader(stream);
-  const uint64_t list_words = reader.words(1);
-  const uint32_t items = reader.words(head_words - 1 + list_words + 1);
+  reader.words(head_words);
+  const uint32_t list_words = reader.word_at(0);
+  const uint64_t head_size = word_size * (head_words + uint64_t{list_words} + 1);
+  if (!head_adds_up(list_words, reader.word_at(1), reader.word_at(2), reader.word_at(3),
+                    reader.word_at(4)) ||
+      head_size > largest_image) {
+    return refuse();
+  }
+  const uint32_t items = reader.words(uint64_t{list_words} + 1);
+  if (head_size + uint64_t{items} * words_per_item * word_size > largest_image) return refuse();
   reader.bytes(reader.words(items));  // The forms.
   reader.bytes(reader.words(items));  // The texts.
   reader.words(uint64_t{items} * 2);
@@ -208,6 +231,10 @@ int FuzzyIndex::read(std::FILE* stream) {
 int FuzzyIndex::adopt(std::string image) {
   image_ = std::move(image);
   if (sections_.find_in(image_) && sections_.consistent()) return ok;
+  return refuse();
+}
+
+int FuzzyIndex::refuse() {
   image_.clear();
   sections_ = {};
   return bad_index_image;
@@ -216,7 +243,7 @@ int FuzzyIndex::adopt(std::string image) {
 bool FuzzyIndex::Sections::find_in(std::string_view image) {
   ImageReader reader(image);
   const Words head = reader.words(head_words);
-  if (head.size() == 0 || head[0] != uint64_t{head[1]} + head[2] + head[3] + head[4]) return false;
+  if (head.size() == 0 || !head_adds_up(head[0], head[1], head[2], head[3], head[4])) return false;
   list_starts = reader.words(head[1]);
   postings = reader.words(head[2]);
   extra_offsets = reader.words(head[3]);

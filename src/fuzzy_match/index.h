@@ -107,6 +107,7 @@ class FuzzyIndex {
   };
 
   int adopt(std::string image);
+  int refuse();  // Empties the index, and gives bad_index_image.
 
   std::string image_;
   Sections sections_;

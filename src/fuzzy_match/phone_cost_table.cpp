@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "fuzzy_match/fuzzy_match.h"
+#include "fuzzy_match/phone_item.h"
 #include "fuzzy_match/text.h"
 #include "little_endian.h"
 
@@ -20,16 +21,23 @@ constexpr float default_gap_cost = 7;
 constexpr float default_cost = 10;
 
 constexpr size_t max_line_size = 5119;
-constexpr size_t max_names = (max_line_size + 1) / 2;  // As many as a header line can hold.
 constexpr size_t max_binary_name_size = 199;
 
-void read_header(const Fields& fields, PhoneMap& phone_map, PhoneList& phone_list) {
+// The codes above the phones belong to the full-width digits and letters, so a table may name no
+// more phones than that; a longer one would give two sounds one posting list.
+constexpr size_t max_names = last_phone + 2;  // With the gap.
+
+enum class Outcome { complete, unknown_row, too_many_phones };
+
+Outcome read_header(const Fields& fields, PhoneMap& phone_map, PhoneList& phone_list) {
   int id = gap_id;
   for (const std::string_view name : fields) {
+    if (name != gap_name && id > last_phone) return Outcome::too_many_phones;
     phone_map.emplace(name, name == gap_name ? gap_id : id);
     if (name != gap_name) phone_list.emplace_back(name);
     ++id;
   }
+  return Outcome::complete;
 }
 
 bool read_row(const Fields& fields, const PhoneMap& phone_map, PairCosts& costs) {
@@ -43,19 +51,21 @@ bool read_row(const Fields& fields, const PhoneMap& phone_map, PairCosts& costs)
   return true;
 }
 
-bool read_lines(const std::vector<std::string>& lines, PhoneMap& phone_map, PhoneList& phone_list,
-                PairCosts& costs) {
+Outcome read_lines(const std::vector<std::string>& lines, PhoneMap& phone_map,
+                   PhoneList& phone_list, PairCosts& costs) {
   for (const std::string& line : lines) {
     Fields fields;
     split_by(line, fields, " ");
     if (fields.empty()) continue;
     if (phone_map.empty()) {
-      read_header(fields, phone_map, phone_list);
+      if (read_header(fields, phone_map, phone_list) != Outcome::complete) {
+        return Outcome::too_many_phones;
+      }
     } else if (!read_row(fields, phone_map, costs)) {
-      return false;
+      return Outcome::unknown_row;
     }
   }
-  return true;
+  return Outcome::complete;
 }
 
 std::optional<size_t> cell_of(int a, int b, size_t names) {
@@ -111,7 +121,10 @@ int PhoneCostTable::load(const char* path, PhoneMap& phone_map, PhoneList& phone
   PhoneMap new_map = phone_map;
   PhoneList new_list = phone_list;
   PairCosts new_costs = pair_costs_;
-  const bool complete = read_lines(*lines, new_map, new_list, new_costs);
+  const Outcome outcome = read_lines(*lines, new_map, new_list, new_costs);
+  // A table with too many phones is not taken at all; an unknown row keeps the names of its header.
+  if (outcome == Outcome::too_many_phones) return bad_phone_costs;
+  const bool complete = outcome == Outcome::complete;
   if (complete) {
     matrix_ = matrix_of(new_costs, new_map.size());
     loaded_ = new_map.size();

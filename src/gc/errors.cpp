@@ -23,6 +23,8 @@ std::string describe(int code) {
   return entry != nullptr ? with_severity(*entry, entry->title) : unknown_error(code);
 }
 
+}  // namespace
+
 // The format is chosen at run time, where no compiler can check it against the arguments. So they
 // arrive as texts, and a missing one leaves a gap.
 std::string fill_in(std::string_view format, std::initializer_list<ErrorArgument> arguments) {
@@ -30,13 +32,12 @@ std::string fill_in(std::string_view format, std::initializer_list<ErrorArgument
   const ErrorArgument* next = arguments.begin();
   for (size_t at = format.find('%'); at != std::string_view::npos; at = format.find('%')) {
     text += format.substr(0, at);
+    if (at + 1 == format.size()) return text;  // A '%' that ends the format names nothing.
     if (next != arguments.end()) text += (next++)->text();
     format.remove_prefix(at + 2);
   }
   return text += format;
 }
-
-}  // namespace
 
 std::string str_printf(const char* format, ...) {
   char text[longest_text + 1] = {};

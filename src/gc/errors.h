@@ -27,6 +27,8 @@ class ErrorArgument {
   std::string text_;
 };
 
+// Each '%' and the byte after it stand for the next argument, whatever that byte is.
+std::string fill_in(std::string_view format, std::initializer_list<ErrorArgument> arguments);
 std::string format_details(int code, std::initializer_list<ErrorArgument> arguments);
 
 // The details of an error, such as "Fatal error: C10015: Cannot open file: /a.lst.". The arguments

@@ -12,52 +12,23 @@ constinit support::log_singleton the_log;
 
 support::log_singleton& log_holder() noexcept { return the_log; }
 
-void log_critical(const char* format, ...) noexcept {
-  if (!the_log.is_open()) return;
-  std::va_list arguments;
-  va_start(arguments, format);
-  the_log.write(support::log_level::critical, format, arguments);
-  va_end(arguments);
-}
+// The same body for every level, as in the support library; the holder makes the difference. A
+// closed holder returns before anything is formatted.
+#define DEFINE_LEVEL_WRITER(writer, level)                       \
+  void writer(const char* format, ...) noexcept {                \
+    std::va_list arguments;                                      \
+    va_start(arguments, format);                                 \
+    the_log.write(support::log_level::level, format, arguments); \
+    va_end(arguments);                                           \
+  }
 
-void log_error(const char* format, ...) noexcept {
-  if (!the_log.is_open()) return;
-  std::va_list arguments;
-  va_start(arguments, format);
-  the_log.write(support::log_level::error, format, arguments);
-  va_end(arguments);
-}
+DEFINE_LEVEL_WRITER(log_critical, critical)
+DEFINE_LEVEL_WRITER(log_error, error)
+DEFINE_LEVEL_WRITER(log_info, info)
+DEFINE_LEVEL_WRITER(log_verbose, verbose)
+DEFINE_LEVEL_WRITER(log_debug, debug)
+DEFINE_LEVEL_WRITER(log_trace, trace)
 
-void log_info(const char* format, ...) noexcept {
-  if (!the_log.is_open()) return;
-  std::va_list arguments;
-  va_start(arguments, format);
-  the_log.write(support::log_level::info, format, arguments);
-  va_end(arguments);
-}
-
-void log_verbose(const char* format, ...) noexcept {
-  if (!the_log.is_open()) return;
-  std::va_list arguments;
-  va_start(arguments, format);
-  the_log.write(support::log_level::verbose, format, arguments);
-  va_end(arguments);
-}
-
-void log_debug(const char* format, ...) noexcept {
-  if (!the_log.is_open()) return;
-  std::va_list arguments;
-  va_start(arguments, format);
-  the_log.write(support::log_level::debug, format, arguments);
-  va_end(arguments);
-}
-
-void log_trace(const char* format, ...) noexcept {
-  if (!the_log.is_open()) return;
-  std::va_list arguments;
-  va_start(arguments, format);
-  the_log.write(support::log_level::trace, format, arguments);
-  va_end(arguments);
-}
+#undef DEFINE_LEVEL_WRITER
 
 }  // namespace gc

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <span>
 
 #include "tests/pres_build/readable.h"
 #include "tests/pres_build/test_host.h"
@@ -28,30 +29,45 @@ class DefaultContacts : public testing::Test {
     return variants;
   }
 
+  // A contact and the variants that it must and must not give.
+  struct contact_case {
+    std::string_view contact;
+    std::vector<std::string_view> holds, lacks;
+  };
+
+  void expect_variants(std::span<const contact_case> cases) const {
+    for (const contact_case& c : cases) {
+      const std::vector<std::string> variants = variants_of(c.contact);
+      for (const std::string_view variant : c.holds) {
+        EXPECT_THAT(variants, testing::Contains(variant)) << c.contact;
+      }
+      for (const std::string_view variant : c.lacks) {
+        EXPECT_THAT(variants, testing::Not(testing::Contains(variant))) << c.contact;
+      }
+    }
+  }
+
   scratch_directory device;
   void* instance = nullptr;
 };
 
 // A surname of two characters and a given name of one.
 TEST_F(DefaultContacts, AShortNameAfterALongSurname) {
-  using testing::Contains;
-  using testing::Not;
-  const struct {
-    std::string_view contact;
-    std::vector<std::string_view> holds, lacks;
-  } cases[] = {{"诸葛亮", {"诸葛"}, {"葛亮"}},
-               {"北京电力诸葛亮", {"诸葛亮", "诸葛"}, {"葛亮"}},
-               {"欧阳锋经理", {"欧阳锋", "欧阳", "欧阳经理"}, {"阳锋", "欧经理", "阳锋经理"}},
-               {"上官云老师", {"上官云", "上官", "上官老师"}, {"官云", "上老师", "官云老师"}}};
-  for (const auto& c : cases) {
-    const std::vector<std::string> variants = variants_of(c.contact);
-    for (const std::string_view variant : c.holds) {
-      EXPECT_THAT(variants, Contains(variant)) << c.contact;
-    }
-    for (const std::string_view variant : c.lacks) {
-      EXPECT_THAT(variants, Not(Contains(variant))) << c.contact;
-    }
-  }
+  const contact_case cases[] = {
+      {"诸葛亮", {"诸葛"}, {"葛亮"}},
+      {"北京电力诸葛亮", {"诸葛亮", "诸葛"}, {"葛亮"}},
+      {"欧阳锋经理", {"欧阳锋", "欧阳", "欧阳经理"}, {"阳锋", "欧经理", "阳锋经理"}},
+      {"上官云老师", {"上官云", "上官", "上官老师"}, {"官云", "上老师", "官云老师"}}};
+  expect_variants(cases);
+}
+
+// A name beside a firm that has no word such as 公司 to end it.
+TEST_F(DefaultContacts, ANameAfterAFirmKeepsItsCharacters) {
+  const contact_case cases[] = {{"花旗国际周博", {"周博", "花旗国际"}, {"国际周"}},
+                                {"中国北车王文杰", {"王文杰", "中国北车"}, {"车王文", "中国北"}},
+                                {"中山太郎经理", {"中山太郎", "中山经理"}, {}},
+                                {"电力公司王小明", {"王小明"}, {"司王小"}}};
+  expect_variants(cases);
 }
 
 }  // namespace

@@ -65,6 +65,64 @@ TEST_F(FuzzyConfiguration, FailsWithACodeAndNoHandle) {
   }
 }
 
+TEST_F(FuzzyConfiguration, BoundsTheNestingNotTheNumberOfTags) {
+  const auto repeat = [](std::string_view text, int times) {
+    std::string repeated;
+    while (times-- > 0) repeated += text;
+    return repeated;
+  };
+  const struct {
+    std::string settings;
+    int status;
+  } cases[] = {
+      {repeat("<!-- a note -->", 2100) + "<CostType>2</CostType>", ok},
+      {repeat("<Unknown a='<b>'>1</Unknown><Empty/>", 2100) + "<CostType>2</CostType>", ok},
+      {"<!-- " + repeat("<a>", 300) + " --><![CDATA[" + repeat("<a>", 300) +
+           "]]><CostType>2</CostType>",
+       ok},
+      // With FuzzyMatchCfg, 256 elements deep; then one more.
+      {repeat("<a>", 255) + repeat("</a>", 255) + "<CostType>2</CostType>", ok},
+      {repeat("<a>", 256) + repeat("</a>", 256) + "<CostType>2</CostType>", 2},
+      {repeat("<a x='/'>", 256) + repeat("</a>", 256), 2},
+  };
+  for (const auto& c : cases) {
+    state_.cost_type = 0;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(load_settings(c.settings), c.status) << c.settings.substr(0, 40);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(state_.cost_type, c.status == ok ? 2U : 0U) << c.settings.substr(0, 40);
+  }
+}
+
+TEST_F(FuzzyConfiguration, RefusesMorePhonesThanHaveCodes) {
+  const auto table_of = [](int phones) {
+    std::string header = "#";
+    for (int k = 0; k < phones; ++k) header += " p" + std::to_string(k);
+    return header + "\n# 0\n";
+  };
+  const struct {
+    std::string table;
+    int status;
+    size_t phones;
+  } cases[] = {{table_of(56), ok, 56},
+               {table_of(57), bad_phone_costs, 0},
+               {table_of(2000), bad_phone_costs, 0},
+               {table_of(56) + "# p1 p2\n", ok, 56}};  // A second header line is a row.
+  for (const auto& c : cases) {
+    FuzzyMatchState state;
+    directory_.write("cost.txt", c.table);
+    EXPECT_EQ(load_fuzzy_cfg(handle_,
+                             directory_.write("fm.xml",
+                                              "<FuzzyMatchCfg><PhoneCost>cost.txt"
+                                              "</PhoneCost></FuzzyMatchCfg>"),
+                             state),
+              c.status)
+        << c.table.size();
+    EXPECT_EQ(state.phone_list.size(), c.phones) << c.table.size();
+    EXPECT_LE(state.phone_map.size(), 57U);
+  }
+}
+
 TEST_F(FuzzyConfiguration, KeepsTheFirstCostOfEachPair) {
   ASSERT_EQ(load_costs("\n#  a o\r\n# 0 7 7\na 7 0 3\na 1 1 1\no 6\n"), ok);
   EXPECT_THAT(state_.phone_list, ElementsAre("a", "o"));
@@ -106,6 +164,10 @@ TEST_F(FuzzyConfiguration, BinaryCostsLoadBackOnlyWhenWhole) {
   for (size_t size = 0; size < bytes.size(); ++size) EXPECT_EQ(load(bytes.substr(0, size)), 8);
   EXPECT_EQ(load("\xFF\xFF\xFF\x7F" + bytes), 8);
   EXPECT_EQ(load("\2\0\0\0\xC8\0\0\0"s + std::string(216, 'a')), 8);
+  std::string phones_57 = "\x3A\0\0\0"s;  // Names of one byte, and their costs.
+  for (int k = 0; k < 57; ++k) phones_57 += "\1\0\0\0"s;
+  phones_57 += std::string(57, 'a') + std::string(4 * 58 * 58, '\0');
+  EXPECT_EQ(load(phones_57), 8);
   EXPECT_TRUE(loaded.phone_map.empty());
 
   ASSERT_EQ(load(bytes), ok);

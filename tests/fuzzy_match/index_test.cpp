@@ -160,6 +160,29 @@ TEST(FuzzyIndexImage, DamageIsRefused) {
   EXPECT_THAT(load_each_way(sound + 'x'), ElementsAre("-1", sound, sound));
 }
 
+TEST(FuzzyIndexImage, AStreamIsRefusedAsSoonAsItsCountsAreWrong) {
+  const std::string sound = hand_written_image();
+  const struct {
+    const char* damage;
+    std::string head;
+    long read_up_to;
+  } cases[] = {
+      {"wrong sum", words({121, 118, 4, 0, 0}), 20},
+      {"sum that wraps", words({0, 0x80000000, 0x80000000, 0, 0}), 20},
+      {"more lists than 2 GiB hold", words({0x20000000, 0x20000000, 0, 0, 0}), 20},
+      {"more items than 2 GiB hold", sound.substr(0, 508) + words({0x08000000}), 512},
+      {"sound", sound, 576},
+  };
+  const scratch_directory directory;
+  const std::string endless(1 << 20, '\x7F');
+  for (const auto& c : cases) {
+    const File stream(std::fopen(directory.write("index", c.head + endless).c_str(), "rb"));
+    FuzzyIndex index;
+    EXPECT_EQ(index.read(stream.get()), c.head == sound ? ok : bad_index_image) << c.damage;
+    EXPECT_EQ(std::ftell(stream.get()), c.read_up_to) << c.damage;
+  }
+}
+
 TEST(FuzzyIndexImage, IsBuiltFromFileToFile) {
   const DefaultMatcher matcher;
   const scratch_directory directory;

@@ -31,6 +31,22 @@ TEST(Errors, DetailsTakeTheirArgumentsAndEndAt1023Bytes) {
             ("Fatal error: C10015: Cannot open file: " + std::string(2000, 'x')).substr(0, 1023));
 }
 
+TEST(Errors, FormatsStandInForTheirArgumentsAndStopAtALastPercent) {
+  const struct {
+    std::string_view format;
+    std::string text;
+  } cases[] = {{"a %s b %d.", "a 1 b 2."},
+               {"%s%s%s", "12"},
+               {"ends in %", "ends in "},
+               {"%s %", "1 "},
+               {"%", ""},
+               {"", ""},
+               {"no conversion", "no conversion"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(fill_in(c.format, {ErrorArgument("1"), ErrorArgument(2)}), c.text) << c.format;
+  }
+}
+
 TEST(Errors, ACopyHasAViewOfItsOwnThatFollowsEachChange) {
   ErrorRecord original;
   original.set("/a", 3, 4, 30003, "first");

@@ -11,8 +11,9 @@ namespace {
 // Rarer words are mostly accidents of the corpus: segmentation is better without them.
 constexpr uint32_t least_word_count = 4;
 
-// Rarer words of four characters mostly read the same in halves. Without them the whole pack fits
-// the builder's page cache of 1 MiB.
+// Rarer words of three or four characters mostly read the same in parts, and in a contact they take
+// a surname out of the name beside them: 花旗国际周博 is 国际|周博, not 国际周|博. Without them the
+// whole pack fits the builder's page cache of 1 MiB with room to spare.
 constexpr uint32_t least_phrase_count = 20;
 
 // The grammar finds rarer names by itself, and is not misled by the many false ones among them.
@@ -49,7 +50,7 @@ bool is_common_enough(std::string_view text, const counted_word& word, const nam
   if (text.size() == wide) return true;
   if (text.size() > 2 * wide && names.looks_like_name(text, word))
     return word.count >= least_name_count;
-  return word.count >= (text.size() == 4 * wide ? least_phrase_count : least_word_count);
+  return word.count >= (text.size() >= 3 * wide ? least_phrase_count : least_word_count);
 }
 
 by_text<counted_word> chosen_words(const sources& from, const name_model& names) {

@@ -7,7 +7,7 @@
 namespace default_pack {
 namespace {
 
-// The engine knows 'x' and 'k'; the other letters are ones that it gives no meaning.
+// The engine knows 'x', 'k' and 's'; the other letters are ones that it gives no meaning.
 enum name_class : char {
   surname = 'x',
   middle_character = 'a',  // the first of a given name's two
@@ -18,6 +18,7 @@ enum name_class : char {
   before_name = 'c',
   after_name = 't',
   end_of_run = 'k',
+  any_word = 's',  // 8 steps for a word of one character, none for a longer one
 };
 
 // Evidence is a natural logarithm of odds. The engine counts it in whole steps from a neutral
@@ -41,7 +42,14 @@ struct neighbour {
   int weight;
   double evidence;
 };
-constexpr neighbour left_neighbours[] = {{0, neutral_weight, 0}, {before_name, highest_weight, 5}};
+// The grammar takes the best name that begins at a word before it looks at the next word. A rule
+// that passes over one word lets a name that begins there compete, so a weak surname at the end
+// of a firm gives way to a strong one after it: 中国北车王文杰 is 车|王文杰, not 车王文|杰. The
+// name must be clearly the better one, or a name that begins one word earlier would be taken by
+// this rule before its own word is reached.
+constexpr int any_word_weight = neutral_weight + 8;
+constexpr neighbour left_neighbours[] = {
+    {0, neutral_weight, 0}, {before_name, highest_weight, 5}, {any_word, any_word_weight, -3}};
 constexpr neighbour right_neighbours[] = {{0, neutral_weight, 0},
                                           {end_of_run, end_of_run_weight, 3.5},
                                           {after_name, highest_weight, 5.5}};

@@ -88,10 +88,10 @@ int ini_config::load_sections(const std::string& path, header_rule name_of) {
   const auto text = read_bytes(path);
   if (!text) return -1;
   const ini_file file(*text);
-  for (const std::string& header : file.headers()) {
-    const std::string name = stored_name(name_of(header));
-    store(name, file.entries(name));
-  }
+  // Headers that give one name give that section once: the entries under all of them.
+  std::set<std::string> names;
+  for (const std::string& header : file.headers()) names.insert(stored_name(name_of(header)));
+  for (const std::string& name : names) store(name, file.entries(name));
   return 0;
 }
 

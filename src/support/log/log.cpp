@@ -115,54 +115,25 @@ void log_flush(log_singleton& log) {
   if (log.is_open()) log.logger_.load()->flush();
 }
 
-void log_critical(log_singleton& log, const char* format, ...) {
-  std::va_list arguments;
-  va_start(arguments, format);
-  log.write(log_level::critical, format, arguments);
-  va_end(arguments);
-}
+// The level writers differ in their level alone. A C variadic function cannot hand its arguments
+// on, so their one body is this macro.
+#define DEFINE_LEVEL_WRITER(writer, level)                   \
+  void writer(log_singleton& log, const char* format, ...) { \
+    std::va_list arguments;                                  \
+    va_start(arguments, format);                             \
+    log.write(level, format, arguments);                     \
+    va_end(arguments);                                       \
+  }
 
-void log_error(log_singleton& log, const char* format, ...) {
-  std::va_list arguments;
-  va_start(arguments, format);
-  log.write(log_level::error, format, arguments);
-  va_end(arguments);
-}
+DEFINE_LEVEL_WRITER(log_critical, log_level::critical)
+DEFINE_LEVEL_WRITER(log_error, log_level::error)
+DEFINE_LEVEL_WRITER(log_info, log_level::info)
+DEFINE_LEVEL_WRITER(log_verbose, log_level::verbose)
+DEFINE_LEVEL_WRITER(log_debug, log_level::debug)
+DEFINE_LEVEL_WRITER(log_perf, log_level::perf)
+DEFINE_LEVEL_WRITER(log_trace, log_level::trace)
 
-void log_info(log_singleton& log, const char* format, ...) {
-  std::va_list arguments;
-  va_start(arguments, format);
-  log.write(log_level::info, format, arguments);
-  va_end(arguments);
-}
-
-void log_verbose(log_singleton& log, const char* format, ...) {
-  std::va_list arguments;
-  va_start(arguments, format);
-  log.write(log_level::verbose, format, arguments);
-  va_end(arguments);
-}
-
-void log_debug(log_singleton& log, const char* format, ...) {
-  std::va_list arguments;
-  va_start(arguments, format);
-  log.write(log_level::debug, format, arguments);
-  va_end(arguments);
-}
-
-void log_perf(log_singleton& log, const char* format, ...) {
-  std::va_list arguments;
-  va_start(arguments, format);
-  log.write(log_level::perf, format, arguments);
-  va_end(arguments);
-}
-
-void log_trace(log_singleton& log, const char* format, ...) {
-  std::va_list arguments;
-  va_start(arguments, format);
-  log.write(log_level::trace, format, arguments);
-  va_end(arguments);
-}
+#undef DEFINE_LEVEL_WRITER
 
 void log_timer::start(const char* name) {
   name_ = name;

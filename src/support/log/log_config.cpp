@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <type_traits>
 #include <utility>
 
 #include "support/files.h"
@@ -38,6 +39,16 @@ constexpr named_bits style_names[] = {{"short", short_style},   {"simple", short
                                       {"all", log_style::all},  {"full", log_style::all},
                                       {"none", log_style::bare}};
 
+// The masks and sizes are unsigned words, and read as such: "0xFFFFFFFF" does not saturate.
+template <typename Number>
+Number number_of(std::string_view text) {
+  if constexpr (std::is_same_v<Number, uint32_t>) {
+    return parse_unsigned(text, number_base::automatic);
+  } else {
+    return static_cast<Number>(parse_int(text, number_base::automatic));
+  }
+}
+
 // Sets each kind of setting from its key, and leaves it alone when the key is not given.
 class setting_reader {
  public:
@@ -58,8 +69,7 @@ class setting_reader {
     if (!text(key, value)) return false;
     const auto named = std::ranges::find_if(
         names, [&](const named_bits& row) { return equal_ignoring_case(row.name, value); });
-    setting = named != names.end() ? static_cast<Number>(named->bits)
-                                   : static_cast<Number>(parse_int(value, number_base::automatic));
+    setting = named != names.end() ? static_cast<Number>(named->bits) : number_of<Number>(value);
     return true;
   }
 

@@ -31,6 +31,10 @@ enum class number_base { decimal, automatic };
 // target. A text without a number gives 0.
 int32_t parse_int(std::string_view text, number_base base = number_base::decimal);
 
+// The same for a 32-bit unsigned value, as strtoul does where long has 32 bits: the digits saturate
+// at 0xFFFFFFFF, and a minus sign negates modulo 2^32.
+uint32_t parse_unsigned(std::string_view text, number_base base = number_base::decimal);
+
 // As strtod does in the "C" locale.
 double parse_double(std::string_view text);
 

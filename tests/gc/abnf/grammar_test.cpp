@@ -131,6 +131,16 @@ TEST_F(Grammar, DeterminisationMergesArcsOfEqualWeightOnly) {
   EXPECT_EQ(first_arcs, "a0 a256 b0 ");
 }
 
+// The start, the state behind "{{", the junction before c, the state behind c and the one behind
+// the rule name, and the final node: reaching the junction through one arc or through two is one
+// state.
+TEST_F(Grammar, DeterminisationMakesOneStateOfEqualSets) {
+  host_.set_param(R"({"optimization":1})");
+  for (const char* body : {"$r = (a | b | b) c;", "$r = (a | a | b) c;"}) {
+    EXPECT_EQ(GrammarReader(resource_of(body)).nodes.size(), 6U) << body;
+  }
+}
+
 TEST_F(Grammar, DeterminisationNumbersWordsBeforeFillersAndGoesOnFromTheNewestState) {
   host_.set_param(R"({"optimization":1})");
   const GrammarReader grammar(resource_of("$r = $_ti_ch_ z | b x w | a y v;"));

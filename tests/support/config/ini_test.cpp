@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "support/config/ini_config.h"
 #include "support/config/ini_parser.h"
 #include "tests/scratch_directory.h"
@@ -57,6 +59,37 @@ TEST_F(Ini, ConfigLoadsAddUpAndTheCompilersLoaderIsStricter) {
   EXPECT_EQ(ini_config::parse_file_relative(pairs, "a.cfg", "a", nullptr), -1);
   EXPECT_EQ(ini_config::parse_file_relative(pairs, "a.cfg", "a", scratch.path().c_str()), 0);
   EXPECT_THAT(pairs, ElementsAre(Pair("j", "2")));
+}
+
+TEST_F(Ini, ConfigLoadsManyHeadersOfOneSectionInLinearTime) {
+  // Each header is a text of its own that names the same section; copying the section once for
+  // each of them took seconds.
+  constexpr int headers = 40'000;
+  std::string text;
+  std::string gc_text;
+  for (int k = 0; k < headers; ++k) {
+    text += "[a]" + std::to_string(k) + "\nk=" + std::to_string(k) + "\n";
+    std::string name = "abcdefghijklmnop";
+    for (size_t bit = 0; bit < name.size(); ++bit) {
+      if ((k >> bit) & 1) name[bit] = static_cast<char>(name[bit] - 'a' + 'A');
+    }
+    gc_text += "[" + name + "]\nk=" + std::to_string(k) + "\n";
+  }
+  const struct {
+    int (ini_config::*load)(const std::string&);
+    std::string text;
+    const char* section;
+  } cases[] = {{&ini_config::load, text, "a"}, {&ini_config::load_gc, gc_text, "abcdefghijklmnop"}};
+  for (const auto& c : cases) {
+    ini_config loaded;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ((loaded.*c.load)(file(c.text)), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << c.section;
+    ini_section pairs;
+    ASSERT_TRUE(loaded.get_section(c.section, pairs));
+    ASSERT_EQ(pairs.size(), size_t{headers});
+    EXPECT_THAT(pairs.back(), Pair("k", std::to_string(headers - 1)));
+  }
 }
 
 TEST_F(Ini, ConfigAnswersByType) {

@@ -34,12 +34,21 @@ TEST(LogConfig, ReadsNumbersAndNames) {
                {"style=none", &Log_Cfg_T::style, 0x100},
                {"maxsize=100", &Log_Cfg_T::maxsize, 8192},
                {"maxsize=-1", &Log_Cfg_T::maxsize, 0xFFFFFFFF},
-               {"subjects=010", &Log_Cfg_T::subjects, 8}};
+               {"subjects=010", &Log_Cfg_T::subjects, 8},
+               {"level=0xFFFFFFFF", &Log_Cfg_T::level, 0xFFFFFFFF},
+               {"level=0x80000000", &Log_Cfg_T::console_level, 0x80000000},
+               {"console_level=4294967295", &Log_Cfg_T::console_level, 0xFFFFFFFF},
+               {"style=0x80000100", &Log_Cfg_T::style, 0x80000100},
+               {"output=0x80000001", &Log_Cfg_T::output, 0x80000001},
+               {"subjects=0xFFFFFFFE", &Log_Cfg_T::subjects, 0xFFFFFFFE},
+               {"maxsize=3000000000", &Log_Cfg_T::maxsize, 3'000'000'000},
+               {"maxsize=99999999999", &Log_Cfg_T::maxsize, 0xFFFFFFFF}};
   for (const auto& c : cases) {
     EXPECT_EQ((read("level=9\n[Logger]\n" + c.keys).*c.setting)(), c.value) << c.keys;
   }
   EXPECT_EQ(read("[logger]\ncharset=5").charset(), log_charset::as_given);
   EXPECT_EQ(read("[logger]\ncharset=2").charset(), log_charset::wide);
+  EXPECT_EQ(read("[logger]\nmaxcount=3000000000").maxcount(), INT32_MAX);  // A signed one.
   EXPECT_FALSE(read("").flush());
   EXPECT_TRUE(read("[logger]\noverwrite=256").overwrite());
 }

@@ -34,6 +34,27 @@ TEST(Text, ReadsIntegersAlikeOnEveryTarget) {
   }
 }
 
+TEST(Text, ReadsUnsignedWordsAsStrtoulDoesAt32Bits) {
+  const struct {
+    std::string_view text;
+    uint32_t decimal, automatic;
+  } cases[] = {{"4294967295", 0xFFFFFFFF, 0xFFFFFFFF},
+               {"3000000000", 3'000'000'000, 3'000'000'000},
+               {" 0xFFFFFFFF", 0, 0xFFFFFFFF},
+               {"0x80000000", 0, 0x80000000},
+               {"4294967296", 0xFFFFFFFF, 0xFFFFFFFF},
+               {"-1", 0xFFFFFFFF, 0xFFFFFFFF},
+               {"-0x10", 0, 0xFFFFFFF0},
+               {"-99999999999", 0xFFFFFFFF, 0xFFFFFFFF},
+               {"-4294967295", 1, 1},
+               {"+017x", 17, 15},
+               {"none", 0, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(parse_unsigned(c.text), c.decimal) << c.text;
+    EXPECT_EQ(parse_unsigned(c.text, number_base::automatic), c.automatic) << c.text;
+  }
+}
+
 TEST(Text, SplitsTokens) {
   constexpr split_options quoted = {.quotes = true};
   constexpr split_options unquoted = {.quotes = true, .strip_quotes = true};

@@ -2,12 +2,27 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
+#include "little_endian.h"
+
+#include "tts/chinese/tables/syllables.h"
 #include "tts/core/pipeline/stage.h"
 #include "tts/core/runtime/pack.h"
 
 namespace tts {
+
+// A prompt index: the number of syllables of a prompt, then their Mandarin codes.
+inline std::string counted_syllables(std::initializer_list<std::string_view> syllables) {
+  std::string bytes;
+  little_endian::append<uint16_t>(bytes, syllables.size());
+  for (const std::string_view syllable : syllables) {
+    little_endian::append<uint16_t>(bytes, py_parse(cn_table_kind::mandarin, syllable));
+  }
+  return bytes;
+}
 
 // A list is known by the one byte of its data.
 struct noting_list : prompt_list {

@@ -2,28 +2,18 @@
 #include <gtest/gtest.h>
 
 #include "gbk_literal.h"
-#include "little_endian.h"
 #include "tests/tts/chinese/chinese_engine.h"
 #include "tests/tts/chinese/noting_player.h"
 
 namespace tts {
 namespace {
 
-std::string counted_codes(std::initializer_list<std::string_view> syllables) {
-  std::string bytes;
-  little_endian::append<uint16_t>(bytes, syllables.size());
-  for (const std::string_view syllable : syllables) {
-    little_endian::append<uint16_t>(bytes, py_parse(cn_table_kind::mandarin, syllable));
-  }
-  return bytes;
-}
-
 TEST(Prompts, ReplaceTheSentencesThatTheyList) {
   chinese_pack pack;
   pack.raw_in_voice = {
-      {syllable_prompt_ids.index, counted_codes({"wo1", "shi0", "wo3"})},
+      {syllable_prompt_ids.index, counted_syllables({"wo1", "shi0", "wo3"})},
       {syllable_prompt_ids.data, "A"},
-      {sentence_prompt_ids.index, counted_codes({"ge4"}) + counted_codes({"wo3", "shi4"})},
+      {sentence_prompt_ids.index, counted_syllables({"ge4"}) + counted_syllables({"wo3", "shi4"})},
       {sentence_prompt_ids.data, "B"}};
   noting_player player;
   direct_stage direct(pack);

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
+
+#include "tests/tts/string_file.h"
 
 namespace tts {
 namespace {
@@ -21,14 +22,7 @@ struct walk_result {
 // q, leaves the operand. The tree begins at byte 2.
 walk_result walk(const std::string& tree, uint16_t unit) {
   std::string bytes = "  " + tree;
-  pack_file file;
-  file.user_data = &bytes;
-  file.read = [](void* source, void* destination, uint32_t offset, uint32_t length) -> int32_t {
-    const auto& all = *static_cast<std::string*>(source);
-    if (!little_endian::fits(all.size(), offset, length)) return 0;
-    std::memcpy(destination, all.data() + offset, length);
-    return 1;
-  };
+  pack_file file = file_over(bytes);
   unit_access access;
   access.unit_syllable = [](void*, uint16_t at) -> uint8_t { return at == 9 ? no_syllable : at; };
   access.ask_question = [](question_ctx& question, uint8_t number) {

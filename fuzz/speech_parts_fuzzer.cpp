@@ -1,0 +1,415 @@
+// The parts of the speech engine that a text through the public interface never reaches: the
+// question trees, the audio path, the packed English word list and the English phrase and accent
+// predictors, and the language stages' inline tags and prompts, which take pieces that only a
+// stage's caller makes. Each is given its bytes directly.
+//
+//   u8 part | that part's input
+//
+//   question tree   u8 unit | the tree
+//   audio           u8 source rate | u8 target rate | u8 flags | u8 ring size | the samples
+//   english         u8 user mode | blocks: word list, phrase model, phrase words, accent forest,
+//                   sentence prompts, patterns | the words
+//   chinese         u8 user mode | blocks: syllable prompts, sentence prompts, patterns |
+//                   pieces: u8 kind, text up to a zero byte
+//
+// A block is a u16 length and that many bytes; its resource is left out when it is empty.
+#include <algorithm>
+#include <cstring>
+#include <deque>
+#include <span>
+#include <tuple>
+
+#include <gtest/gtest.h>
+
+#include "fuzz/target.h"
+#include "gbk_literal.h"
+#include "little_endian.h"
+#include "pack_writer/chinese/patterns.h"
+#include "pack_writer/english/decision_tree.h"
+#include "pack_writer/english/sentence_models.h"
+#include "pack_writer/english/word_list.h"
+#include "tests/tts/chinese/noting_player.h"
+#include "tests/tts/english/english_engine.h"
+#include "tests/tts/english/sentence_rig.h"
+#include "tests/tts/string_file.h"
+#include "tts/chinese/stage/processor.h"
+#include "tts/chinese/tables/syllables.h"
+#include "tts/core/audio/output_ring.h"
+#include "tts/core/audio/resampler.h"
+#include "tts/core/output/question_tree.h"
+#include "tts/english/prosody/accents.h"
+#include "tts/english/prosody/phrase_predictor.h"
+#include "tts/english/word/tags.h"
+#include "tts/english/word/word_list.h"
+
+namespace fuzz {
+namespace {
+
+using namespace tts;
+
+enum part : uint8_t { question_tree, audio, english, chinese, part_count };
+
+// Those that the router hands a stage.
+constexpr piece_kind piece_kinds[] = {piece_kind::inline_tag,
+                                      piece_kind::symbol,
+                                      piece_kind::chinese,
+                                      piece_kind::latin,
+                                      piece_kind::digits,
+                                      piece_kind::digit_string,
+                                      piece_kind::number,
+                                      piece_kind::pinyin,
+                                      piece_kind::transcription,
+                                      piece_kind::code,
+                                      piece_kind::kana,
+                                      piece_kind::latin_text,
+                                      piece_kind::chinese_special_17,
+                                      piece_kind::chinese_special_18,
+                                      piece_kind::mixed_special_19,
+                                      piece_kind::english_special_20,
+                                      piece_kind::chinese_special_33,
+                                      piece_kind::chinese_special_34,
+                                      piece_kind::mixed_special_35,
+                                      piece_kind::english_special_36};
+
+constexpr uint32_t rates[] = {0,     6000,  8000,  11025, 12000, 16000,
+                              22050, 24000, 32000, 44100, 48000};
+
+std::string take_block(std::string_view& input) {
+  const size_t low = take_byte(input);
+  const size_t size = std::min<size_t>(take_byte(input) << 8 | low, input.size());
+  std::string block(input.substr(0, size));
+  input.remove_prefix(size);
+  return block;
+}
+
+std::string block(std::string_view bytes) {
+  std::string sized;
+  little_endian::append<uint16_t>(sized, bytes.size());
+  return sized.append(bytes);
+}
+
+void add_unless_empty(sub_resources& resources, res_id id, std::string bytes) {
+  if (!bytes.empty()) resources.emplace_back(id, std::move(bytes));
+}
+
+// Unit n lies in syllable n, and question q asks whether it leaves the operand when divided by q.
+void walk_tree(std::string_view input) {
+  const uint8_t unit = take_byte(input);
+  std::string bytes(input);
+  pack_file file = file_over(bytes);
+  unit_access access;
+  access.unit_syllable = [](void*, uint16_t at) -> uint8_t {
+    return at % 7 == 6 ? no_syllable : at;
+  };
+  access.ask_question = [](question_ctx& question, uint8_t number) {
+    return number != 0 && question.syllable % number == question.operand;
+  };
+  tts_context ctx;
+  pack_stream stream;
+  pack_stream_init(stream, file, 0, bytes.size());
+  const uint8_t leaf = question_tree_walk(ctx, stream, 0, access, unit);
+  if (ctx.ok()) EXPECT_LT(leaf, 0x80);
+}
+
+// The samples go through the resampler in runs of growing length, and its output through a ring
+// that is read as soon as a write does not fit; what comes out must be what went in.
+void play_audio(std::string_view input) {
+  const uint32_t source = rates[take_byte(input) % std::size(rates)];
+  const uint32_t target = rates[take_byte(input) % std::size(rates)];
+  const uint32_t flags = take_byte(input) & (resampler_exact_rates | resampler_filter_by_source);
+  std::vector<uint8_t> ring_bytes(2 + take_byte(input));
+
+  audio_resampler resampler;
+  // One that refuses the rates passes the samples through.
+  const bool converts = audio_resampler_init(resampler, source, target, flags);
+  output_ring ring;
+  ring_init(ring, ring_bytes);
+  std::deque<uint8_t> expected;
+  std::vector<uint8_t> read(ring_bytes.size());
+  const auto drain = [&] {
+    const size_t count = ring_read(ring, read);
+    EXPECT_LE(count, ring_bytes.size() - 1);
+    for (size_t k = 0; k < count; ++k) {
+      ASSERT_FALSE(expected.empty());
+      EXPECT_EQ(read[k], expected.front());
+      expected.pop_front();
+    }
+  };
+
+  for (size_t run = 1; input.size() >= 2; ++run) {
+    std::vector<int16_t> samples(std::min(run, input.size() / 2));
+    std::memcpy(samples.data(), input.data(), 2 * samples.size());
+    input.remove_prefix(2 * samples.size());
+    const size_t up = std::max(resampler.interpolation, 1U);
+    const size_t down = std::max(resampler.decimation, 1U);
+    const size_t room = (samples.size() * up + down - 1) / down;
+    std::vector<int16_t> converted(room);
+    const size_t written = audio_resample(resampler, samples, converted);
+    ASSERT_LE(written, converted.size());
+    if (!converts) {
+      EXPECT_TRUE(std::ranges::equal(samples, std::span(converted).first(written)));
+    }
+    for (size_t k = 0; k < written; ++k) {
+      const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(&converted[k]), 2);
+      bool taken = ring_write(ring, bytes);
+      if (!taken) {
+        drain();
+        taken = ring_write(ring, bytes);
+      }
+      if (taken) expected.insert(expected.end(), bytes.begin(), bytes.end());
+    }
+  }
+  drain();
+  EXPECT_TRUE(expected.empty());
+  EXPECT_EQ(ring_fill(ring), 0U);
+}
+
+// A processor of a language stage, made and fed as the router would. A failed context ends the
+// feeding; what matters is that everything is given back at the end.
+template <typename Processor, Processor* (*create)(tts_context&, decltype(Processor::module)),
+          typename Sentence>
+class fed_stage {
+ public:
+  fed_stage(test_engine& engine, std::remove_pointer_t<decltype(Processor::module)>& module)
+      : engine_(engine) {
+    module.run_state = run_going;
+    processor_ = create(engine.context(), &module);
+    if (processor_ != nullptr) {
+      processor_->ops->reset(engine.context(), *processor_, std::span(work_block_), no_stage);
+    }
+  }
+  ~fed_stage() {
+    if (processor_ != nullptr) processor_->ops->destroy(engine_.context(), *processor_);
+  }
+  fed_stage(const fed_stage&) = delete;
+  fed_stage& operator=(const fed_stage&) = delete;
+
+  Processor* processor() const { return processor_; }
+
+  void feed(piece_kind kind, std::string_view text) {
+    if (processor_ == nullptr || !engine_.context().ok()) return;
+    const std::vector<char> exact(text.begin(), text.end());  // So that reading past it is caught.
+    processor_->ops->feed(engine_.context(), *processor_, kind, {exact.data(), exact.size()});
+  }
+
+  void flush() {
+    if (processor_ != nullptr && engine_.context().ok()) {
+      processor_->ops->flush(engine_.context(), *processor_);
+    }
+  }
+
+ private:
+  test_engine& engine_;
+  alignas(Sentence) std::byte work_block_[sizeof(Sentence)];
+  Processor* processor_ = nullptr;
+};
+
+en_processor* create_english(tts_context& ctx, en_module* module) {
+  return enm_create_processor(ctx, *module);
+}
+cn_processor* create_chinese(tts_context& ctx, cn_module* module) {
+  return cnm_create_processor(ctx, *module);
+}
+
+void speak_english(std::string_view input) {
+  const uint8_t user_mode = take_byte(input) % 5;
+  sub_resources resources;
+  add_unless_empty(resources, english_word_list_id, take_block(input));
+  add_unless_empty(resources, english_phrase_model_id, take_block(input));
+  add_unless_empty(resources, english_phrase_words_id, take_block(input));
+  add_unless_empty(resources, accent_forest_id, take_block(input));
+  sub_resources in_voice;
+  add_unless_empty(in_voice, english_prompt_ids.index, take_block(input));
+  if (!in_voice.empty()) in_voice.emplace_back(english_prompt_ids.data, "S");
+  if (std::string patterns = take_block(input); !patterns.empty()) {
+    for (const prompt_ids& ids : pattern_prompt_ids) {
+      in_voice.emplace_back(ids.index, patterns);
+      in_voice.emplace_back(ids.data, "P");
+    }
+  }
+  const std::string words(input.substr(0, en_text_capacity));
+
+  test_engine engine(english_pack(resources, in_voice).build().bytes(), {.cached = false});
+  if (engine.create_status() != TTS_OK || engine.set(tts_param_language, 2) != TTS_OK) return;
+  engine.handle()->values.user_mode = user_mode;
+  noting_player player;
+  auto& module = static_cast<en_module&>(*engine.handle()->factories[2]);
+  module.player = &player;
+  using english_stage = fed_stage<en_processor, create_english, en_sentence>;
+  {
+    const english_stage stage(engine, module);
+    tts_context& ctx = engine.context();
+    if (stage.processor() == nullptr || !ctx.ok()) return;
+
+    ewl_list list;
+    ewl_open(ctx, list, engine.handle()->packs);
+    for (const std::string& word : split(words)) {
+      const uint32_t record = ctx.ok() ? ewl_lookup(ctx, list, word) : 0;
+      if (record == 0) continue;
+      ewl_entry_phones(ctx, list, record);
+      cn_syllable syllables[3] = {};
+      if (ctx.ok()) EXPECT_LE(ewl_entry_tags(ctx, list, record, syllables), std::size(syllables));
+      if (ctx.ok()) ewl_entry_stress(ctx, list, record, syllables);
+    }
+    ewl_close(ctx, list);
+
+    const en_resources& opened = stage.processor()->resources;
+    built_sentence sentence(words);
+    if (ctx.ok()) ephr_run(ctx, opened.phrases, sentence, &opened.dictionary);
+    if (ctx.ok()) ena_predict_accents(ctx, opened.accents, sentence);
+  }
+  english_stage stage(engine, module);
+  for (const std::string& word : split(words)) stage.feed(piece_kind::latin, word);
+  stage.flush();
+}
+
+void speak_chinese(std::string_view input) {
+  const uint8_t user_mode = take_byte(input) % 5;
+  chinese_pack pack;
+  for (const prompt_ids& ids : {syllable_prompt_ids, sentence_prompt_ids}) {
+    if (std::string index = take_block(input); !index.empty()) {
+      pack.raw_in_voice.emplace_back(ids.index, std::move(index));
+      pack.raw_in_voice.emplace_back(ids.data, "A");
+    }
+  }
+  if (std::string patterns = take_block(input); !patterns.empty()) {
+    for (const prompt_ids& ids : pattern_prompt_ids) {
+      pack.raw_in_voice.emplace_back(ids.index, patterns);
+      pack.raw_in_voice.emplace_back(ids.data, "P");
+    }
+  }
+
+  test_engine engine(pack.build().bytes(), {.cached = false});
+  if (engine.create_status() != TTS_OK) return;
+  engine.handle()->values.user_mode = user_mode;
+  noting_player player;
+  auto& module = static_cast<cn_module&>(*engine.handle()->factories[1]);
+  module.player = &player;
+  fed_stage<cn_processor, create_chinese, cn_sentence> stage(engine, module);
+  while (!input.empty()) {
+    const piece_kind kind = piece_kinds[take_byte(input) % std::size(piece_kinds)];
+    stage.feed(kind, take_text(input));
+  }
+  stage.flush();
+}
+
+std::string pieces(std::initializer_list<std::pair<piece_kind, std::string_view>> list) {
+  std::string bytes;
+  for (const auto& [kind, text] : list) {
+    const size_t number = std::ranges::find(piece_kinds, kind) - std::begin(piece_kinds);
+    bytes.append(1, static_cast<char>(number)).append(text) += '\0';
+  }
+  return bytes;
+}
+
+std::vector<std::string> english_seeds() {
+  using namespace pack_writer;
+  const std::string words = write_word_list({{"hello", "hh ax l ow", 0, 1},
+                                             {"tom", "t aa m", 1, 1},
+                                             {"turn", "t er n", 2, 1},
+                                             {"record", "r eh k er d", 3, 1, 2, true}});
+  const std::string model =
+      write_english_phrase_model({1, 2}, {.bias = {9000}, .deltas = {{3, {{3, {-16000}}}}}});
+  const std::string phrase_words = write_phrase_words({{"and", 128}, {"the", 200}, {"tom", 30}});
+  const std::vector<uint32_t> domains = {en_tag::count};
+  const std::vector<std::string> trees = {
+      write_decision_tree(domains, tree_leaf(1)),
+      write_decision_tree(domains, tree_question(0, {en_tag::nnp}, tree_leaf(1), tree_leaf(0)))};
+  const std::string forest = write_forest(trees);
+  const std::string prompts = write_english_prompts({{"turn"}, {"turn", "left"}});
+  const std::string patterns = write_patterns({}, {"good day", "call*now", "*and*", "*please"});
+  const std::string blocks = block(words) + block(model) + block(phrase_words) + block(forest) +
+                             block(prompts) + block(patterns);
+  std::vector<std::string> seeds;
+  for (const char* text : {"hello Tom and the happy leaf", "turn left", "call Tom Smith now",
+                           "Tom, please", "good day", "make#record"}) {
+    seeds.push_back(std::string{char{english}, 1} + blocks + text);
+  }
+  seeds.push_back(std::string{char{english}, 0} + blocks + "Hello TOM the record");
+  return seeds;
+}
+
+std::vector<std::string> chinese_seeds() {
+  using enum piece_kind;
+  const std::string syllables = counted_syllables({"wo1", "shi0", "wo3"});
+  const std::string sentences = counted_syllables({"ge4"}) + counted_syllables({"wo3", "shi4"});
+  const std::string patterns = pack_writer::write_patterns({gbk("你好*"_gbk), gbk("*我*"_gbk)});
+  const std::string blocks = block(syllables) + block(sentences) + block(patterns);
+  const auto seed = [&](uint8_t mode, std::string_view fed) {
+    return std::string{static_cast<char>(part::chinese), static_cast<char>(mode)} + blocks +
+           std::string(fed);
+  };
+  return {
+      seed(3, pieces({{chinese, "我是"_gbk}})),
+      seed(3, pieces({{chinese, "个"_gbk}})),
+      seed(1, pieces({{chinese, "你好我们"_gbk}, {symbol, "。"_gbk}})),
+      seed(0, pieces({{chinese, "经"_gbk},
+                      {inline_tag, "[ r0"},
+                      {chinese, "理公"_gbk},
+                      {inline_tag, "[ w0"},
+                      {chinese, "司"_gbk},
+                      {inline_tag, "[ q4"},
+                      {inline_tag, "[ q2"},
+                      {inline_tag, "[ z1"},
+                      {digits, "666"}})),
+      seed(0, pieces({{chinese, "我是我行"_gbk},
+                      {inline_tag, "[ k1"},
+                      {chinese, "行"_gbk},
+                      {inline_tag, "[ k3"},
+                      {chinese, "你"_gbk}})),
+      seed(0, pieces({{chinese, "你"_gbk},
+                      {inline_tag, "［＝hao3］"_gbk},
+                      {chinese, "好"_gbk},
+                      {inline_tag, "［＋ni3］"_gbk},
+                      {latin, "Tom"},
+                      {inline_tag, "［＝t aa m］"_gbk},
+                      {kana, "カ"_gbk},
+                      {number, "12"},
+                      {code, "007"}})),
+  };
+}
+
+}  // namespace
+
+void run(std::string_view input) {
+  switch (take_byte(input) % part_count) {
+    case question_tree:
+      return walk_tree(input);
+    case audio:
+      return play_audio(input);
+    case english:
+      return speak_english(input);
+    default:
+      return speak_chinese(input);
+  }
+}
+
+std::vector<std::string> seeds() {
+  using namespace std::string_literals;
+  std::vector<std::string> inputs = {
+      "\0\4\x82\x00\x07\0\0\0A\x83\x02\x0E\0\0\0BC"s,
+      "\0\x09\x81\x03\x07\0\0\0\x05\x81\x01\x00\0\0\0"s,
+  };
+  std::string samples;
+  for (int k = 0; k < 300; ++k) little_endian::append<int16_t>(samples, (k * 977) % 20000 - 10000);
+  for (const auto& [source, target, flags] :
+       {std::tuple{6, 10, 0}, {10, 1, 0}, {3, 10, 2}, {2, 5, 4}, {5, 5, 0}, {0, 4, 0}}) {
+    inputs.push_back(std::string{char{audio}, static_cast<char>(source), static_cast<char>(target),
+                                 static_cast<char>(flags), 30} +
+                     samples);
+  }
+  for (auto* more : {english_seeds, chinese_seeds}) {
+    for (std::string& seed : more()) inputs.push_back(std::move(seed));
+  }
+  return inputs;
+}
+
+std::vector<std::string> tokens() {
+  std::vector<std::string> all =
+      split("\x80 \x81 \x82 \x83 \x84 \x85 \x86 k q r w z * # the and tom");
+  for (std::string& text : split("［＝ ［＋ ］ 我 是 你 好 个 。"_gbk))
+    all.push_back(std::move(text));
+  return all;
+}
+
+}  // namespace fuzz
