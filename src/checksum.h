@@ -17,3 +17,13 @@ constexpr uint32_t checksum(std::span<const char> bytes) {
   for (; at < bytes.size(); ++at) sum = sum * base + byte(at);
   return sum;
 }
+
+// The checksum of `first` followed by `second`, from the checksums of the two and the size of the
+// second: the first one's sum goes on being multiplied by 33 for every byte that follows.
+constexpr uint32_t joined_checksum(uint32_t first, uint32_t second, uint64_t second_size) {
+  uint32_t scale = 1;
+  for (uint32_t power = 33; second_size != 0; second_size >>= 1, power *= power) {
+    if ((second_size & 1) != 0) scale *= power;
+  }
+  return first * scale + second;
+}

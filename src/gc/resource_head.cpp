@@ -17,10 +17,14 @@ constexpr std::string_view signature = "Zorvane Resource File";
 }  // namespace
 
 void CompiledResHead::write(std::span<char> resource) const {
+  write(resource, ::checksum(resource.subspan(header_size)));
+}
+
+void CompiledResHead::write(std::span<char> resource, uint32_t checksum) const {
   using little_endian::store;
   store<uint64_t>(&resource[0], header_size);
   store<uint64_t>(&resource[8], resource.size());
-  store<uint64_t>(&resource[16], checksum(resource.subspan(header_size)));
+  store<uint64_t>(&resource[16], checksum);
   store<uint64_t>(&resource[24], format_version);
   store<uint64_t>(&resource[32], format_revision);
   store_text(resource.subspan(40, 128), signature);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -23,6 +24,8 @@ struct CompiledResHead {
 
   // Fills the first `size` bytes of a resource that is complete from `header_size` on.
   void write(std::span<char> resource) const;
+  // The same, for a caller that knows the checksum of what follows the header.
+  void write(std::span<char> resource, uint32_t checksum) const;
 };
 
 // Fills a text field. A text that is as long as the field, or longer, has no terminating zero.

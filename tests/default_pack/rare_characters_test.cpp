@@ -2,8 +2,7 @@
 // the configuration and the speech pack of dist.
 #include <gmock/gmock.h>
 
-#include <regex>
-
+#include "support/text/strings.h"
 #include "tests/fuzzy_match/default_matcher.h"
 #include "tests/pres_build/image_reader.h"
 #include "tests/pres_build/readable.h"
@@ -54,7 +53,7 @@ TEST_F(RareCharacters, AreAnalysedAsCommonCharactersOfTheirSound) {
   // The same variants as for a common given name, with the contact's own character.
   support::text_set twin;
   for (const std::string& variant : variants("华为公司李哲经理")) {
-    twin.insert(std::regex_replace(variant, std::regex("哲"), "喆"));
+    twin.insert(support::replace_all(variant, "哲", "喆"));
   }
   EXPECT_THAT(twin, Contains("李喆经理"));
   EXPECT_EQ(variants("华为公司李喆经理"), twin);

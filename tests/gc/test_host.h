@@ -60,6 +60,7 @@ class TestHost {
   // Each compile begins with `outputs` and `calls` empty.
   int64_t compile_list(const std::string& json) {
     outputs.clear();
+    output_sizes.clear();
     calls.clear();
     target_ = nullptr;
     return gc::GCCompile(handle_, this, json.c_str(), &target_, &error_);
@@ -74,6 +75,9 @@ class TestHost {
 
   std::map<std::string, std::string> sources;
   std::map<std::string, std::string> outputs;
+  // Without it, as for a host that streams its outputs to files, only their sizes are kept.
+  bool keep_outputs = true;
+  std::map<std::string, size_t> output_sizes;
   // "read <path>", "write <path>" and "<stage> <current>/<total> <name>", in order.
   std::vector<std::string> calls;
   int files_on_loan = 0;
@@ -109,7 +113,8 @@ class TestHost {
   static int64_t write(void* user_data, const char* path, const char* data, int64_t size) {
     TestHost& host = self(user_data);
     host.calls.push_back(std::string("write ") + path);
-    host.outputs[path].assign(data, static_cast<size_t>(size));
+    host.output_sizes[path] = static_cast<size_t>(size);
+    if (host.keep_outputs) host.outputs[path].assign(data, static_cast<size_t>(size));
     return host.write_status;
   }
 

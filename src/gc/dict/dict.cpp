@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "gc/log.h"
 #include "gc/net/suffix_trie.h"
+#include "gc/net/suffix_trie_format.h"
 #include "gc/resource_head.h"
 #include "little_endian.h"
 
@@ -22,7 +24,8 @@ struct DictResHeader {
   std::string_view type;
 
   void write(std::span<char> resource) const {
-    CompiledResHead{size, "nlp_dict", name}.write(resource);
+    const uint32_t trie_checksum = SuffixTrieHead::image_checksum(resource.subspan(size));
+    CompiledResHead{size, "nlp_dict", name}.write(resource, trie_checksum);
     store_text(resource.subspan(CompiledResHead::size, 128), type);
     little_endian::store<uint64_t>(&resource[1448], size);
     little_endian::store<uint64_t>(&resource[1456], resource.size() - size);
@@ -31,9 +34,9 @@ struct DictResHeader {
 
 // A pooled dictionary keeps its buffers for the next compile, but one huge list does not tie up the
 // device's memory for as long as its thread lives.
-void empty_for_reuse(std::string& buffer) noexcept {
+void empty_for_reuse(support::fresh_string& buffer) noexcept {
   constexpr size_t keep_limit = 10 << 20;
-  if (buffer.capacity() > keep_limit) std::string().swap(buffer);
+  if (buffer.capacity() > keep_limit) support::fresh_string().swap(buffer);
   buffer.clear();
 }
 
@@ -53,8 +56,12 @@ int Dict::build(std::string_view& resource) {
   const TraceScope trace("Dict::build");
   if (!built_) {
     if (!loaded_) return fail_build("Dict::build | Dict is not loaded!");
-    resource_.assign(DictResHeader::size, '\0');
-    switch (append_suffix_trie(source_.entries, resource_)) {
+    // The entries are of no use once the trie holds them, and the image is much larger.
+    const auto allocate = [this](size_t image_size) {
+      resource_ = support::fresh_block(DictResHeader::size + image_size);
+      return resource_.bytes().data() + DictResHeader::size;
+    };
+    switch (build_suffix_trie(std::move(source_.entries), allocate)) {
       case TrieOutcome::not_created:
         return fail_build("SuffixTire | Creating handle failed.");
       case TrieOutcome::not_loaded:
@@ -64,10 +71,10 @@ int Dict::build(std::string_view& resource) {
       case TrieOutcome::built:
         break;
     }
-    DictResHeader{name_, source_.type}.write(resource_);
+    DictResHeader{name_, source_.type}.write(resource_.bytes());
     built_ = true;
   }
-  resource = resource_;
+  resource = {resource_.bytes().data(), resource_.bytes().size()};
   return error::ok;
 }
 
@@ -78,7 +85,7 @@ void Dict::reset() noexcept {
   source_.list_names.clear();
   source_.word_count = 0;
   empty_for_reuse(source_.entries);
-  empty_for_reuse(resource_);
+  resource_ = {};
   loaded_ = built_ = false;
 }
 

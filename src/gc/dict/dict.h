@@ -10,6 +10,7 @@
 #include "gc/dict/dict_source.h"
 #include "gc/errors.h"
 #include "gc/pool.h"
+#include "support/fresh_pages.h"
 
 namespace gc {
 
@@ -34,7 +35,7 @@ class Dict {
   ErrorRecord error_;
   std::string name_;
   DictSource source_;
-  std::string resource_;
+  support::fresh_block resource_;
   bool loaded_ = false;
   bool built_ = false;
 };

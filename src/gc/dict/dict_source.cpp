@@ -136,22 +136,28 @@ class DictReader {
     const std::string_view name = trimmed(line.substr(0, equals));
     if (!is_list_name(name)) return fail(line_number_, error::dict_invalid_name, name);
 
-    words_.clear();
-    words_.reserve(std::ranges::count(line, '|') + 1);
-    support::split_tokens(line.substr(equals + 1, end - equals - 1), words_, "|",
-                          {.skip_empty = true});
-    if (words_.empty()) return fail_invalid_line(line);
-    add_words(name.substr(1));
+    const std::string_view words = line.substr(equals + 1, end - equals - 1);
+    if (add_words(name.substr(1), words) == 0) return fail_invalid_line(line);
     return error::ok;
   }
 
-  void add_words(std::string_view list_name) {
-    const std::string ending = ',' + *source_.list_names.emplace(list_name).first + '\n';
-    size_t size = source_.entries.size();
-    for (const std::string_view word : words_) size += word.size() + ending.size();
-    source_.entries.reserve(size);
-    for (const std::string_view word : words_) source_.entries.append(word).append(ending);
-    source_.word_count += static_cast<int>(words_.size());
+  // Appends an entry for each word, without gathering the words first. Returns their number.
+  int add_words(std::string_view list_name, std::string_view words) {
+    constexpr size_t longest_word = 2047;
+    std::string ending;
+    int count = 0;
+    support::for_each_token(words, '|', longest_word, [&](std::string_view word) {
+      if (count++ == 0) {
+        ending = ',' + *source_.list_names.emplace(list_name).first + '\n';
+        // Room for the most words that there can be: pages that it does not need stay untouched.
+        const size_t most_words = support::count_byte(words, '|') + 1;
+        source_.entries.reserve(source_.entries.size() + words.size() + most_words * ending.size());
+      }
+      source_.entries.append(word).append(ending);
+      return true;
+    });
+    source_.word_count += count;
+    return count;
   }
 
   template <typename... Arguments>
@@ -172,7 +178,6 @@ class DictReader {
   DictSource& source_;
   ErrorRecord& error_;
   int line_number_ = 0;
-  std::vector<std::string_view> words_;  // Of the current line.
 };
 
 }  // namespace

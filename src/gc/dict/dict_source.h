@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "gc/errors.h"
+#include "support/fresh_pages.h"
 
 namespace gc {
 
@@ -20,7 +21,7 @@ struct DictSource {
 
   std::string_view type = default_type;
   std::set<std::string> list_names;
-  std::string entries;  // For the suffix trie: a line "word,list name" for each word.
+  support::fresh_string entries;  // For the suffix trie: a line "word,list name" for each word.
   int word_count = 0;
 };
 

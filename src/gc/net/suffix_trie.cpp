@@ -15,6 +15,7 @@
 #include "gc/net/suffix_trie_writer.h"
 #include "little_endian.h"
 #include "support/text/conversion.h"
+#include "support/text/strings.h"
 
 namespace gc {
 namespace {
@@ -44,16 +45,15 @@ int status_of(Operation operation) {
 
 class SuffixTrie {
  public:
+  // A line is cut to its first 4095 bytes before it is trimmed.
   bool load(std::string_view text) {
     if (written_) return false;
-    std::vector<std::string_view> lines;
-    lines.reserve(std::ranges::count(text, '\n') + 1);
-    split_trie_text(text, lines, "\n", {.skip_empty = true});
     if (entries_.values.empty()) {
-      entries_.values.reserve(lines.size());
+      entries_.values.reserve(support::count_byte(text, '\n') + 1);
       entries_.keys.reserve(text.size() / 4);  // Enough for Chinese words in a named list.
     }
-    return std::ranges::all_of(lines, [this](std::string_view line) { return add_line(line); });
+    return support::for_each_token(text, '\n', longest_line,
+                                   [this](std::string_view line) { return add_line(line); });
   }
 
   // `allocate` is given the size of the image, and returns that many zero bytes or null.
@@ -75,16 +75,25 @@ class SuffixTrie {
     if (comma == 0 || comma == std::string_view::npos) return false;
     decode(line.substr(0, comma), key_);
     if (std::ranges::any_of(key_, is_reserved)) return false;
-    key_ += u'\0';
     const Value value = intern_value(line.substr(comma + 1));
-    entries_.keys.reserve(entries_.keys.size() + key_.size());
+    entries_.keys.reserve(entries_.keys.size() + key_.size() + 1);
     entries_.values.push_back(value);
-    entries_.keys += key_;
+    entries_.keys.append(key_.data(), key_.size()).push_back(u'\0');
     return true;
   }
 
+  // The lines of a list mostly share their value, so the last one is at hand without hashing.
   Value intern_value(std::string_view text) {
     if (text.empty()) return {};
+    if (text != last_value_text_) {
+      const Value value = find_or_add_value(text);
+      last_value_text_ = text;
+      last_value_ = value;
+    }
+    return last_value_;
+  }
+
+  Value find_or_add_value(std::string_view text) {
     if (const auto known = values_.find(text); known != values_.end()) return known->second;
     decode(text, value_);
     std::string& texts = entries_.texts;
@@ -105,6 +114,8 @@ class SuffixTrie {
 
   SuffixTrieEntries entries_;
   boost::unordered_flat_map<std::string, Value, TextHash, std::equal_to<>> values_;
+  std::string last_value_text_;
+  Value last_value_{};
   std::u16string key_;  // These two are work space for one line.
   std::u16string value_;
   bool written_ = false;
@@ -145,24 +156,35 @@ int SuffixTrie_destroy_handle(SuffixTrie* handle) {
   return success;
 }
 
-TrieOutcome append_suffix_trie(const std::string& lines, std::string& out) {
+namespace {
+
+// `loaded` is called between the load and the write.
+template <typename Loaded, typename Allocate>
+TrieOutcome build_image(const char* lines, Loaded loaded, Allocate allocate) {
   SuffixTrie* handle = nullptr;
   if (SuffixTrie_create_handle(&handle) != success) return TrieOutcome::not_created;
   const std::unique_ptr<SuffixTrie> trie(handle);
-  if (!trie->load(lines.c_str())) return TrieOutcome::not_loaded;
+  if (!trie->load(lines)) return TrieOutcome::not_loaded;
+  loaded();
+  return trie->write(allocate) ? TrieOutcome::built : TrieOutcome::not_written;
+}
 
+}  // namespace
+
+TrieOutcome append_suffix_trie(const std::string& lines, std::string& out) {
   // Written in place, since fresh memory for a copy would cost as much as the writing.
   const auto extend = [&](size_t bytes) {
     out.resize(out.size() + bytes);
     return &out[out.size() - bytes];
   };
-  return trie->write(extend) ? TrieOutcome::built : TrieOutcome::not_written;
+  return build_image(
+      lines.c_str(), [] {}, extend);
 }
 
-void split_trie_text(std::string_view text, std::vector<std::string_view>& tokens,
-                     std::string_view delimiters, support::split_options options) {
-  options.max_token = longest_line;
-  support::split_tokens(text, tokens, delimiters, options);
+TrieOutcome build_suffix_trie(support::fresh_string&& lines,
+                              const std::function<char*(size_t)>& allocate) {
+  return build_image(
+      lines.c_str(), [&] { support::fresh_string().swap(lines); }, allocate);
 }
 
 }  // namespace gc

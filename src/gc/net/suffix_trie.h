@@ -4,11 +4,11 @@
 // The handle functions return 0, or -1 for any failure, lack of memory included. They log nothing.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "support/text/strings.h"
+#include "support/fresh_pages.h"
 
 namespace gc {
 
@@ -32,9 +32,9 @@ enum class TrieOutcome { built, not_created, not_loaded, not_written };
 // The whole life of a handle in one call: appends the image of `lines` to `out`. A load or write
 // that runs out of memory throws, so that the host can tell that from a bad text.
 TrieOutcome append_suffix_trie(const std::string& lines, std::string& out);
-
-// How a load cuts its text into lines: support::split_tokens, with tokens of up to 4095 bytes.
-void split_trie_text(std::string_view text, std::vector<std::string_view>& tokens,
-                     std::string_view delimiters, support::split_options options);
+// The same for lines that the caller gives up, whose memory goes as soon as they are loaded. Given
+// the size of the image, `allocate` returns as many zero bytes, where the image is written.
+TrieOutcome build_suffix_trie(support::fresh_string&& lines,
+                              const std::function<char*(size_t)>& allocate);
 
 }  // namespace gc

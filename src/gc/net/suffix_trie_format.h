@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <span>
 
+#include "checksum.h"
 #include "little_endian.h"
 
 namespace gc {
@@ -58,6 +59,14 @@ struct SuffixTrieHead {
       little_endian::store<uint32_t>(at, field);
       at += sizeof field;
     }
+  }
+
+  // The checksum of a whole sealed image, at the cost of its head alone, since the head holds the
+  // checksum of the rest.
+  static uint32_t image_checksum(std::span<const char> image) {
+    const uint32_t rest = little_endian::load<uint32_t>(&image[20]);
+    return joined_checksum(::checksum(image.first(trie_format::head_size)), rest,
+                           image.size() - trie_format::head_size);
   }
 };
 

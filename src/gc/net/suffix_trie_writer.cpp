@@ -25,6 +25,7 @@ constexpr uint32_t root = 0;
 constexpr int top_depth = 3;
 constexpr size_t longest_list = 7;
 constexpr size_t fewest_direct_children = 1000;
+constexpr char16_t more_ahead = overflow_key;  // Which no key holds.
 
 BlockKind block_kind(uint32_t position, size_t children) {
   if (children <= longest_list) return list_block;
@@ -32,15 +33,15 @@ BlockKind block_kind(uint32_t position, size_t children) {
 }
 
 // A stable radix sort, low byte first. `spare` is work space.
-template <typename Item>
-void sort_by_character(std::vector<Item>& items, std::vector<Item>& spare) {
+template <typename Items>
+void sort_by_character(Items& items, Items& spare) {
   spare.resize(items.size());
   for (const int shift : {0, 8}) {
-    const auto digit = [shift](const Item& item) { return (item.character >> shift) & 0xFF; };
+    const auto digit = [shift](const auto& item) { return (item.character() >> shift) & 0xFF; };
     std::array<uint32_t, 256> next{};
-    for (const Item& item : items) ++next[digit(item)];
+    for (const auto& item : items) ++next[digit(item)];
     std::exclusive_scan(next.begin(), next.end(), next.begin(), uint32_t{0});
-    for (const Item& item : items) spare[next[digit(item)]++] = item;
+    for (const auto& item : items) spare[next[digit(item)]++] = item;
     items.swap(spare);
   }
 }
@@ -54,9 +55,10 @@ void store_slot(char* block, uint32_t slot, char16_t key, uint32_t value) {
 
 }  // namespace
 
-SuffixTrieWriter::SuffixTrieWriter(const SuffixTrieEntries& entries) : entries_(entries) {
+SuffixTrieWriter::SuffixTrieWriter(SuffixTrieEntries& entries) : entries_(entries) {
   if (entries_.keys.size() > largest_image) return;
   add_keys();
+  decltype(entries_.keys)().swap(entries_.keys);
   gather_children();
   plan_head();
 }
@@ -64,6 +66,8 @@ SuffixTrieWriter::SuffixTrieWriter(const SuffixTrieEntries& entries) : entries_(
 // Nothing is allocated here: measuring the blocks has left `buckets_` large enough for any of them.
 void SuffixTrieWriter::write(char* image) noexcept {
   write_value_lists(image);
+  decltype(node_of_line_)().swap(node_of_line_);
+  decltype(entries_.values)().swap(entries_.values);
   write_table(image + head_.first_table_offset);
   entries_.texts.copy(image + head_.texts_offset, entries_.texts.size());
   head_.checksum = checksum({image + head_size, image + head_.total_size});
@@ -77,39 +81,67 @@ bool SuffixTrieWriter::is_empty_image(const char* image) {
 }
 
 void SuffixTrieWriter::add_keys() {
-  const std::u16string& keys = entries_.keys;
+  const auto& keys = entries_.keys;
   const uint32_t line_count = entries_.values.size();
-  nodes_.reserve(1 + keys.size() - line_count);  // Pages that no node reaches are never touched.
-  nodes_.push_back({});
+  // Pages that no node reaches are never touched.
+  const size_t most_nodes = 1 + keys.size() - line_count;
+  parents_.reserve(most_nodes);
+  characters_.reserve(most_nodes);
+  lists_.reserve(most_nodes);
+  parents_.push_back(root);
+  characters_.push_back(0);
+  lists_.push_back(0);
   node_of_line_.resize(line_count);
 
-  std::vector<Descent> descents(line_count);
+  support::fresh_vector<uint32_t> key_starts(line_count);
+  support::fresh_vector<Descent> descents(line_count);
   for (uint32_t line = 0, unit = 0; line < line_count; ++line) {
-    descents[line] = {line, root, unit, keys[unit]};
+    key_starts[line] = unit;
+    descents[line] = {line, root, characters_ahead(unit)};
     unit = keys.find(u'\0', unit) + 1;
   }
-  std::vector<Descent> spare;
-  for (int depth = 1; !descents.empty(); ++depth) {
+  support::fresh_vector<Descent> spare;
+  for (uint32_t depth = 1; !descents.empty(); ++depth) {
     sort_by_character(descents, spare);
-    add_level(descents);
-    if (depth <= top_depth) top_count_ = nodes_.size();
+    add_level(descents, depth, key_starts);
+    if (depth <= top_depth) top_count_ = characters_.size();
   }
 }
 
-// Takes every key one character down, and keeps those that go further.
-void SuffixTrieWriter::add_level(std::vector<Descent>& descents) {
+// The keys are read in line order, but the descents reach them in the order of the nodes: so each
+// descent carries the next few characters of its key, and goes back to the key only for a long one.
+// Up to four characters are carried; of a key that goes on beyond them, three and `more_ahead`.
+uint64_t SuffixTrieWriter::characters_ahead(uint32_t unit) const {
+  constexpr int carried = 4;
+  uint64_t ahead = 0;
+  for (int slot = 0; slot < carried && entries_.keys[unit] != 0; ++slot, ++unit) {
+    const bool more = slot == carried - 1 && entries_.keys[unit + 1] != 0;
+    ahead |= uint64_t{more ? more_ahead : entries_.keys[unit]} << (16 * slot);
+  }
+  return ahead;
+}
+
+// Takes every key one character down, to `depth`, and keeps those that go further.
+void SuffixTrieWriter::add_level(support::fresh_vector<Descent>& descents, uint32_t depth,
+                                 const support::fresh_vector<uint32_t>& key_starts) {
   size_t kept = 0;
   for (const Descent descent : descents) {
-    if (nodes_.back().character != descent.character || nodes_.back().parent != descent.node) {
-      nodes_.push_back({descent.node, 0, 0, descent.character});
+    const char16_t character = descent.character();
+    if (characters_.back() != character || parents_.back() != descent.node) {
+      parents_.push_back(descent.node);
+      characters_.push_back(character);
+      lists_.push_back(0);
     }
-    const uint32_t node = nodes_.size() - 1;
-    const uint32_t unit = descent.unit + 1;
-    if (const char16_t next = entries_.keys[unit]; next != 0) {
-      descents[kept++] = {descent.line, node, unit, next};
+    const uint32_t node = characters_.size() - 1;
+    uint64_t ahead = descent.ahead >> 16;
+    if (static_cast<char16_t>(ahead) == more_ahead) {
+      ahead = characters_ahead(key_starts[descent.line] + depth);
+    }
+    if (ahead != 0) {
+      descents[kept++] = {descent.line, node, ahead};
     } else {
       node_of_line_[descent.line] = node;
-      if (nodes_.back().value_count++ == 0) ++key_count_;
+      if (lists_.back()++ == 0) ++key_count_;
     }
   }
   descents.resize(kept);
@@ -117,19 +149,20 @@ void SuffixTrieWriter::add_level(std::vector<Descent>& descents) {
 
 // A counting sort by parent. Filling each group from its end leaves the counter at its beginning.
 void SuffixTrieWriter::gather_children() {
-  first_child_.assign(nodes_.size() + 1, 0);
-  for (const Node& node : std::span(nodes_).subspan(1)) ++first_child_[node.parent];
+  const uint32_t node_count = characters_.size();
+  first_child_.assign(node_count + 1, 0);
+  for (const uint32_t parent : std::span(parents_).subspan(1)) ++first_child_[parent];
   std::inclusive_scan(first_child_.begin(), first_child_.end(), first_child_.begin());
-  children_.resize(nodes_.size() - 1);
-  for (uint32_t position = nodes_.size() - 1; position != root; --position) {
-    const Node& node = nodes_[position];
-    children_[--first_child_[node.parent]] = {position, node.character};
+  children_.resize(node_count - 1);
+  for (uint32_t position = node_count - 1; position != root; --position) {
+    children_[--first_child_[parents_[position]]] = position;
   }
+  decltype(parents_)().swap(parents_);
 }
 
 // Leaves the total size 0 for an image that is too large.
 void SuffixTrieWriter::plan_head() {
-  const uint32_t node_count = nodes_.size();
+  const uint32_t node_count = characters_.size();
   top_blocks_size_ = blocks_size(root, top_count_);
   const uint64_t second_table = head_size + uint64_t{node_size} * node_count + top_blocks_size_ +
                                 blocks_size(top_count_, node_count);
@@ -146,7 +179,7 @@ void SuffixTrieWriter::plan_head() {
   head_.top_size = uint64_t{node_size} * top_count_ + top_blocks_size_;
 }
 
-std::span<const SuffixTrieWriter::Child> SuffixTrieWriter::children_of(uint32_t position) const {
+std::span<const uint32_t> SuffixTrieWriter::children_of(uint32_t position) const {
   return {children_.data() + first_child_[position], children_.data() + first_child_[position + 1]};
 }
 
@@ -165,10 +198,12 @@ uint64_t SuffixTrieWriter::blocks_size(uint32_t first, uint32_t last) {
 }
 
 // Leaves the number of children of each bucket in `buckets_`. Returns the slots of the block.
-uint32_t SuffixTrieWriter::count_buckets(std::span<const Child> children) {
+uint32_t SuffixTrieWriter::count_buckets(std::span<const uint32_t> children) {
   const uint16_t bucket_count = suffix_trie_table_size(children.size());
   buckets_.assign(bucket_count, 0);
-  for (const Child& child : children) ++buckets_[suffix_trie_hash(child.character, bucket_count)];
+  for (const uint32_t child : children) {
+    ++buckets_[suffix_trie_hash(characters_[child], bucket_count)];
+  }
   uint32_t slots = bucket_count;
   for (const uint32_t count : buckets_) slots += count > 1 ? 1 + count : 0;
   return slots;
@@ -182,30 +217,33 @@ uint32_t SuffixTrieWriter::node_offset(uint32_t position) const {
 void SuffixTrieWriter::write_value_lists(char* image) {
   uint32_t next_list = head_.value_lists_offset;
   for (size_t line = 0; line < node_of_line_.size(); ++line) {
-    Node& node = nodes_[node_of_line_[line]];
+    uint32_t& list = lists_[node_of_line_[line]];
     uint32_t filled = 0;
-    if (node.value_list == 0) {
-      node.value_list = next_list;
-      next_list += SuffixTrieValueList::size(node.value_count);
+    if ((list & list_placed) == 0) {
+      const uint32_t values = list;
+      list = next_list | list_placed;
+      next_list += SuffixTrieValueList::size(values);
     } else {
-      filled = load<uint32_t>(image + node.value_list);
+      filled = load<uint32_t>(image + (list & ~list_placed));
     }
-    store<uint32_t>(image + node.value_list, filled + 1);
+    char* const at = image + (list & ~list_placed);
+    store<uint32_t>(at, filled + 1);
     const SuffixTrieEntries::Value value = entries_.values[line];
-    char* const at = image + node.value_list + SuffixTrieValueList::size(filled);
-    store<uint32_t>(at, value.size);
-    store<uint32_t>(at + 4, value.size == 0 ? 0 : head_.texts_offset + value.offset);
+    store<uint32_t>(at + SuffixTrieValueList::size(filled), value.size);
+    store<uint32_t>(at + SuffixTrieValueList::size(filled) + 4,
+                    value.size == 0 ? 0 : head_.texts_offset + value.offset);
   }
+  for (uint32_t& list : lists_) list &= ~list_placed;
 }
 
 void SuffixTrieWriter::write_table(char* table) {
   uint32_t block_offset = node_size * top_count_;
-  for (uint32_t position = root; position < nodes_.size(); ++position) {
-    if (position == top_count_) block_offset += node_size * (nodes_.size() - top_count_);
-    const Node& node = nodes_[position];
+  const uint32_t node_count = characters_.size();
+  for (uint32_t position = root; position < node_count; ++position) {
+    if (position == top_count_) block_offset += node_size * (node_count - top_count_);
     const uint32_t block_bytes = write_block(table + block_offset, position);
-    SuffixTrieNode{node.character, block_bytes != 0 ? block_offset : 0, node.value_list}.store(
-        table + node_offset(position));
+    SuffixTrieNode{characters_[position], block_bytes != 0 ? block_offset : 0, lists_[position]}
+        .store(table + node_offset(position));
     block_offset += block_bytes;
   }
 }
@@ -220,16 +258,16 @@ uint32_t SuffixTrieWriter::write_block(char* block, uint32_t position) {
   return write_direct_block(block, children);
 }
 
-uint32_t SuffixTrieWriter::write_list_block(char* block, std::span<const Child> children) const {
+uint32_t SuffixTrieWriter::write_list_block(char* block, std::span<const uint32_t> children) const {
   SuffixTrieChildBlock{0, list_block, static_cast<uint32_t>(children.size())}.store(block);
   uint32_t slot = 0;
-  for (const Child& child : children) {
-    store_slot(block, slot++, child.character, node_offset(child.position));
+  for (const uint32_t child : children) {
+    store_slot(block, slot++, characters_[child], node_offset(child));
   }
   return slot_size * (1 + slot);
 }
 
-uint32_t SuffixTrieWriter::write_hashed_block(char* block, std::span<const Child> children) {
+uint32_t SuffixTrieWriter::write_hashed_block(char* block, std::span<const uint32_t> children) {
   const uint32_t slot_count = count_buckets(children);
   const uint16_t bucket_count = buckets_.size();
   SuffixTrieChildBlock{bucket_count, hashed_block, slot_count}.store(block);
@@ -244,17 +282,19 @@ uint32_t SuffixTrieWriter::write_hashed_block(char* block, std::span<const Child
     buckets_[bucket] = group + 1;
     group += 1 + count;
   }
-  for (const Child& child : children) {
-    const uint32_t slot = buckets_[suffix_trie_hash(child.character, bucket_count)]++;
-    store_slot(block, slot, child.character, node_offset(child.position));
+  for (const uint32_t child : children) {
+    const char16_t character = characters_[child];
+    const uint32_t slot = buckets_[suffix_trie_hash(character, bucket_count)]++;
+    store_slot(block, slot, character, node_offset(child));
   }
   return slot_size * (1 + slot_count);
 }
 
-uint32_t SuffixTrieWriter::write_direct_block(char* block, std::span<const Child> children) const {
+uint32_t SuffixTrieWriter::write_direct_block(char* block,
+                                              std::span<const uint32_t> children) const {
   SuffixTrieChildBlock{0, direct_block, 0}.store(block);
-  for (const Child& child : children) {
-    store<uint32_t>(block + direct_head_size + 4 * child.character, node_offset(child.position));
+  for (const uint32_t child : children) {
+    store<uint32_t>(block + direct_head_size + 4 * characters_[child], node_offset(child));
   }
   return direct_block_size;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "gbk_literal.h"
 #include "support/text/ascii.h"
@@ -102,6 +103,17 @@ void split_tokens(std::string_view text, std::vector<std::string_view>& tokens,
 void split_tokens(std::string_view text, std::vector<std::string>& tokens,
                   std::string_view delimiters, const split_options& options) {
   split_into(text, tokens, delimiters, options);
+}
+
+size_t count_byte(std::string_view text, char byte) {
+  size_t count = 0;
+  while (!text.empty()) {
+    const void* const found = std::memchr(text.data(), byte, text.size());
+    if (found == nullptr) break;
+    ++count;
+    text.remove_prefix(static_cast<const char*>(found) - text.data() + 1);
+  }
+  return count;
 }
 
 std::string replace_all(std::string_view text, std::string_view pattern,

@@ -2,6 +2,7 @@
 // 0x20. Nothing here has state.
 #pragma once
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstddef>
 #include <string>
@@ -63,6 +64,22 @@ void split_tokens(std::string_view text, std::vector<std::string_view>& tokens,
                   std::string_view delimiters, const split_options& options = {});
 void split_tokens(std::string_view text, std::vector<std::string>& tokens,
                   std::string_view delimiters, const split_options& options = {});
+
+// How often `byte` occurs. It goes at memchr's pace, several times that of a loop over the bytes.
+size_t count_byte(std::string_view text, char byte);
+
+// Hands `take` the tokens that split_tokens gives with `skip_empty`, for one delimiter and no
+// further options, without gathering them. Stops at a token that `take` refuses, and returns false.
+template <typename Take>
+bool for_each_token(std::string_view text, char delimiter, size_t max_token, Take take) {
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = std::min(text.find(delimiter, start), text.size());
+    const std::string_view token = trimmed(text.substr(start, std::min(end - start, max_token)));
+    if (!token.empty() && !take(token)) return false;
+    start = end + 1;
+  }
+  return true;
+}
 
 // Byte-wise, left to right; what a replacement brings in is not searched. An empty pattern changes
 // nothing. With `trim` the result loses the blanks at its ends.

@@ -73,7 +73,8 @@ TEST(Dict, ReadsEveryFreedomOfTheSyntax) {
   ASSERT_EQ(read_dict_source("/d", text, source, error), 0) << error.details();
   EXPECT_EQ(source.type, "basicword");
   EXPECT_THAT(source.list_names, testing::ElementsAre("A_1", "b"));
-  EXPECT_EQ(source.entries, "x,A_1\ny z,A_1\n" + long_word.substr(0, 2047) + ",b\nx,A_1\n");
+  EXPECT_EQ(std::string_view(source.entries),
+            "x,A_1\ny z,A_1\n" + long_word.substr(0, 2047) + ",b\nx,A_1\n");
   EXPECT_EQ(compiled(text).substr(1320, 128), field("basicword", 128));
 }
 

@@ -82,6 +82,33 @@ TEST(Text, SplitsTokens) {
   EXPECT_THAT(tokens, ElementsAre("kept", std::string(2047, 'a')));
 }
 
+TEST(Text, TakesTokensOneByOneAsSplittingGivesThem) {
+  const std::string long_token = " " + std::string(3000, 'a') + "b";
+  const std::string_view cases[] = {"", "|", " a || b\t|", "\x81|a|", long_token};
+  for (const std::string_view text : cases) {
+    texts split;
+    split_tokens(text, split, "|", {.skip_empty = true});
+    texts taken;
+    EXPECT_TRUE(for_each_token(text, '|', 2047, [&](std::string_view token) {
+      taken.emplace_back(token);
+      return true;
+    }));
+    EXPECT_EQ(taken, split) << text;
+  }
+  texts taken;
+  EXPECT_FALSE(for_each_token("a|b|c", '|', 2047, [&](std::string_view token) {
+    taken.emplace_back(token);
+    return token != "b";
+  }));
+  EXPECT_THAT(taken, ElementsAre("a", "b"));
+
+  const struct {
+    std::string_view text;
+    size_t count;
+  } counts[] = {{"", 0}, {"a", 0}, {"|", 1}, {"||a|", 3}, {"a|b", 1}};
+  for (const auto& c : counts) EXPECT_EQ(count_byte(c.text, '|'), c.count) << c.text;
+}
+
 TEST(Text, TrimsReplacesAndRemoves) {
   std::string text = "\t ab \r";
   EXPECT_EQ(trim_chars(text), 2U);
