@@ -12,6 +12,8 @@
 // Start-up fills the lists; from then on they are only read, by any number of builds at once.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -52,6 +54,9 @@ class contact_expand_impl {
   // Tries each stopword once, in byte order, at the start and else at the end of what is left.
   // `core` is empty unless one was found.
   bool strip_stopword(std::string_view name, std::string& core) const;
+  // The first stopword from place `from` on that strip_stopword tries on `name`.
+  size_t next_stopword_for(std::string_view name, size_t from) const;
+  void index_stopword_ends();
   // Removes entries of a sorted list from the start of the text for as long as one is found.
   static bool strip_listed_prefix(const std::vector<std::string>& list, std::string& text);
 
@@ -151,6 +156,8 @@ class contact_expand_impl {
   text_set family_name_;  // Surnames of one.
   // These three are sorted. A suffix is stored with its bytes reversed, to be found as a prefix.
   std::vector<std::string> stopwords_;
+  // For each last byte, the places in stopwords_ of the stopwords that end in it, in order.
+  std::array<std::vector<uint32_t>, 256> stopwords_ending_in_;
   std::vector<std::string> prefixes_;
   std::vector<std::string> suffixes_;
 };

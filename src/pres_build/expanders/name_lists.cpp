@@ -78,6 +78,7 @@ int contact_expand_impl::init(const list_paths& paths) {
                       load(paths, "prefix_name", load_prefixes, prefixes_) &&
                       load(paths, "suffix_name", load_suffixes, suffixes_) &&
                       load(paths, "stopwords_name", load_stopwords, stopwords_);
+  if (loaded) index_stopword_ends();
   return loaded ? 0 : -1;
 }
 
@@ -108,12 +109,42 @@ bool contact_expand_impl::is_stopword(std::string_view text) const {
   return !text.empty() && std::binary_search(stopwords_.begin(), stopwords_.end(), text);
 }
 
+void contact_expand_impl::index_stopword_ends() {
+  for (auto& places : stopwords_ending_in_) places.clear();
+  for (size_t place = 0; place < stopwords_.size(); ++place) {
+    const std::string& word = stopwords_[place];
+    if (!word.empty()) {
+      stopwords_ending_in_[static_cast<uint8_t>(word.back())].push_back(
+          static_cast<uint32_t>(place));
+    }
+  }
+}
+
+// Every name meets every stopword, and nearly all are told apart by their first or last byte. Those
+// that begin with the name's first byte are one run of the sorted list, and those that end with its
+// last byte are indexed, so only they are tried. An empty stopword is always tried.
+size_t contact_expand_impl::next_stopword_for(std::string_view name, size_t from) const {
+  const auto first = stopwords_.begin() + static_cast<ptrdiff_t>(from);
+  if (first == stopwords_.end() || first->empty()) return from;
+  const auto front = static_cast<uint8_t>(name.front());
+  const auto begins = std::partition_point(first, stopwords_.end(), [&](const std::string& word) {
+    return word.empty() || static_cast<uint8_t>(word.front()) < front;
+  });
+  size_t next = begins != stopwords_.end() && static_cast<uint8_t>(begins->front()) == front
+                    ? static_cast<size_t>(begins - stopwords_.begin())
+                    : stopwords_.size();
+  const auto& ending = stopwords_ending_in_[static_cast<uint8_t>(name.back())];
+  const auto ends = std::lower_bound(ending.begin(), ending.end(), from);
+  if (ends != ending.end()) next = std::min<size_t>(next, *ends);
+  return next;
+}
+
 bool contact_expand_impl::strip_stopword(std::string_view name, std::string& core) const {
   bool stripped = false;
-  for (const std::string_view word : stopwords_) {
-    if (name.empty()) break;
-    // Every name meets every stopword here, and nearly all are told apart by one byte.
-    if (!word.empty() && word.front() != name.front() && word.back() != name.back()) continue;
+  for (size_t place = 0; !name.empty(); ++place) {
+    place = next_stopword_for(name, place);
+    if (place == stopwords_.size()) break;
+    const std::string_view word = stopwords_[place];
     if (starts_with(name, word)) {
       name.remove_prefix(word.size());
       stripped = true;

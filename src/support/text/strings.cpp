@@ -1,6 +1,7 @@
 #include "support/text/strings.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -131,16 +132,22 @@ std::string replace_all(std::string_view text, std::string_view pattern,
 
 void remove_ascii_chars(std::string& text, std::string_view set, bool controls) {
   if (set.empty()) return;
+  // A bit for each byte value, so that a byte of the text costs one test however long the set is.
+  uint64_t listed[4] = {};
+  for (const char c : set) listed[static_cast<uint8_t>(c) >> 6] |= uint64_t{1} << (c & 63);
   std::erase_if(text, [&](char c) {
-    return (controls && is_control(c)) || std::ranges::find(set, c) != set.end();
+    const auto byte = static_cast<uint8_t>(c);
+    return (controls && is_control(c)) || (listed[byte >> 6] >> (byte & 63) & 1) != 0;
   });
 }
 
+// The items are taken as split_tokens would give them, without a list of them.
 std::string strip_seg_middle(std::string_view text) {
-  std::vector<std::string_view> items;
-  split_tokens(text, items, ";");
+  constexpr size_t longest_item = split_options{}.max_token;
   std::string result;
-  for (const std::string_view item : items) {
+  for (size_t start = 0, end = 0; start < text.size(); start = end + 1) {
+    end = std::min(text.find(';', start), text.size());
+    const std::string_view item = trimmed(text.substr(start, std::min(end - start, longest_item)));
     const size_t tag = item.find('/');
     const size_t reading = tag == item.npos ? tag : item.find('/', tag + 1);
     if (reading != item.npos)

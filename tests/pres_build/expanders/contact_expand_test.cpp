@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "tests/pres_build/readable.h"
 #include "tests/scratch_directory.h"
 
@@ -210,6 +212,39 @@ TEST_F(Contacts, LoadingTheLists) {
   EXPECT_FALSE(expander.is_stopword(gbk("手机")));
   paths.erase("title");
   EXPECT_EQ(expander.init(paths), -1);
+}
+
+// Each stopword in byte order, once, at the start and else at the end of what is left.
+std::string plain_strip(const std::vector<std::string>& stopwords, std::string_view name) {
+  bool stripped = false;
+  for (const std::string& word : stopwords) {
+    if (name.empty()) break;
+    if (name.starts_with(word)) {
+      name.remove_prefix(word.size());
+      stripped = true;
+    } else if (name.ends_with(word)) {
+      name.remove_suffix(word.size());
+      stripped = true;
+    }
+  }
+  return stripped ? std::string(name) : "-";
+}
+
+TEST_F(Contacts, StopwordsComeOffAsOneAtATimeInByteOrder) {
+  const std::vector<std::string> stopwords = {"a", "ab", "b", "ba", "bca", "ca", "cc"};
+  std::string text;
+  for (const std::string& word : stopwords) text += word + "\n";
+  paths["stopwords_name"] = files.write("stop", text);
+  ASSERT_EQ(expander.init(paths), 0);
+
+  std::mt19937 random(18);
+  for (int round = 0; round < 2000; ++round) {
+    std::string name(random() % 7, 'a');
+    for (char& letter : name) letter = static_cast<char>('a' + random() % 3);
+    std::string core;
+    const bool stripped = expander.strip_stopword(name, core);
+    EXPECT_EQ(stripped ? core : "-", plain_strip(stopwords, name)) << name;
+  }
 }
 
 }  // namespace

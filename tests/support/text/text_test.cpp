@@ -129,6 +129,7 @@ TEST(Text, TrimsReplacesAndRemoves) {
   EXPECT_EQ(text, "ab");
 
   EXPECT_EQ(strip_seg_middle("a/n/a1; w/t;;b/v/b4/x"), "a/a1;b/b4/x;");
+  EXPECT_EQ(strip_seg_middle(" c/n/c1\t;;d/v/"), "c/c1;d/;");
   int number = 0;
   EXPECT_EQ(split_text_number("\x81~a~12~3", number), "\x81~a");
   EXPECT_EQ(number, 12);

@@ -37,6 +37,20 @@ TEST(EnglishInChinese, WordsAreSpelledOrLookedUp) {
   EXPECT_EQ(engine.items[1].type, result_chinese);
 }
 
+// The stages share one work block, and a run must not find what another left in it.
+TEST(EnglishInChinese, EachTextReadsAsOnAnEngineOfItsOwn) {
+  const std::string_view texts[] = {
+      "张三"_gbk,         "dog TV",      "我hello"_gbk, "张三"_gbk, "Tom, the dog. Bit it!",
+      "你好，张三。"_gbk, "hello张"_gbk, "三"_gbk};
+  test_engine shared(english_pack().build().bytes());
+  for (int round = 0; round < 2; ++round) {
+    for (const std::string_view text : texts) {
+      test_engine own(english_pack().build().bytes());
+      EXPECT_EQ(shared.readings(text), own.readings(text)) << text;
+    }
+  }
+}
+
 // With this one the Chinese stage reads English too, and only that stage uses the dictionary.
 chinese_pack pack_without_english_voice() {
   chinese_pack pack = english_pack();

@@ -56,12 +56,29 @@ constexpr uint8_t low_weight(uint16_t unit) { return static_cast<uint8_t>((unit 
 constexpr uint8_t high_weight(uint16_t unit) { return unit >> 7 & 0xFF; }
 constexpr size_t tag_index_in(uint16_t head) { return head >> 8 & 0xF; }
 
+// The `most` bytes from `offset` on in place, when one cached page holds them all and the file
+// has them, so that reading them gives what a read of each would.
+const uint8_t* letters_in_place(const tts_context& ctx, const cn_char_table& table, uint32_t offset,
+                                size_t most) {
+  const pack_stream& stream = *table.stream;
+  const uint64_t first = uint64_t{stream.base} + offset;
+  if (!ctx.ok() || first + most > stream.file->size) return nullptr;
+  return pack_cached_bytes(*stream.file, static_cast<uint32_t>(first), most);
+}
+
 // Reads the zero-terminated letters of the list whose offset from `lists` stands at `pointer`.
 cn_weighted_list read_letters(tts_context& ctx, const cn_char_table& table, uint32_t lists,
                               size_t pointer, size_t least, size_t most) {
   cn_weighted_list list;
   pack_cursor cursor(ctx, *table.stream, lists);
   cursor.seek(lists + cursor.skip(pointer).u16());
+  if (const uint8_t* letters = letters_in_place(ctx, table, cursor.offset(), most)) {
+    while (list.count < most && (letters[list.count] != 0 || list.count < least)) {
+      list.items[list.count] = letters[list.count];
+      ++list.count;
+    }
+    return list;
+  }
   while (list.count < most) {
     const uint8_t letter = cursor.u8();
     if (letter == 0 && list.count >= least) break;

@@ -1,8 +1,11 @@
 // The readings are spelled out here, and turned into codes by the compiler.
 #include "tts/chinese/lexicon/fixed_readings.h"
 
+#include <algorithm>
+#include <array>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "gbk_literal.h"
 #include "tts/chinese/tables/parts_of_speech.h"
@@ -102,22 +105,46 @@ constexpr std::string_view private_characters =
     "曱氹甴冧厾咇唞唥啋啫喥嗻嘚嘥噃坺奀嫲屌扱拃挜沊焗脷葾黐\0\0"_gbk;
 static_assert(private_characters.size() == 2 * (0xE7 - first_private_lead + 1));
 
-uint16_t find(std::span<const fixed_reading> table, uint16_t character) {
-  for (const fixed_reading& row : table) {
-    if (row.character == character) return row.code;
+// A table in the order of its characters, where the first row of a character stays first, so that
+// a binary search finds what a search from the start would.
+template <size_t size>
+consteval std::array<fixed_reading, size> by_character(const fixed_reading (&rows)[size]) {
+  std::array<fixed_reading, size> sorted = std::to_array(rows);
+  for (size_t i = 1; i < size; ++i) {
+    for (size_t j = i; j > 0 && sorted[j - 1].character > sorted[j].character; --j) {
+      std::swap(sorted[j - 1], sorted[j]);
+    }
   }
-  return no_fixed_reading;
+  return sorted;
+}
+
+constexpr auto surnames_by_character = by_character(surnames);
+constexpr auto given_names_by_character = by_character(given_names);
+constexpr auto single_characters_by_character = by_character(single_characters);
+constexpr auto regional_readings_by_character = by_character(regional_readings);
+
+uint16_t find(std::span<const fixed_reading> table, uint16_t character) {
+  const auto row = std::ranges::lower_bound(table, character, {}, &fixed_reading::character);
+  return row != table.end() && row->character == character ? row->code : no_fixed_reading;
 }
 
 }  // namespace
 
-uint16_t cnlex_fixed_reading_first(uint16_t character) { return find(surnames, character); }
+uint16_t cnlex_fixed_reading_first(uint16_t character) {
+  return find(surnames_by_character, character);
+}
 
-uint16_t cnlex_fixed_reading_next(uint16_t character) { return find(given_names, character); }
+uint16_t cnlex_fixed_reading_next(uint16_t character) {
+  return find(given_names_by_character, character);
+}
 
-uint16_t cnlex_single_reading(uint16_t character) { return find(single_characters, character); }
+uint16_t cnlex_single_reading(uint16_t character) {
+  return find(single_characters_by_character, character);
+}
 
-uint16_t cnlex_regional_reading(uint16_t character) { return find(regional_readings, character); }
+uint16_t cnlex_regional_reading(uint16_t character) {
+  return find(regional_readings_by_character, character);
+}
 
 uint16_t poly_place_name(uint16_t first, uint16_t second, uint8_t pos) {
   for (const place_name& name : place_names) {

@@ -83,10 +83,17 @@ void cnm_reset(tts_context& ctx, stage& self, std::span<std::byte> work_block, u
     ctx.fail();
     return;
   }
-  processor.sentence = new (work_block.data()) cn_sentence;
+  // A sentence that a flush emptied needs no clearing when nothing else has used the block since.
+  if (self.work_block_kept && processor.empty_sentence == work_block.data()) {
+    processor.sentence =
+        std::launder(static_cast<cn_sentence*>(static_cast<void*>(work_block.data())));
+  } else {
+    processor.sentence = new (work_block.data()) cn_sentence;
+    cnm_clear_sentence(*processor.sentence);
+  }
+  processor.empty_sentence = nullptr;
   processor.sentence->saved_level = cn_level_edge;
   processor.sentence->number_added = false;
-  cnm_clear_sentence(*processor.sentence);
   processor.lexicon.regional_rules = processor.module->regional_rules;
   ctx.mode = stage_mode::chinese;
 }
@@ -96,7 +103,10 @@ constexpr stage_ops processor_ops{
     cnm_destroy_processor, cnm_reset,
     [](tts_context& ctx, stage& self, piece_kind kind, std::string_view text) {
       auto& processor = static_cast<cn_processor&>(self);
-      return processor.sentence != nullptr && cnm_feed_piece(ctx, processor, kind, text);
+      const bool taken =
+          processor.sentence != nullptr && cnm_feed_piece(ctx, processor, kind, text);
+      processor.empty_sentence = nullptr;  // even where the piece ended a sentence on its way
+      return taken;
     },
     [](tts_context& ctx, stage& self) {
       auto& processor = static_cast<cn_processor&>(self);
@@ -151,6 +161,7 @@ void cnm_run_sentence(tts_context& ctx, cn_processor& processor) {
   } else {
     cnm_clear_sentence(sentence);
   }
+  processor.empty_sentence = &sentence;
 }
 
 }  // namespace tts

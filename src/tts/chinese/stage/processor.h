@@ -14,6 +14,8 @@ namespace tts {
 struct cn_processor : stage {
   cn_module* module = nullptr;
   cn_sentence* sentence = nullptr;  // in the router's work block, from a reset to the next flush
+  // Where a flush last left an empty sentence, until the next piece is fed; else null.
+  const void* empty_sentence = nullptr;
 
   // In the order of their opening.
   cn_lexicon lexicon{};

@@ -52,7 +52,9 @@ class segmenter {
         area_(area),
         text_(area.text + area.run_start),
         first_(area.syllable_count),
-        count_(std::min({area.run().size() / 2, area.syllable_room(), area.phone_room() / 2})) {}
+        count_(std::min({area.run().size() / 2, area.syllable_room(), area.phone_room() / 2})) {
+    choices_[count_] = {};
+  }
 
   void run() {
     add_syllables();
@@ -227,7 +229,12 @@ class segmenter {
   char* text_;
   size_t first_;
   size_t count_;
-  choice choices_[longest_run + 1];
+  // The run is chosen from its end, so each choice is written before it is read, and only the one
+  // after the run's last character needs a value to begin with. The rest are left unset, since
+  // clearing the whole room would cost more than most runs.
+  union {
+    choice choices_[longest_run + 1];
+  };
 };
 
 }  // namespace

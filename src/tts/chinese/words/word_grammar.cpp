@@ -59,11 +59,14 @@ struct word {
   cn_weighted_list classes;
 };
 
-// One level of the walk: the nodes still to try on a word, and the path that led there.
+constexpr uint8_t no_word = UINT8_MAX;  // more than a run has
+
+// One level of the walk: the nodes still to try on a word, and the path that led there. It is
+// plain, so that the walk's levels are written before they are read and never cleared.
 struct level {
   uint32_t next_node;
   uint16_t nodes_left;
-  std::optional<uint8_t> surname;  // the number of the word
+  uint8_t surname;  // the number of the word, or no_word
   int score;
   int last_step;
 };
@@ -197,7 +200,7 @@ class word_merger {
   best_path cnlex_match_words(size_t start) const {
     best_path best;
     level levels[most_words + 1];
-    levels[0] = {root_list, lexicon_.grammar.root_count, std::nullopt, 0, 0};
+    levels[0] = {root_list, lexicon_.grammar.root_count, no_word, 0, 0};
     pack_cursor cursor(ctx_, *lexicon_.grammar.stream, 0);
     for (size_t depth = 1, steps = 0; depth > 0 && ctx_.ok(); ++steps) {
       if (steps == most_steps) ctx_.fail();
@@ -231,7 +234,9 @@ class word_merger {
     }
     const bool long_word = last_word + 1 < count_ && words_[last_word].length > 1;
     const int value = path.score - rule.threshold() + (long_word ? long_word_bonus : 0);
-    if (value > best.value) best = {value, rule, path.surname};
+    if (value > best.value) {
+      best = {value, rule, path.surname != no_word ? std::optional(path.surname) : std::nullopt};
+    }
   }
 
   std::string_view text_of(const word& each) const {
@@ -312,7 +317,10 @@ class word_merger {
   const cn_lexicon& lexicon_;
   cn_word_area& area_;
   size_t count_ = 0;
-  word words_[most_words + 1];
+  // Only the words of the run and the end after them are written, and nothing reads further.
+  union {
+    word words_[most_words + 1];
+  };
 };
 
 }  // namespace

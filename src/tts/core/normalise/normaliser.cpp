@@ -43,6 +43,7 @@ void tn_on_param_changed(tts_context& ctx, void* owner, const param_name* name, 
     normaliser.running.store(value != run_stopped, std::memory_order_relaxed);
   } else if (name == &param::internal_language) {
     normaliser.internal_language = param_to_pointer<const language_code>(value);
+    normaliser.heard_language = normaliser.internal_language;
   } else if (name == &param::language) {
     set_language(normaliser, param_to_pointer<const language_code>(value));
   } else if (name == &param::digit_strategy) {
@@ -99,8 +100,9 @@ void announce_language(tts_context& ctx, text_normaliser& normaliser) {
     language = english ? language_code::english : language_code::chinese;
   }
   if (language != language_code::chinese && language != language_code::english) return;
-  param_set(ctx, *normaliser.params, &param::internal_language,
-            param_from_pointer(language == language_code::english ? english_code : chinese_code));
+  const language_code* code = language == language_code::english ? english_code : chinese_code;
+  if (code == normaliser.heard_language) return;
+  param_set(ctx, *normaliser.params, &param::internal_language, param_from_pointer(code));
 }
 
 // Three or more equal symbols are a ruler or an ornament. Answers how many to drop now: the last

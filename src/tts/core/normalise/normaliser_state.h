@@ -25,6 +25,9 @@ struct text_normaliser {
   std::atomic<bool> running = false;  // The thread that consumes audio may stop a run.
   const language_code* language = &language_codes[0];
   const language_code* internal_language = &language_codes[1];
+  // What the last broadcast of the internal language said, null before the first. Every listener
+  // only keeps a copy of it, so saying the same again would change nothing.
+  const language_code* heard_language = nullptr;
   uint32_t voice_mask = 0;
   uint32_t text_range = 0;
   uint8_t digit_strategy = 0;

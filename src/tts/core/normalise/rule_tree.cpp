@@ -43,10 +43,28 @@ struct search {
   tn_match best = {};
 };
 
+using node_copy = uint8_t[tn_node_size(UINT8_MAX)];
+
+// The bytes of the node at the stream's position. Nearly every node lies in a cached page with room
+// for the largest node after it, and is then read where it lies; else it is copied.
+const uint8_t* node_bytes(search& in, node_copy& copy) {
+  const pack_file& file = *in.rules.file;
+  if (in.ctx.ok() && uint64_t{in.rules.position} + sizeof copy <= file.size) {
+    if (const uint8_t* bytes = pack_cached_bytes(file, in.rules.position, sizeof copy))
+      return bytes;
+  }
+  pack_read_bytes(in.ctx, in.rules, copy, tn_node_head_size);
+  const size_t size = tn_node_size(copy[1]);
+  if (in.ctx.ok() && size > tn_node_head_size) {
+    pack_read_bytes(in.ctx, in.rules, copy + tn_node_head_size, size - tn_node_head_size);
+  }
+  return copy;
+}
+
 rule_node read_node(search& in, uint32_t offset) {
-  uint8_t bytes[tn_node_size(UINT8_MAX)] = {};
+  node_copy copy = {};
   in.rules.seek(offset);
-  pack_read_bytes(in.ctx, in.rules, bytes, tn_node_head_size);
+  const uint8_t* bytes = node_bytes(in, copy);
   const uint8_t flags = bytes[1];
   rule_node node{.size = tn_node_size(flags),
                  .token = (bytes[0] >> 4) - 1,
@@ -54,8 +72,7 @@ rule_node read_node(search& in, uint32_t offset) {
                  .relation = static_cast<tn_relation>(flags >> 4)};
   if (!in.ctx.ok() || node.size == tn_node_head_size) return node;
 
-  uint8_t* field = bytes + tn_node_head_size;
-  pack_read_bytes(in.ctx, in.rules, field, node.size - tn_node_head_size);
+  const uint8_t* field = bytes + tn_node_head_size;
   if (flags & tn_node_has_children) {
     node.child_count = field[0];
     node.child_offset = load<uint16_t>(field + 1);

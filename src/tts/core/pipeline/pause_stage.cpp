@@ -89,6 +89,7 @@ stage* pause_create_worker(tts_context& ctx, stage_factory& self, uint8_t) {
   auto* worker = arena_new<pause_worker>(ctx);
   if (worker == nullptr) return nullptr;
   worker->ops = &worker_ops;
+  worker->leaves_work_block = true;
   worker->factory = &static_cast<pause_factory&>(self);
   return worker;
 }

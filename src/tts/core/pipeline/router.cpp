@@ -69,6 +69,7 @@ uint8_t router_select_stage(tts_context& ctx, piece_router& router, request_kind
 
 void destroy_last_stage(tts_context& ctx, piece_router& router) {
   stage& processor = *router.open[--router.open_count].processor;
+  if (router.block_writer == &processor) router.block_writer = nullptr;
   processor.ops->destroy(ctx, processor);
 }
 
@@ -82,6 +83,7 @@ void router_open_language_stage(tts_context& ctx, piece_router& router) {
   }
   const size_t size = arena_free_space(*ctx.arena);
   router.work_block = {static_cast<std::byte*>(arena_alloc(*ctx.arena, size)), size};
+  router.block_writer = nullptr;
   router.range_in_use = router.text_range;
 }
 
@@ -89,6 +91,7 @@ void router_close_language_stage(tts_context& ctx, piece_router& router) {
   const pushed_region region(ctx, router);
   arena_free(*ctx.arena, router.work_block.data(), router.work_block.size());
   router.work_block = {};
+  router.block_writer = nullptr;
   if (router.range_opened_stage) destroy_last_stage(ctx, router);
   router.range_opened_stage = false;
   router.chosen.text_range = no_stage;
@@ -194,16 +197,22 @@ std::optional<uint8_t> target_of(tts_context& ctx, piece_router& router, piece_k
   }
 }
 
+void disable_l3(tts_context& ctx, piece_router& router) {
+  if (!router.l3_disabled) param_set(ctx, *router.params, &param::disable_l3, param_on);
+}
+
 void switch_to(tts_context& ctx, piece_router& router, uint8_t target) {
   const uint8_t previous = router.active;
   if (target == previous) return;
   router_flush(ctx, router);
   if (ctx.ok() && previous != no_stage && previous != router.chosen.inline_tag) {
-    param_set(ctx, *router.params, &param::disable_l3, param_on);
+    disable_l3(ctx, router);
   }
   if (!ctx.ok() || target == no_stage) return;
   router.active = target;
   stage& processor = *router.open[target].processor;
+  processor.work_block_kept = router.block_writer == &processor;
+  if (!processor.leaves_work_block) router.block_writer = &processor;
   processor.ops->reset(ctx, processor, router.work_block, previous);
 }
 
@@ -222,6 +231,8 @@ void router_on_param_changed(tts_context&, void* owner, const param_name* name, 
     router.must_resolve = true;
   } else if (name == &param::read_punctuation) {
     router.read_punctuation = value != 0;
+  } else if (name == &param::disable_l3) {
+    router.l3_disabled = value != 0;
   }
 }
 
@@ -248,7 +259,7 @@ void router_free(tts_context& ctx, piece_router& router) {
 }
 
 void router_reset(tts_context& ctx, piece_router& router) {
-  param_set(ctx, *router.params, &param::disable_l3, param_on);
+  disable_l3(ctx, router);
   router.active = no_stage;
 }
 

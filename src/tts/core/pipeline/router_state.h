@@ -36,12 +36,15 @@ struct piece_router {
   bool range_opened_stage = false;
   uint32_t range_in_use = 0;
   std::span<std::byte> work_block;
+  const stage* block_writer = nullptr;  // the last stage reset that may write the work block
 
   uint8_t language = language_code::chinese;
   uint32_t text_range = 0;
   uint8_t user_mode = 0;
   bool prosody_marks = false;
   bool read_punctuation = false;
+  // "disable L3" as last broadcast. No listener acts on it, so it is only sent when it changes.
+  bool l3_disabled = false;
 };
 
 }  // namespace tts

@@ -67,6 +67,11 @@ struct stage_ops {
 
 struct stage {
   const stage_ops* ops = nullptr;
+  // Set by a stage that never writes the work block.
+  bool leaves_work_block = false;
+  // Set by the router before each reset: no stage that may write the work block has been reset
+  // since this one's last reset, so the block holds what this one left there.
+  bool work_block_kept = false;
 };
 
 struct stage_factory_ops {
