@@ -5,6 +5,7 @@
 #include <random>
 
 #include "gbk_literal.h"
+#include "little_endian.h"
 #include "tests/tts/chinese/chinese_engine.h"
 
 namespace tts {
@@ -64,6 +65,25 @@ TEST(ChineseFailures, DamagedSubResourcesEndInAnAnswer) {
     const tts_status status = engine.run(text);
     ASSERT_TRUE(status == TTS_OK || status == TTS_ERR_FAILED) << round;
   }
+}
+
+// A root count past the grammar's end once had every word walk the bytes behind it as nodes.
+TEST(ChineseFailures, AWordGrammarIsWalkedNoFurtherThanItsEnd) {
+  const chinese_pack sound = full_pack();
+  const pack_writer::pack whole = sound.build();
+  std::string grammar = write_word_grammar(sound.grammar);
+  ASSERT_LT(little_endian::load<uint16_t>(&grammar[2]), 0xFFFF);
+  test_engine intact(pack_writer::pack(whole).add(word_grammar_id, grammar).bytes(),
+                     {.cached = false});
+  const std::string expected = intact.readings(text);
+
+  grammar[2] = grammar[3] = '\xFF';
+  test_engine damaged(pack_writer::pack(whole).add(word_grammar_id, grammar).bytes(),
+                      {.cached = false});
+  EXPECT_EQ(damaged.readings(text), expected);
+  // Each character's walk reads at most every node of the grammar and its rule once more.
+  const size_t characters = text.size() / 2;
+  EXPECT_LE(damaged.pack.reads, intact.pack.reads + 2 * (grammar.size() / 4) * characters);
 }
 
 TEST(ChineseFailures, WithoutAnySubResourceCharactersComeBackUnread) {

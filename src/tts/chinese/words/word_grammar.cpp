@@ -17,8 +17,10 @@ constexpr size_t most_words = cn_text_capacity / 2;
 constexpr uint32_t root_list = 4;
 constexpr uint32_t node_size = 4;
 
-// No real grammar tries this many nodes from one word; a damaged one could branch for ever.
-constexpr size_t most_steps = 0x10000;
+// Lists of children begin below 64 KiB and hold at most 127 nodes, so beside its root list a
+// grammar has no more nodes than this. A real grammar is a tree, whose walk meets each node once at
+// most; a damaged one could branch for ever, and is stopped where a tree would have ended.
+constexpr size_t most_listed_nodes = (0x10000 + 0x80 * node_size) / node_size;
 
 constexpr int neutral_weight = 178;
 constexpr int run_end_bonus = 35;
@@ -202,6 +204,7 @@ class word_merger {
     level levels[most_words + 1];
     levels[0] = {root_list, lexicon_.grammar.root_count, no_word, 0, 0};
     pack_cursor cursor(ctx_, *lexicon_.grammar.stream, 0);
+    const size_t most_steps = lexicon_.grammar.root_count + most_listed_nodes;
     for (size_t depth = 1, steps = 0; depth > 0 && ctx_.ok(); ++steps) {
       if (steps == most_steps) ctx_.fail();
       level& from = levels[depth - 1];
@@ -328,7 +331,11 @@ class word_merger {
 void cnlex_open_word_dict(tts_context& ctx, cn_lexicon& lexicon, const pack_table& packs) {
   cn_word_grammar& grammar = lexicon.grammar;
   grammar.stream = pack_find(ctx, &packs, &word_grammar_id);
-  if (grammar.stream != nullptr) grammar.root_count = pack_cursor(ctx, *grammar.stream, 2).u16();
+  if (grammar.stream == nullptr) return;
+  // A root list that runs past the grammar's end is damaged; its walk keeps to what the end holds.
+  const uint32_t nodes = grammar.stream->size() / node_size;
+  const uint32_t fits = nodes > root_list / node_size ? nodes - root_list / node_size : 0;
+  grammar.root_count = std::min<uint32_t>(pack_cursor(ctx, *grammar.stream, 2).u16(), fits);
 }
 
 void cnlex_close_word_dict(tts_context& ctx, cn_lexicon& lexicon) {
