@@ -1,37 +1,14 @@
 // A grammar through the compiler, with a second one and a dictionary for it to include.
 //
 //   u8 parameters | main.abnf | zero byte | part.abnf
-#include <algorithm>
-
 #include <gtest/gtest.h>
 
 #include "fuzz/sound_output.h"
 #include "fuzz/target.h"
-#include "support/text/ascii.h"
 #include "tests/gc/test_host.h"
 
 namespace fuzz {
 namespace {
-
-// Repeats and references are written out as copies, so a few bytes can ask for a network of any
-// size. This is a bound on how often a word is copied.
-double most_copies(std::string_view text) {
-  double most = 1;
-  for (const std::string& statement : split(text, ';')) {
-    const size_t body = statement.find('=');
-    if (body == std::string::npos) continue;
-    most *= std::max<double>(1, std::ranges::count(statement.substr(body), '$'));
-  }
-  for (size_t at = 0; (at = text.find('<', at)) != text.npos;) {
-    double largest = 1;
-    for (int number = 0; ++at < text.size() && text[at] != '>';) {
-      number = support::is_digit(text[at]) ? std::min(10 * number + text[at] - '0', 99) : 0;
-      largest = std::max<double>(largest, number + 1);
-    }
-    most *= largest;
-  }
-  return most;
-}
 
 std::string parameters(uint8_t bits) {
   constexpr const char* modes[] = {"normal", "debug", "release", "default"};
@@ -47,9 +24,11 @@ std::string grammar(const std::string& head, const std::string& rules) {
 }  // namespace
 
 void run(std::string_view input) {
+  // Repeats and references are written out as copies, so a few bytes can ask for a network of any
+  // size: a small budget keeps each run short, and stopping at it is part of what is tried.
   static const InitialisedCompiler compiler(
-      "[debug]\nenable=true\ncompile_watch=true\nlink_watch=true\n[group]\nabnf_group_size=2\n");
-  if (most_copies(input) > 2000) return;
+      "[debug]\nenable=true\ncompile_watch=true\nlink_watch=true\n[group]\nabnf_group_size=2\n"
+      "[compile]\nmax_nodes_and_arcs=20000\n");
   TestHost host;
   EXPECT_EQ(host.set_param(parameters(take_byte(input))), 0);
   host.sources["/main.abnf"] = take_text(input);
