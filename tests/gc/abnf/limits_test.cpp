@@ -160,18 +160,20 @@ TEST(BudgetSetting, CountsOnlyTheCompileInHand) {
   }
 }
 
-// A busy machine slows the long chain more than the short one, whose memory stays in the caches. So
-// the best of a few tries counts.
+// Linear time gives ten times for ten times the rules; moving every node again at each
+// substitution gave more than a hundred. A busy machine, or one whose caches hold the short chain
+// and not the long one, stretches the ratio: the fastest of a few compiles of each counts, and the
+// bound leaves room.
 TEST_F(Limits, AChainOfRulesCompilesInTimeThatFollowsItsLength) {
   for (const char mark : {'$', '@'}) {
     const std::string short_chain = chain_of_rules(10'000, mark);
     const std::string long_chain = chain_of_rules(100'000, mark);
-    double best = 1e9;
-    for (int attempt = 0; attempt < 3 && best >= 12; ++attempt) {
-      const double short_time = seconds_to_compile(short_chain);
-      best = std::min(best, seconds_to_compile(long_chain) / short_time);
+    double shortest = 1e9, longest = 1e9;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      shortest = std::min(shortest, seconds_to_compile(short_chain));
+      longest = std::min(longest, seconds_to_compile(long_chain));
     }
-    EXPECT_LT(best, 12) << mark;
+    EXPECT_LT(longest / shortest, 20) << mark;
   }
 }
 
