@@ -5,17 +5,8 @@
 #include <malloc.h>
 
 #include <fstream>
-#include <string>
-#include <string_view>
 
-// A line of /proc/self/status, such as "VmRSS:", in MiB.
-inline double process_mebibytes(std::string_view field) {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
-  }
-  return 0;
-}
+#include "tests/process_memory.h"
 
 // Made once the input is ready, it reports as "peak_MiB" how far the process grew from then on.
 class peak_memory {

@@ -7,23 +7,17 @@
 #include <fstream>
 #include <string>
 
+#include "tests/process_memory.h"
+
 namespace support {
 namespace {
-
-double resident_mebibytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
-  }
-  return 0;
-}
 
 TEST(FreshPages, BlocksAreZeroAndTheirMemoryGoesWhenTheyDo) {
   // Once malloc has taken back a block this large, it keeps smaller ones in its heap.
   void* volatile large = std::malloc(12 << 20);
   std::free(large);
   for (const size_t size : {size_t{0}, size_t{100}, fresh_pages_threshold, size_t{8} << 20}) {
-    const double before = resident_mebibytes();
+    const double before = process_mebibytes("VmRSS:");
     fresh_block block(size);
     const std::span<char> bytes = block.bytes();
     ASSERT_EQ(bytes.size(), size);
@@ -33,7 +27,7 @@ TEST(FreshPages, BlocksAreZeroAndTheirMemoryGoesWhenTheyDo) {
     EXPECT_EQ(moved.bytes().data(), bytes.data());
     moved = fresh_block();
     // Only a block of fresh pages is large enough to tell.
-    EXPECT_LT(resident_mebibytes(), before + 1) << size;
+    EXPECT_LT(process_mebibytes("VmRSS:"), before + 1) << size;
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "gc/net/graph.h"
 #include "tests/gc/test_host.h"
+#include "tests/process_memory.h"
 
 namespace {
 
@@ -20,23 +21,14 @@ double thread_seconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-// A line of /proc/self/status, such as "VmHWM:", in MiB.
-double mebibytes(std::string_view field) {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
-  }
-  return 0;
-}
-
 // How far the process grows beyond what it holds now.
 class PeakMemory {
  public:
   PeakMemory() {
     std::ofstream("/proc/self/clear_refs") << "5";  // Lowers the high-water mark to the present.
-    start_ = mebibytes("VmRSS:");
+    start_ = process_mebibytes("VmRSS:");
   }
-  double growth() const { return mebibytes("VmHWM:") - start_; }
+  double growth() const { return process_mebibytes("VmHWM:") - start_; }
 
  private:
   double start_;

@@ -1,0 +1,15 @@
+// What the kernel counts of this process's memory, for tests and benchmarks that bound it.
+#pragma once
+
+#include <fstream>
+#include <string>
+#include <string_view>
+
+// A line of /proc/self/status, such as "VmRSS:" or "VmHWM:", in MiB; 0 where there is none.
+inline double process_mebibytes(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
+  }
+  return 0;
+}
