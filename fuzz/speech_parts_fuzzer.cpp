@@ -1,5 +1,5 @@
 // The parts of the speech engine that a text through the public interface never reaches: the
-// question trees, the audio path, the packed English word list and the English phrase and accent
+// question trees, the audio path, the packed English word list and the phrase and accent
 // predictors, and the language stages' inline tags and prompts, which take pieces that only a
 // stage's caller makes. Each is given its bytes directly.
 //
@@ -11,6 +11,7 @@
 //                   sentence prompts, patterns | the words
 //   chinese         u8 user mode | blocks: syllable prompts, sentence prompts, patterns |
 //                   pieces: u8 kind, text up to a zero byte
+//   phrases         block: Chinese phrase-break model | words with a blank between them
 //
 // A block is a u16 length and that many bytes; its resource is left out when it is empty.
 #include <algorithm>
@@ -25,10 +26,12 @@
 #include "gbk_literal.h"
 #include "little_endian.h"
 #include "pack_writer/chinese/patterns.h"
+#include "pack_writer/chinese/phrase_model.h"
 #include "pack_writer/english/decision_tree.h"
 #include "pack_writer/english/sentence_models.h"
 #include "pack_writer/english/word_list.h"
 #include "tests/tts/chinese/noting_player.h"
+#include "tests/tts/chinese/prosody/predicted_sentence.h"
 #include "tests/tts/english/english_engine.h"
 #include "tests/tts/english/sentence_rig.h"
 #include "tests/tts/string_file.h"
@@ -47,7 +50,7 @@ namespace {
 
 using namespace tts;
 
-enum part : uint8_t { question_tree, audio, english, chinese, part_count };
+enum part : uint8_t { question_tree, audio, english, chinese, phrases, part_count };
 
 // Those that the router hands a stage.
 constexpr piece_kind piece_kinds[] = {piece_kind::inline_tag,
@@ -329,6 +332,21 @@ std::vector<std::string> english_seeds() {
   return seeds;
 }
 
+// The words arrive as the word pass leaves them; the model chooses where the phrases end.
+void break_phrases(std::string_view input) {
+  const std::string model = take_block(input);
+  predicted_sentence(input).run(model);
+}
+
+std::vector<std::string> phrase_seeds() {
+  const std::string model = pack_writer::write_phrase_model(
+      {gbk("北京"_gbk), gbk("公司"_gbk), gbk("总经理"_gbk)},
+      {.bias = {3000, true}, .deltas = {{3, {{3, {-7000, true}}}}}});
+  const std::string head{static_cast<char>(part::phrases)};
+  return {head + block(model) + std::string("我们 北京 公司 今天 开会 休息"_gbk),
+          head + block(model) + std::string("我们 一共 三 百 二 的 总经理"_gbk)};
+}
+
 std::vector<std::string> chinese_seeds() {
   using enum piece_kind;
   const std::string syllables = counted_syllables({"wo1", "shi0", "wo3"});
@@ -379,8 +397,10 @@ void run(std::string_view input) {
       return play_audio(input);
     case english:
       return speak_english(input);
-    default:
+    case chinese:
       return speak_chinese(input);
+    default:
+      return break_phrases(input);
   }
 }
 
@@ -398,7 +418,7 @@ std::vector<std::string> seeds() {
                                  static_cast<char>(flags), 30} +
                      samples);
   }
-  for (auto* more : {english_seeds, chinese_seeds}) {
+  for (auto* more : {english_seeds, chinese_seeds, phrase_seeds}) {
     for (std::string& seed : more()) inputs.push_back(std::move(seed));
   }
   return inputs;
