@@ -8,15 +8,21 @@
 //   question tree   u8 unit | the tree
 //   audio           u8 source rate | u8 target rate | u8 flags | u8 ring size | the samples
 //   english         u8 user mode | blocks: word list, phrase model, phrase words, accent forest,
-//                   sentence prompts, patterns | the words
-//   chinese         u8 user mode | blocks: syllable prompts, sentence prompts, patterns |
-//                   pieces: u8 kind, text up to a zero byte
+//                   sentence prompts, patterns, dictionary index, dictionary entries, question
+//                   tree | the words
+//   chinese         u8 user mode | blocks: syllable prompts, sentence prompts, patterns, question
+//                   tree | pieces: u8 kind, text up to a zero byte
 //   phrases         block: Chinese phrase-break model | words with a blank between them
+//   sink            u8 output rate | u8 gain | u8 ring size, 0 for a callback | u8 threshold |
+//                   u8 answers | steps: u8 step and its bytes
 //
-// A block is a u16 length and that many bytes; its resource is left out when it is empty.
+// A block is a u16 length and that many bytes; its resource is left out when it is empty. A
+// question tree of a language part is asked about every unit of each sentence that is emitted.
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <functional>
+#include <memory>
 #include <span>
 #include <tuple>
 
@@ -28,6 +34,7 @@
 #include "pack_writer/chinese/patterns.h"
 #include "pack_writer/chinese/phrase_model.h"
 #include "pack_writer/english/decision_tree.h"
+#include "pack_writer/english/dictionary.h"
 #include "pack_writer/english/sentence_models.h"
 #include "pack_writer/english/word_list.h"
 #include "tests/tts/chinese/noting_player.h"
@@ -35,13 +42,16 @@
 #include "tests/tts/english/english_engine.h"
 #include "tests/tts/english/sentence_rig.h"
 #include "tests/tts/string_file.h"
+#include "tts/chinese/sentence/unit_access.h"
 #include "tts/chinese/stage/processor.h"
 #include "tts/chinese/tables/syllables.h"
+#include "tts/core/audio/audio_sink.h"
 #include "tts/core/audio/output_ring.h"
 #include "tts/core/audio/resampler.h"
 #include "tts/core/output/question_tree.h"
 #include "tts/english/prosody/accents.h"
 #include "tts/english/prosody/phrase_predictor.h"
+#include "tts/english/sentence/unit_access.h"
 #include "tts/english/word/tags.h"
 #include "tts/english/word/word_list.h"
 
@@ -50,7 +60,7 @@ namespace {
 
 using namespace tts;
 
-enum part : uint8_t { question_tree, audio, english, chinese, phrases, part_count };
+enum part : uint8_t { question_tree, audio, english, chinese, phrases, sink, part_count };
 
 // Those that the router hands a stage.
 constexpr piece_kind piece_kinds[] = {piece_kind::inline_tag,
@@ -167,6 +177,196 @@ void play_audio(std::string_view input) {
   EXPECT_EQ(ring_fill(ring), 0U);
 }
 
+// While it lives, every result that the engine gives calls the action.
+class result_hook {
+ public:
+  result_hook(test_engine& engine, std::function<void()> action) {
+    action_ = std::move(action);
+    engine.set(tts_param_result_callback, reinterpret_cast<uintptr_t>(&on_result));
+  }
+  ~result_hook() { action_ = nullptr; }
+  result_hook(const result_hook&) = delete;
+  result_hook& operator=(const result_hook&) = delete;
+
+ private:
+  static int on_result(void*, int32_t, const char*, uint64_t, const char*, uint64_t, const char*) {
+    if (action_) action_();
+    return 0;
+  }
+
+  static inline std::function<void()> action_;
+};
+
+// Walks a tree from every unit of a sentence, as the emitter shows it, when its phones differ from
+// those of the sentence before.
+class tree_asker {
+ public:
+  explicit tree_asker(std::string tree) : tree_(std::move(tree)) {}
+
+  // Whether the sentence was new.
+  bool ask(const unit_access& access) {
+    const uint16_t first = access.first_unit(access.sentence);
+    const uint16_t last = access.last_unit(access.sentence);
+    std::string phones;
+    for (uint16_t unit = first; unit <= last; ++unit) {
+      phones += static_cast<char>(access.unit_phone(access.sentence, unit));
+    }
+    if (phones == std::exchange(phones_, phones)) return false;
+    if (tree_.empty()) return true;
+    pack_file file = file_over(tree_);
+    for (uint16_t unit = first; unit <= last; ++unit) {
+      tts_context ctx;
+      pack_stream stream;
+      pack_stream_init(stream, file, 0, tree_.size());
+      const uint8_t leaf = question_tree_walk(ctx, stream, 0, access, unit);
+      if (ctx.ok()) EXPECT_LT(leaf, 0x80);
+    }
+    return true;
+  }
+
+ private:
+  std::string tree_;
+  std::string phones_;
+};
+
+// Audio written as a stage writes it, during a run: to the caller's callback, or into a ring that
+// the steps read and that the event callback drains whenever the engine waits for room. Bit k of
+// the answers says whether the caller's k-th answer, counted round by eight, ends the run.
+class sink_run {
+ public:
+  enum step : uint8_t { set_format, write_samples, write_silence, probe, forget_source, read_ring };
+
+  explicit sink_run(std::string_view input) : engine_(pack_bytes(), {.cached = false}) {
+    constexpr uint8_t output_rates[] = {6, 8, 11, 12, 16, 22, 24, 32, 44, 48};
+    engine_.set(tts_param_audio_format,
+                audio_format(2, output_rates[take_byte(input) % std::size(output_rates)]));
+    engine_.set(tts_param_gain, take_byte(input) % 11);
+    ring_.resize(take_byte(input));
+    const uint8_t threshold = take_byte(input);
+    answers_ = take_byte(input);
+    steps_ = input;
+    if (ring_.empty()) {
+      engine_.set(tts_param_audio_callback, reinterpret_cast<uintptr_t>(&on_audio));
+    } else {
+      engine_.set(tts_param_event_callback, reinterpret_cast<uintptr_t>(&on_event));
+      engine_.set(tts_param_ring_buffer, reinterpret_cast<uintptr_t>(ring_.data()));
+      engine_.set(tts_param_ring_size, ring_.size());
+      engine_.set(tts_param_ring_threshold, threshold);
+    }
+  }
+
+  // The ring holds no more than it can after the run, and is then read to its end.
+  void run() {
+    current_ = this;
+    engine_.set(tts_param_result_callback, reinterpret_cast<uintptr_t>(&on_result));
+    engine_.run("我"_gbk);
+    current_ = nullptr;
+    if (ring_.empty()) return;
+    size_t after_run = 0;
+    for (size_t reads = 0; reads <= ring_.size(); ++reads) {
+      uint64_t length = std::min<size_t>(7, ring_.size());
+      if (const tts_status status = read(length); status != TTS_OK) {
+        EXPECT_EQ(status, tts_output_ended);
+        break;
+      }
+      after_run += length;
+    }
+    EXPECT_LT(after_run, ring_.size());
+  }
+
+ private:
+  static const std::string& pack_bytes() {
+    static const std::string bytes = chinese_pack().build().bytes();
+    return bytes;
+  }
+
+  static int on_result(void*, int32_t, const char*, uint64_t, const char*, uint64_t, const char*) {
+    if (current_ != nullptr) std::exchange(current_, nullptr)->take_steps();
+    return 0;
+  }
+
+  static int32_t on_audio(void*, uint16_t, const void*, uint64_t length) {
+    EXPECT_GT(length, 0U);
+    return running_ == nullptr ? 0 : running_->answer();
+  }
+
+  // Draining the ring makes room, so every wait ends.
+  static int32_t on_event(void*, uint32_t event, uint32_t) {
+    if (running_ == nullptr) return 0;
+    if (const int32_t answer = running_->answer(); answer != 0) return answer;
+    if (event != output_event_full) return 0;
+    uint64_t length = 0;
+    EXPECT_EQ(running_->read(length), TTS_OK);
+    EXPECT_EQ(running_->read(length), TTS_OK);
+    EXPECT_GT(length, 0U);
+    return 0;
+  }
+
+  int32_t answer() { return answers_ >> (answered_++ % 8) & 1 ? 9 : 0; }
+
+  // The length is in bytes: those wanted, then those given.
+  tts_status read(uint64_t& length) {
+    const uint64_t wanted = length;
+    std::vector<int16_t> buffer(length / 2 + 1);
+    const tts_status status = tts_read_output(engine_.handle(), buffer.data(), &length);
+    if (wanted != 0) EXPECT_LE(length, wanted);
+    return status;
+  }
+
+  void take_steps() {
+    constexpr uint8_t source_rates[] = {0, 1, 6, 8, 11, 12, 16, 22, 24, 32, 44, 48, 96};
+    running_ = this;
+    tts_context& ctx = engine_.context();
+    audio_sink& sink = *engine_.handle()->audio;
+    for (std::string_view steps = steps_; !steps.empty();) {
+      const uint8_t value = take_byte(steps);
+      switch (value % 6) {
+        case set_format:
+          audio_set_format(ctx, sink,
+                           audio_format(value & 0x80 ? 1 : 2,
+                                        source_rates[take_byte(steps) % std::size(source_rates)]));
+          break;
+        case write_samples: {
+          // A short pattern, repeated: long writes pass the sink's chunks.
+          std::vector<int16_t> samples(4 * take_byte(steps));
+          const size_t pattern = std::min<size_t>(8, steps.size() / 2);
+          for (size_t k = 0; k < samples.size() && pattern > 0; ++k) {
+            samples[k] = little_endian::load<int16_t>(&steps[2 * (k % pattern)]);
+          }
+          steps.remove_prefix(2 * pattern);
+          audio_write(ctx, sink, samples);
+          break;
+        }
+        case write_silence:
+          audio_write_silence(ctx, sink, take_byte(steps));
+          break;
+        case probe:
+          audio_probe(ctx, sink);
+          break;
+        case forget_source:
+          audio_forget_source(sink);
+          break;
+        default: {
+          uint64_t length = take_byte(steps);
+          if (!ring_.empty()) read(length);
+        }
+      }
+    }
+    running_ = nullptr;
+  }
+
+  static inline sink_run* current_ = nullptr;  // Until the steps are taken.
+  static inline sink_run* running_ = nullptr;  // While they are taken.
+
+  test_engine engine_;
+  std::vector<uint8_t> ring_;
+  uint8_t answers_ = 0;
+  unsigned answered_ = 0;
+  std::string_view steps_;
+};
+
+void fill_sink(std::string_view input) { sink_run(input).run(); }
+
 // A processor of a language stage, made and fed as the router would. A failed context ends the
 // feeding; what matters is that everything is given back at the end.
 template <typename Processor, Processor* (*create)(tts_context&, decltype(Processor::module)),
@@ -214,6 +414,27 @@ cn_processor* create_chinese(tts_context& ctx, cn_module* module) {
   return cnm_create_processor(ctx, *module);
 }
 
+// Its own dictionary takes the place of the pack's.
+void add_dictionary(chinese_pack& pack, std::string index, std::string entries) {
+  if (index.empty()) return;
+  std::ranges::find(pack.raw, english_index_id, &sub_resources::value_type::first)->second =
+      std::move(index);
+  add_unless_empty(pack.raw, english_entry_data_id, std::move(entries));
+}
+
+// The English stage leaves the words without entries; the phrase predictor is given them as a
+// caller with the dictionary would find them: the first that covers the whole word.
+void look_up_words(tts_context& ctx, const edict& dictionary, en_sentence& sentence) {
+  for (en_word& word : std::span(sentence.words, sentence.word_count)) {
+    if (word.is_pause() || !ctx.ok()) continue;
+    for (const edict_candidate& candidate : edict_lookup_word(ctx, dictionary, word.letters())) {
+      if (candidate.length != word.length) continue;
+      word.entry = candidate.entry;
+      break;
+    }
+  }
+}
+
 void speak_english(std::string_view input) {
   const uint8_t user_mode = take_byte(input) % 5;
   sub_resources resources;
@@ -230,9 +451,13 @@ void speak_english(std::string_view input) {
       in_voice.emplace_back(ids.data, "P");
     }
   }
+  chinese_pack pack = english_pack(resources, in_voice);
+  std::string index = take_block(input);
+  add_dictionary(pack, std::move(index), take_block(input));
+  tree_asker asker(take_block(input));
   const std::string words(input.substr(0, en_text_capacity));
 
-  test_engine engine(english_pack(resources, in_voice).build().bytes(), {.cached = false});
+  test_engine engine(pack.build().bytes(), {.cached = false});
   if (engine.create_status() != TTS_OK || engine.set(tts_param_language, 2) != TTS_OK) return;
   engine.handle()->values.user_mode = user_mode;
   noting_player player;
@@ -261,7 +486,21 @@ void speak_english(std::string_view input) {
     if (ctx.ok()) ephr_run(ctx, opened.phrases, sentence, &opened.dictionary);
     if (ctx.ok()) ena_predict_accents(ctx, opened.accents, sentence);
   }
+  // The predictors are given a copy of each emitted sentence, its words looked up.
   english_stage stage(engine, module);
+  if (stage.processor() == nullptr) return;
+  const en_processor& processor = *stage.processor();
+  const result_hook hook(engine, [&] {
+    en_sentence& sentence = *processor.sentence;
+    if (!asker.ask(ens_unit_access(sentence, module.voice))) return;
+    tts_context& ctx = engine.context();
+    const auto copy = std::make_unique<en_sentence>(sentence);
+    look_up_words(ctx, processor.resources.dictionary, *copy);
+    if (ctx.ok()) {
+      ephr_run(ctx, processor.resources.phrases, *copy, &processor.resources.dictionary);
+    }
+    if (ctx.ok()) ena_predict_accents(ctx, processor.resources.accents, *copy);
+  });
   for (const std::string& word : split(words)) stage.feed(piece_kind::latin, word);
   stage.flush();
 }
@@ -281,6 +520,7 @@ void speak_chinese(std::string_view input) {
       pack.raw_in_voice.emplace_back(ids.data, "P");
     }
   }
+  tree_asker asker(take_block(input));
 
   test_engine engine(pack.build().bytes(), {.cached = false});
   if (engine.create_status() != TTS_OK) return;
@@ -289,6 +529,10 @@ void speak_chinese(std::string_view input) {
   auto& module = static_cast<cn_module&>(*engine.handle()->factories[1]);
   module.player = &player;
   fed_stage<cn_processor, create_chinese, cn_sentence> stage(engine, module);
+  if (stage.processor() == nullptr) return;
+  const cn_processor& processor = *stage.processor();
+  const result_hook hook(engine,
+                         [&] { asker.ask(cnm_unit_access(*processor.sentence, module.voice)); });
   while (!input.empty()) {
     const piece_kind kind = piece_kinds[take_byte(input) % std::size(piece_kinds)];
     stage.feed(kind, take_text(input));
@@ -305,8 +549,21 @@ std::string pieces(std::initializer_list<std::pair<piece_kind, std::string_view>
   return bytes;
 }
 
+// Asks each question in turn, whatever the answers, with operands taken in turn from `operands`.
+std::string every_question(std::string_view operands) {
+  constexpr size_t node_size = 6;
+  std::string tree;
+  for (size_t number = 0; number < 0x80; ++number) {
+    tree += static_cast<char>(0x80 | number);
+    tree += operands.empty() ? '\0' : operands[number % operands.size()];
+    little_endian::append<uint32_t>(tree, node_size * (number + 1));
+  }
+  return tree += '\1';
+}
+
 std::vector<std::string> english_seeds() {
   using namespace pack_writer;
+  using namespace std::string_view_literals;
   const std::string words = write_word_list({{"hello", "hh ax l ow", 0, 1},
                                              {"tom", "t aa m", 1, 1},
                                              {"turn", "t er n", 2, 1},
@@ -321,14 +578,26 @@ std::vector<std::string> english_seeds() {
   const std::string forest = write_forest(trees);
   const std::string prompts = write_english_prompts({{"turn"}, {"turn", "left"}});
   const std::string patterns = write_patterns({}, {"good day", "call*now", "*and*", "*please"});
+  const english_dictionary dictionary =
+      write_english_dictionary({{"new", "n uw", "y"},
+                                {"york", "y ao r k", "y"},
+                                {"city", "s ih t iy", "ya"},
+                                {"hello", "hh ax l ow", "ay"}},
+                               {{"new", "york"}, {"new", "york", "city"}, {"hello", "york"}});
   const std::string blocks = block(words) + block(model) + block(phrase_words) + block(forest) +
                              block(prompts) + block(patterns);
+  const std::string with_dictionary = block(dictionary.index) + block(dictionary.entry_data);
+  const std::string unasked = block("") + block("") + block("");
   std::vector<std::string> seeds;
   for (const char* text : {"hello Tom and the happy leaf", "turn left", "call Tom Smith now",
                            "Tom, please", "good day", "make#record"}) {
-    seeds.push_back(std::string{char{english}, 1} + blocks + text);
+    seeds.push_back(std::string{char{english}, 1} + blocks + unasked + text);
   }
-  seeds.push_back(std::string{char{english}, 0} + blocks + "Hello TOM the record");
+  seeds.push_back(std::string{char{english}, 0} + blocks + unasked + "Hello TOM the record");
+  for (const std::string_view operands : {""sv, "\1\2\3\5\x80\x81"sv}) {
+    seeds.push_back(std::string{char{english}, 1} + blocks + with_dictionary +
+                    block(every_question(operands)) + "hello new york city and new york, tom");
+  }
   return seeds;
 }
 
@@ -336,6 +605,26 @@ std::vector<std::string> english_seeds() {
 void break_phrases(std::string_view input) {
   const std::string model = take_block(input);
   predicted_sentence(input).run(model);
+}
+
+std::vector<std::string> sink_seeds() {
+  using enum sink_run::step;
+  using namespace std::string_view_literals;
+  std::string samples;
+  for (const int16_t sample : {1000, -2000, 3000, 32767, -32768, 0, 7, 9}) {
+    little_endian::append<int16_t>(samples, sample);
+  }
+  const std::string steps =
+      std::string{set_format, 8, write_samples, static_cast<char>(200)} + samples +
+      std::string{write_silence, 30, probe, read_ring, 60, forget_source, write_samples, 3} +
+      samples + std::string{static_cast<char>(set_format | 0x80), 11, write_silence, 5};
+  std::vector<std::string> seeds;
+  // Output rate, gain, ring size, threshold, answers.
+  for (const std::string_view head : {"\0\0\0\0\0"sv, "\5\3\0\0\0"sv, "\1\0\x80\0\0"sv,
+                                      "\5\0\x40\1\0"sv, "\2\10\x20\0\x10"sv, "\0\0\1\0\0"sv}) {
+    seeds.push_back(std::string{static_cast<char>(part::sink)}.append(head) + steps);
+  }
+  return seeds;
 }
 
 std::vector<std::string> phrase_seeds() {
@@ -352,7 +641,7 @@ std::vector<std::string> chinese_seeds() {
   const std::string syllables = counted_syllables({"wo1", "shi0", "wo3"});
   const std::string sentences = counted_syllables({"ge4"}) + counted_syllables({"wo3", "shi4"});
   const std::string patterns = pack_writer::write_patterns({gbk("你好*"_gbk), gbk("*我*"_gbk)});
-  const std::string blocks = block(syllables) + block(sentences) + block(patterns);
+  const std::string blocks = block(syllables) + block(sentences) + block(patterns) + block("");
   const auto seed = [&](uint8_t mode, std::string_view fed) {
     return std::string{static_cast<char>(part::chinese), static_cast<char>(mode)} + blocks +
            std::string(fed);
@@ -384,6 +673,15 @@ std::vector<std::string> chinese_seeds() {
                       {kana, "カ"_gbk},
                       {number, "12"},
                       {code, "007"}})),
+      // Every question, about words and phrases of both scripts.
+      std::string{static_cast<char>(part::chinese), 0} + block("") + block("") + block("") +
+          block(every_question("\0\1\2\3\4\x81\x82\x21\x42")) +
+          pieces({{chinese, "我是你的经理"_gbk},
+                  {symbol, "，"_gbk},
+                  {latin, "Tom"},
+                  {chinese, "好"_gbk},
+                  {symbol, "。"_gbk},
+                  {chinese, "行不行"_gbk}}),
   };
 }
 
@@ -399,8 +697,10 @@ void run(std::string_view input) {
       return speak_english(input);
     case chinese:
       return speak_chinese(input);
-    default:
+    case phrases:
       return break_phrases(input);
+    default:
+      return fill_sink(input);
   }
 }
 
@@ -418,7 +718,7 @@ std::vector<std::string> seeds() {
                                  static_cast<char>(flags), 30} +
                      samples);
   }
-  for (auto* more : {english_seeds, chinese_seeds, phrase_seeds}) {
+  for (auto* more : {english_seeds, chinese_seeds, phrase_seeds, sink_seeds}) {
     for (std::string& seed : more()) inputs.push_back(std::move(seed));
   }
   return inputs;
