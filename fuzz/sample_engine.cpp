@@ -1,7 +1,10 @@
 #include "fuzz/sample_engine.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
+
+#include <gtest/gtest.h>
 
 #include "fuzz/target.h"
 #include "gbk_literal.h"
@@ -32,7 +35,7 @@ constexpr struct {
   public_param id;
   uint8_t values;
 } settings[] = {
-    {tts_param_language, 3},     {tts_param_user_mode, 5},        {tts_param_voice, 3},
+    {tts_param_language, 3},     {tts_param_user_mode, 5},        {tts_param_voice, 4},
     {tts_param_pinyin_input, 2}, {tts_param_read_punctuation, 2}, {tts_param_prosody_marks, 2},
     {tts_param_text_range, 4},   {tts_param_digit_strategy, 4},   {tts_param_chinese_one, 2},
     {tts_param_english_zero, 2}, {tts_param_english_words, 3},    {tts_param_output_speech, 2},
@@ -179,6 +182,12 @@ void add_english_sentences(pack_writer::pack& pack) {
            {{0, first_character, same_text, 0, "r", true}, 1, {{1, true}}}}));
 }
 
+// It speaks Chinese, and claims more languages than a voice record holds.
+void add_user_voice(pack_writer::pack& pack) {
+  pack.add(user_voice_id,
+           pack_writer::user_voice({50001, "mine", voice_female, 3, "0x804,0x409,0x804", 9}));
+}
+
 void add_cantonese_voice(pack_writer::pack& pack) {
   pack.add(voice_ids[1], pack_writer::voice({voice_kind_chinese}).add(cantonese_marker_id, "yes"));
   pack.add(cantonese_table_id, pack_writer::write_character_table(
@@ -205,6 +214,7 @@ std::string sample_pack() {
     add_english_words(pack);
     add_english_sentences(pack);
     add_cantonese_voice(pack);
+    add_user_voice(pack);
     return pack.bytes();
   }();
   return std::move(spare_memory.assign(bytes));
@@ -228,6 +238,7 @@ const std::vector<std::string>& sample_runs() {
              "好[=hǎo]你[+ni3]，007"_gbk),
       run_of(code_page_gbk, {{tts_param_user_mode, 2}}, "Jan 北京银行 ok 12 3 5km"_gbk),
       run_of(code_page_gbk, {{tts_param_voice, 2}}, "你好12"_gbk),
+      run_of(code_page_gbk, {{tts_param_voice, 3}}, "北京银行Tom"_gbk),
       run_of(code_page_gbk, {{tts_param_pinyin_input, 1}}, "ni3hao3 好[=hǎo] nü"_gbk),
       run_of(code_page_gbk, {{tts_param_prosody_marks, 1}}, "你好#我是*张三"_gbk),
       run_of(code_page_gbk, {{tts_param_read_punctuation, 1}}, "“你”（好）+1。"_gbk),
@@ -244,16 +255,34 @@ const std::vector<std::string>& sample_runs() {
   return runs;
 }
 
-// A setting that the pack cannot serve is refused, which leaves the one before.
+// A setting that the pack cannot serve is refused, which leaves the one before. The last value of
+// the voice is the user-defined one. The voices are listed before the run.
 tts_status sample_engine::run_with_settings(std::string_view input) {
   if (input.size() <= 1 + sizeof(uint32_t)) return TTS_OK;
   set(tts_param_code_page, code_pages[take_byte(input) % std::size(code_pages)]);
   auto number = little_endian::load<uint32_t>(input.data());
   for (const auto& setting : settings) {
-    if (const uint32_t value = number % setting.values; value != 0) set(setting.id, value);
+    const uint32_t value = number % setting.values;
+    const bool user_voice = setting.id == tts_param_voice && value + 1 == setting.values;
+    if (value != 0) set(setting.id, user_voice ? any_user_voice : value);
     number /= setting.values;
   }
+  list_voices();
   return run(input.substr(sizeof number));
+}
+
+void sample_engine::list_voices() {
+  uint64_t count = 0;
+  EXPECT_EQ(tts_get_param(handle(), tts_param_voice_count, &count), TTS_OK);
+  std::vector<voice_info> voices(count);
+  // The list is written as records; the whole block is well aligned.
+  EXPECT_EQ(
+      tts_get_param(handle(), tts_param_voice_list, reinterpret_cast<uint64_t*>(voices.data())),
+      TTS_OK);
+  for (const voice_info& voice : voices) {
+    EXPECT_LE(voice.language_count, std::size(voice.languages));
+    EXPECT_LT(strnlen(voice.name, sizeof voice.name), sizeof voice.name);
+  }
 }
 
 }  // namespace fuzz

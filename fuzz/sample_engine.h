@@ -23,6 +23,9 @@ class sample_engine : public tts::test_engine {
 
   // The input is a byte for the code page, four for the other settings, and the text.
   tts::tts_status run_with_settings(std::string_view input);
+
+ private:
+  void list_voices();
 };
 
 // Inputs for run_with_settings; there is at least one for each code page.

@@ -51,6 +51,7 @@
 #include "tts/core/output/question_tree.h"
 #include "tts/english/prosody/accents.h"
 #include "tts/english/prosody/phrase_predictor.h"
+#include "tts/english/sentence/tagger.h"
 #include "tts/english/sentence/unit_access.h"
 #include "tts/english/word/tags.h"
 #include "tts/english/word/word_list.h"
@@ -414,6 +415,14 @@ cn_processor* create_chinese(tts_context& ctx, cn_module* module) {
   return cnm_create_processor(ctx, *module);
 }
 
+// Some tags are dearer after others, so that the choices differ.
+const std::string& english_pos_model() {
+  static const std::string model = pack_writer::write_english_pos_model(
+      {{{en_tag::jj, en_tag::nn, en_tag::vb}, 90}, {{en_tag::none, en_tag::nn, en_tag::nn}, 10}},
+      40);
+  return model;
+}
+
 // Its own dictionary takes the place of the pack's.
 void add_dictionary(chinese_pack& pack, std::string index, std::string entries) {
   if (index.empty()) return;
@@ -422,14 +431,16 @@ void add_dictionary(chinese_pack& pack, std::string index, std::string entries) 
   add_unless_empty(pack.raw, english_entry_data_id, std::move(entries));
 }
 
-// The English stage leaves the words without entries; the phrase predictor is given them as a
-// caller with the dictionary would find them: the first that covers the whole word.
+// The English stage leaves its words without entries and with one tag each. The tagger and the
+// phrase predictor are given them as a caller with the dictionary would find them: the first entry
+// that covers the whole word, and its ambiguity class.
 void look_up_words(tts_context& ctx, const edict& dictionary, en_sentence& sentence) {
   for (en_word& word : std::span(sentence.words, sentence.word_count)) {
     if (word.is_pause() || !ctx.ok()) continue;
     for (const edict_candidate& candidate : edict_lookup_word(ctx, dictionary, word.letters())) {
       if (candidate.length != word.length) continue;
       word.entry = candidate.entry;
+      word.tag = edict_entry_class(ctx, dictionary, candidate.entry);
       break;
     }
   }
@@ -437,7 +448,7 @@ void look_up_words(tts_context& ctx, const edict& dictionary, en_sentence& sente
 
 void speak_english(std::string_view input) {
   const uint8_t user_mode = take_byte(input) % 5;
-  sub_resources resources;
+  sub_resources resources = {{english_pos_model_id, english_pos_model()}};
   add_unless_empty(resources, english_word_list_id, take_block(input));
   add_unless_empty(resources, english_phrase_model_id, take_block(input));
   add_unless_empty(resources, english_phrase_words_id, take_block(input));
@@ -486,7 +497,7 @@ void speak_english(std::string_view input) {
     if (ctx.ok()) ephr_run(ctx, opened.phrases, sentence, &opened.dictionary);
     if (ctx.ok()) ena_predict_accents(ctx, opened.accents, sentence);
   }
-  // The predictors are given a copy of each emitted sentence, its words looked up.
+  // The tagger and the predictors are given a copy of each emitted sentence, its words looked up.
   english_stage stage(engine, module);
   if (stage.processor() == nullptr) return;
   const en_processor& processor = *stage.processor();
@@ -496,6 +507,7 @@ void speak_english(std::string_view input) {
     tts_context& ctx = engine.context();
     const auto copy = std::make_unique<en_sentence>(sentence);
     look_up_words(ctx, processor.resources.dictionary, *copy);
+    if (ctx.ok()) ena_tag_pos(ctx, processor.resources.pos_model, *copy);
     if (ctx.ok()) {
       ephr_run(ctx, processor.resources.phrases, *copy, &processor.resources.dictionary);
     }
@@ -579,7 +591,7 @@ std::vector<std::string> english_seeds() {
   const std::string prompts = write_english_prompts({{"turn"}, {"turn", "left"}});
   const std::string patterns = write_patterns({}, {"good day", "call*now", "*and*", "*please"});
   const english_dictionary dictionary =
-      write_english_dictionary({{"new", "n uw", "y"},
+      write_english_dictionary({{"new", "n uw", "y", en_class::adjective},
                                 {"york", "y ao r k", "y"},
                                 {"city", "s ih t iy", "ya"},
                                 {"hello", "hh ax l ow", "ay"}},

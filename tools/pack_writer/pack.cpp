@@ -1,5 +1,7 @@
 #include "pack_writer/pack.h"
 
+#include <algorithm>
+
 #include "little_endian.h"
 #include "pack_writer/rule_set.h"
 #include "tts/core/runtime/pack_directory.h"
@@ -47,6 +49,21 @@ pack voice(std::initializer_list<uint8_t> kinds) {
   append<uint16_t>(catalogue, kinds.size());
   for (const uint8_t kind : kinds) append<uint16_t>(catalogue, kind);
   return pack().add(tts::voice_catalogue_id, catalogue);
+}
+
+pack user_voice(const voice_selector& selector) {
+  constexpr size_t field_size = 32;
+  std::string head = "IsRe" + std::string(152, '\0');
+  const auto put_text = [&](size_t at, const std::string& text) {
+    text.copy(&head[at], std::min(text.size(), field_size));
+  };
+  little_endian::store<uint32_t>(&head[76], selector.number);
+  put_text(80, selector.name);
+  little_endian::store<uint32_t>(&head[112], selector.sex);
+  little_endian::store<uint32_t>(&head[116], selector.digit);
+  put_text(120, selector.languages);
+  little_endian::store<uint32_t>(&head[152], selector.language_count);
+  return voice({1}).add(tts::voice_selector_id, head);
 }
 
 pack base_pack() {

@@ -29,6 +29,19 @@ class pack {
 // A voice whose catalogue lists these kinds of data.
 pack voice(std::initializer_list<uint8_t> kinds);
 
+// What a user-defined voice says of itself. Texts longer than their fields are cut.
+struct voice_selector {
+  uint32_t number;
+  std::string name;
+  uint32_t sex;
+  uint32_t digit;
+  std::string languages;  // Locale codes with commas between them: "0x409,0x804".
+  uint32_t language_count;
+};
+
+// A voice of the first kind that goes by its selector.
+pack user_voice(const voice_selector& selector);
+
 // The least that the engine runs on: the default rule sets, and a first voice for both languages.
 pack base_pack();
 

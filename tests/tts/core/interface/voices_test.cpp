@@ -14,14 +14,8 @@ using pack_writer::voice;
 
 // Its name fills the field, and it claims more languages than a record holds.
 pack user_voice(uint32_t selector) {
-  std::string head = "IsRe" + std::string(152, '\0');
-  little_endian::store<uint32_t>(&head[76], selector);
-  head.replace(80, 32, 32, 'n');
-  head[112] = voice_male;
-  head[116] = 6;
-  head.replace(120, 11, "0x409,0x804");
-  head[152] = 100;
-  return voice({1}).add(voice_selector_id, head);
+  return pack_writer::user_voice(
+      {selector, std::string(32, 'n'), voice_male, 6, "0x409,0x804", 100});
 }
 
 TEST(Voices, OnlyThoseInThePacksCanBeSelected) {
