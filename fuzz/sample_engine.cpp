@@ -274,6 +274,7 @@ tts_status sample_engine::run_with_settings(std::string_view input) {
 void sample_engine::list_voices() {
   uint64_t count = 0;
   EXPECT_EQ(tts_get_param(handle(), tts_param_voice_count, &count), TTS_OK);
+  if (count == 0) return;  // A damaged directory may show none.
   std::vector<voice_info> voices(count);
   // The list is written as records; the whole block is well aligned.
   EXPECT_EQ(
