@@ -85,6 +85,9 @@ constexpr piece_kind piece_kinds[] = {piece_kind::inline_tag,
                                       piece_kind::mixed_special_35,
                                       piece_kind::english_special_36};
 
+// A node of a question tree whose head has it asks a question; any other is a leaf.
+constexpr uint8_t question_bit = 0x80;
+
 constexpr uint32_t rates[] = {0,     6000,  8000,  11025, 12000, 16000,
                               22050, 24000, 32000, 44100, 48000};
 
@@ -122,7 +125,7 @@ void walk_tree(std::string_view input) {
   pack_stream stream;
   pack_stream_init(stream, file, 0, bytes.size());
   const uint8_t leaf = question_tree_walk(ctx, stream, 0, access, unit);
-  if (ctx.ok()) EXPECT_LT(leaf, 0x80);
+  if (ctx.ok()) EXPECT_LT(leaf, question_bit);
 }
 
 // The samples go through the resampler in runs of growing length, and its output through a ring
@@ -220,7 +223,7 @@ class tree_asker {
       pack_stream stream;
       pack_stream_init(stream, file, 0, tree_.size());
       const uint8_t leaf = question_tree_walk(ctx, stream, 0, access, unit);
-      if (ctx.ok()) EXPECT_LT(leaf, 0x80);
+      if (ctx.ok()) EXPECT_LT(leaf, question_bit);
     }
     return true;
   }
@@ -235,13 +238,22 @@ class tree_asker {
 // the answers says whether the caller's k-th answer, counted round by eight, ends the run.
 class sink_run {
  public:
-  enum step : uint8_t { set_format, write_samples, write_silence, probe, forget_source, read_ring };
+  enum step : uint8_t {
+    set_format,  // Its high bit asks for 8-bit samples.
+    write_samples,
+    write_silence,
+    probe,
+    forget_source,
+    read_ring,
+    step_count
+  };
+  static constexpr uint8_t eight_bit = 0x80;
 
   explicit sink_run(std::string_view input) : engine_(pack_bytes(), {.cached = false}) {
     constexpr uint8_t output_rates[] = {6, 8, 11, 12, 16, 22, 24, 32, 44, 48};
     engine_.set(tts_param_audio_format,
                 audio_format(2, output_rates[take_byte(input) % std::size(output_rates)]));
-    engine_.set(tts_param_gain, take_byte(input) % 11);
+    engine_.set(tts_param_gain, take_byte(input) % 11);  // Steps 0 to 10.
     ring_.resize(take_byte(input));
     const uint8_t threshold = take_byte(input);
     answers_ = take_byte(input);
@@ -265,7 +277,7 @@ class sink_run {
     if (ring_.empty()) return;
     size_t after_run = 0;
     for (size_t reads = 0; reads <= ring_.size(); ++reads) {
-      uint64_t length = std::min<size_t>(7, ring_.size());
+      uint64_t length = std::min(odd_read, ring_.size());
       if (const tts_status status = read(length); status != TTS_OK) {
         EXPECT_EQ(status, tts_output_ended);
         break;
@@ -303,7 +315,7 @@ class sink_run {
     return 0;
   }
 
-  int32_t answer() { return answers_ >> (answered_++ % 8) & 1 ? 9 : 0; }
+  int32_t answer() { return answers_ >> (answered_++ % 8) & 1 ? stop_answer : 0; }
 
   // The length is in bytes: those wanted, then those given.
   tts_status read(uint64_t& length) {
@@ -321,16 +333,16 @@ class sink_run {
     audio_sink& sink = *engine_.handle()->audio;
     for (std::string_view steps = steps_; !steps.empty();) {
       const uint8_t value = take_byte(steps);
-      switch (value % 6) {
+      switch (value % step_count) {
         case set_format:
           audio_set_format(ctx, sink,
-                           audio_format(value & 0x80 ? 1 : 2,
+                           audio_format(value & eight_bit ? 1 : 2,
                                         source_rates[take_byte(steps) % std::size(source_rates)]));
           break;
         case write_samples: {
           // A short pattern, repeated: long writes pass the sink's chunks.
-          std::vector<int16_t> samples(4 * take_byte(steps));
-          const size_t pattern = std::min<size_t>(8, steps.size() / 2);
+          std::vector<int16_t> samples(samples_per_count * take_byte(steps));
+          const size_t pattern = std::min(longest_pattern, steps.size() / 2);
           for (size_t k = 0; k < samples.size() && pattern > 0; ++k) {
             samples[k] = little_endian::load<int16_t>(&steps[2 * (k % pattern)]);
           }
@@ -355,6 +367,11 @@ class sink_run {
     }
     running_ = nullptr;
   }
+
+  static constexpr int32_t stop_answer = 9;
+  static constexpr size_t odd_read = 7;  // Bytes, so that reads end inside samples.
+  static constexpr size_t samples_per_count = 4;
+  static constexpr size_t longest_pattern = 8;
 
   static inline sink_run* current_ = nullptr;  // Until the steps are taken.
   static inline sink_run* running_ = nullptr;  // While they are taken.
@@ -565,8 +582,8 @@ std::string pieces(std::initializer_list<std::pair<piece_kind, std::string_view>
 std::string every_question(std::string_view operands) {
   constexpr size_t node_size = 6;
   std::string tree;
-  for (size_t number = 0; number < 0x80; ++number) {
-    tree += static_cast<char>(0x80 | number);
+  for (size_t number = 0; number < question_bit; ++number) {
+    tree += static_cast<char>(question_bit | number);
     tree += operands.empty() ? '\0' : operands[number % operands.size()];
     little_endian::append<uint32_t>(tree, node_size * (number + 1));
   }
@@ -629,7 +646,8 @@ std::vector<std::string> sink_seeds() {
   const std::string steps =
       std::string{set_format, 8, write_samples, static_cast<char>(200)} + samples +
       std::string{write_silence, 30, probe, read_ring, 60, forget_source, write_samples, 3} +
-      samples + std::string{static_cast<char>(set_format | 0x80), 11, write_silence, 5};
+      samples +
+      std::string{static_cast<char>(set_format | sink_run::eight_bit), 11, write_silence, 5};
   std::vector<std::string> seeds;
   // Output rate, gain, ring size, threshold, answers.
   for (const std::string_view head : {"\0\0\0\0\0"sv, "\5\3\0\0\0"sv, "\1\0\x80\0\0"sv,
