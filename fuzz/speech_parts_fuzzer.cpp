@@ -9,7 +9,7 @@
 //   audio           u8 source rate | u8 target rate | u8 flags | u8 ring size | the samples
 //   english         u8 user mode | blocks: word list, phrase model, phrase words, accent forest,
 //                   sentence prompts, patterns, dictionary index, dictionary entries, question
-//                   tree | the words
+//                   tree, boundary rules | the words
 //   chinese         u8 user mode | blocks: syllable prompts, sentence prompts, patterns, question
 //                   tree | pieces: u8 kind, text up to a zero byte
 //   phrases         block: Chinese phrase-break model | words with a blank between them
@@ -31,6 +31,7 @@
 #include "fuzz/target.h"
 #include "gbk_literal.h"
 #include "little_endian.h"
+#include "pack_writer/chinese/boundary_rules.h"
 #include "pack_writer/chinese/patterns.h"
 #include "pack_writer/chinese/phrase_model.h"
 #include "pack_writer/english/decision_tree.h"
@@ -479,10 +480,12 @@ void speak_english(std::string_view input) {
       in_voice.emplace_back(ids.data, "P");
     }
   }
-  chinese_pack pack = english_pack(resources, in_voice);
   std::string index = take_block(input);
-  add_dictionary(pack, std::move(index), take_block(input));
+  std::string entries = take_block(input);
   tree_asker asker(take_block(input));
+  add_unless_empty(resources, english_boundary_rules_id, take_block(input));
+  chinese_pack pack = english_pack(resources, in_voice);
+  add_dictionary(pack, std::move(index), std::move(entries));
   const std::string words(input.substr(0, en_text_capacity));
 
   test_engine engine(pack.build().bytes(), {.cached = false});
@@ -590,6 +593,44 @@ std::string every_question(std::string_view operands) {
   return tree += '\1';
 }
 
+// A rule for each condition that a feature can be asked: of a word, and of a unit.
+std::string every_condition() {
+  using enum brt_feature;
+  using enum brt_comparison;
+  using pack_writer::boundary_rule;
+  const auto rule = [](brt_feature feature, brt_comparison comparison, uint8_t operand,
+                       std::string text, bool unit_test) {
+    const int distance = static_cast<int>(feature) % 3 - 1;
+    return boundary_rule{{distance, feature, comparison, operand, std::move(text), unit_test},
+                         1,
+                         {{0, operand % 2 == 0}}};
+  };
+  std::vector<boundary_rule> rules;
+  for (const bool unit_test : {false, true}) {
+    for (const brt_feature feature :
+         {word_length, stressed_length, group_length, outside, length_to_word_end, same_group}) {
+      for (const brt_comparison comparison : {less, greater, equal, differs}) {
+        rules.push_back(rule(feature, comparison, 1 + rules.size() % 3, "", unit_test));
+      }
+    }
+    for (const brt_feature feature : {last_phone, first_phone, pos, group_code}) {
+      for (const brt_comparison comparison : {equal, differs, is_vowel}) {
+        rules.push_back(rule(feature, comparison, rules.size() % 40, "", unit_test));
+      }
+    }
+    for (const brt_feature feature :
+         {pos_text, group_code_text, word_text, first_character, digit_text}) {
+      for (const brt_comparison comparison :
+           {in_list, holds_item, not_in_list, lacks, same_text, other_text}) {
+        const bool listed = comparison == in_list || comparison == not_in_list ||
+                            (comparison == holds_item && rules.size() % 2 == 0);
+        rules.push_back(rule(feature, comparison, 0, listed ? ";n;ne;1;" : "ne", unit_test));
+      }
+    }
+  }
+  return pack_writer::write_boundary_rules(rules);
+}
+
 std::vector<std::string> english_seeds() {
   using namespace pack_writer;
   using namespace std::string_view_literals;
@@ -616,17 +657,20 @@ std::vector<std::string> english_seeds() {
   const std::string blocks = block(words) + block(model) + block(phrase_words) + block(forest) +
                              block(prompts) + block(patterns);
   const std::string with_dictionary = block(dictionary.index) + block(dictionary.entry_data);
-  const std::string unasked = block("") + block("") + block("");
+  const std::string unasked = block("") + block("") + block("") + block("");
   std::vector<std::string> seeds;
   for (const char* text : {"hello Tom and the happy leaf", "turn left", "call Tom Smith now",
                            "Tom, please", "good day", "make#record"}) {
     seeds.push_back(std::string{char{english}, 1} + blocks + unasked + text);
   }
   seeds.push_back(std::string{char{english}, 0} + blocks + unasked + "Hello TOM the record");
+  const std::string compounds = "hello new york city and new york, tom";
   for (const std::string_view operands : {""sv, "\1\2\3\5\x80\x81"sv}) {
     seeds.push_back(std::string{char{english}, 1} + blocks + with_dictionary +
-                    block(every_question(operands)) + "hello new york city and new york, tom");
+                    block(every_question(operands)) + block("") + compounds);
   }
+  seeds.push_back(std::string{char{english}, 1} + blocks + with_dictionary + block("") +
+                  block(every_condition()) + compounds);
   return seeds;
 }
 
