@@ -110,11 +110,19 @@ void add_unless_empty(sub_resources& resources, res_id id, std::string bytes) {
   if (!bytes.empty()) resources.emplace_back(id, std::move(bytes));
 }
 
+// A walk that does not fail ends in a leaf.
+void walk(const std::string& tree, const unit_access& access, uint16_t unit) {
+  pack_file file = file_over(tree);
+  tts_context ctx;
+  pack_stream stream;
+  pack_stream_init(stream, file, 0, tree.size());
+  const uint8_t leaf = question_tree_walk(ctx, stream, 0, access, unit);
+  if (ctx.ok()) EXPECT_LT(leaf, question_bit);
+}
+
 // Unit n lies in syllable n, and question q asks whether it leaves the operand when divided by q.
 void walk_tree(std::string_view input) {
   const uint8_t unit = take_byte(input);
-  std::string bytes(input);
-  pack_file file = file_over(bytes);
   unit_access access;
   access.unit_syllable = [](void*, uint16_t at) -> uint8_t {
     return at % 7 == 6 ? no_syllable : at;
@@ -122,11 +130,7 @@ void walk_tree(std::string_view input) {
   access.ask_question = [](question_ctx& question, uint8_t number) {
     return number != 0 && question.syllable % number == question.operand;
   };
-  tts_context ctx;
-  pack_stream stream;
-  pack_stream_init(stream, file, 0, bytes.size());
-  const uint8_t leaf = question_tree_walk(ctx, stream, 0, access, unit);
-  if (ctx.ok()) EXPECT_LT(leaf, question_bit);
+  walk(std::string(input), access, unit);
 }
 
 // The samples go through the resampler in runs of growing length, and its output through a ring
@@ -217,15 +221,7 @@ class tree_asker {
       phones += static_cast<char>(access.unit_phone(access.sentence, unit));
     }
     if (phones == std::exchange(phones_, phones)) return false;
-    if (tree_.empty()) return true;
-    pack_file file = file_over(tree_);
-    for (uint16_t unit = first; unit <= last; ++unit) {
-      tts_context ctx;
-      pack_stream stream;
-      pack_stream_init(stream, file, 0, tree_.size());
-      const uint8_t leaf = question_tree_walk(ctx, stream, 0, access, unit);
-      if (ctx.ok()) EXPECT_LT(leaf, question_bit);
-    }
+    for (uint16_t unit = first; unit <= last && !tree_.empty(); ++unit) walk(tree_, access, unit);
     return true;
   }
 
