@@ -35,7 +35,7 @@ constexpr struct {
   public_param id;
   uint8_t values;
 } settings[] = {
-    {tts_param_language, 3},     {tts_param_user_mode, 5},        {tts_param_voice, 4},
+    {tts_param_language, 3},     {tts_param_user_mode, 5},        {tts_param_voice, 5},
     {tts_param_pinyin_input, 2}, {tts_param_read_punctuation, 2}, {tts_param_prosody_marks, 2},
     {tts_param_text_range, 4},   {tts_param_digit_strategy, 4},   {tts_param_chinese_one, 2},
     {tts_param_english_zero, 2}, {tts_param_english_words, 3},    {tts_param_output_speech, 2},
@@ -182,6 +182,23 @@ void add_english_sentences(pack_writer::pack& pack) {
            {{0, first_character, same_text, 0, "r", true}, 1, {{1, true}}}}));
 }
 
+// A third voice knows its kind from a front end rather than a catalogue, reads Unicode by the
+// variant tables, and scales what it emits.
+void add_front_end_voice(pack_writer::pack& pack) {
+  std::string front_end = "FE";
+  little_endian::append<uint16_t>(front_end, 1);  // One block: its size, and its one kind.
+  little_endian::append<uint32_t>(front_end, 4 + 2 + 2);
+  little_endian::append<uint16_t>(front_end, 1);
+  little_endian::append<uint16_t>(front_end, voice_kind_chinese);
+  constexpr size_t scale_stream = 3;
+  pack.add(voice_ids[2], pack_writer::pack()
+                             .add(voice_front_end_ids[0], front_end)
+                             .add(variant_tables_marker_id, "x")
+                             .add(module_stream_ids[scale_stream], numbers({0x3FC00000})));
+  pack.add(variant_unicode_table_ids[0],
+           pack_writer::dense_unicode_table({{U'一', u'二'_gbk}, {U'三', u'三'_gbk}}));
+}
+
 // It speaks Chinese, and claims more languages than a voice record holds.
 void add_user_voice(pack_writer::pack& pack) {
   pack.add(user_voice_id,
@@ -214,6 +231,7 @@ std::string sample_pack() {
     add_english_words(pack);
     add_english_sentences(pack);
     add_cantonese_voice(pack);
+    add_front_end_voice(pack);
     add_user_voice(pack);
     return pack.bytes();
   }();
@@ -238,7 +256,8 @@ const std::vector<std::string>& sample_runs() {
              "好[=hǎo]你[+ni3]，007"_gbk),
       run_of(code_page_gbk, {{tts_param_user_mode, 2}}, "Jan 北京银行 ok 12 3 5km"_gbk),
       run_of(code_page_gbk, {{tts_param_voice, 2}}, "你好12"_gbk),
-      run_of(code_page_gbk, {{tts_param_voice, 3}}, "北京银行Tom"_gbk),
+      run_of(code_page_utf8, {{tts_param_voice, 3}}, "一三你好，北京银行"),
+      run_of(code_page_gbk, {{tts_param_voice, 4}}, "北京银行Tom"_gbk),
       run_of(code_page_gbk, {{tts_param_pinyin_input, 1}}, "ni3hao3 好[=hǎo] nü"_gbk),
       run_of(code_page_gbk, {{tts_param_prosody_marks, 1}}, "你好#我是*张三"_gbk),
       run_of(code_page_gbk, {{tts_param_read_punctuation, 1}}, "“你”（好）+1。"_gbk),
