@@ -55,6 +55,7 @@ bool load_and_search(std::string_view image, const std::string& query, float thr
 // Each text scores in the list as it does alone, and 0 where it cannot be compared.
 void compare_one_by_one(const std::string& query, const std::vector<std::string>& texts,
                         float threshold) {
+  constexpr float not_comparable = -1;  // What FuzzyCompare answers for such a text.
   std::vector<float> scores(texts.size(), -2);
   std::vector<int> fail_bits((texts.size() + 31) / 32);
   float* score_array = scores.data();
@@ -66,7 +67,7 @@ void compare_one_by_one(const std::string& query, const std::vector<std::string>
   for (size_t i = 0; i < texts.size(); ++i) {
     const float alone =
         FuzzyCompare(matcher().get(), query.c_str(), texts[i].c_str(), nullptr, 0, false, nullptr);
-    EXPECT_EQ(scores[i], alone == -1 ? 0 : alone) << i;
+    EXPECT_EQ(scores[i], alone == not_comparable ? 0 : alone) << i;
     EXPECT_EQ(fail_bits[i / 32] >> i % 32 & 1, alone > threshold ? 0 : 1) << i;
   }
 }

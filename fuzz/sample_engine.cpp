@@ -1,6 +1,7 @@
 #include "fuzz/sample_engine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <map>
 
@@ -185,16 +186,12 @@ void add_english_sentences(pack_writer::pack& pack) {
 // A third voice knows its kind from a front end rather than a catalogue, reads Unicode by the
 // variant tables, and scales what it emits.
 void add_front_end_voice(pack_writer::pack& pack) {
-  std::string front_end = "FE";
-  little_endian::append<uint16_t>(front_end, 1);  // One block: its size, and its one kind.
-  little_endian::append<uint32_t>(front_end, 4 + 2 + 2);
-  little_endian::append<uint16_t>(front_end, 1);
-  little_endian::append<uint16_t>(front_end, voice_kind_chinese);
-  constexpr size_t scale_stream = 3;
-  pack.add(voice_ids[2], pack_writer::pack()
-                             .add(voice_front_end_ids[0], front_end)
-                             .add(variant_tables_marker_id, "x")
-                             .add(module_stream_ids[scale_stream], numbers({0x3FC00000})));
+  constexpr size_t scale_stream = 3;  // Of the module streams, the one that the emitter scales by.
+  pack.add(voice_ids[2],
+           pack_writer::pack()
+               .add(voice_front_end_ids[0], "FE" + pack_writer::catalogue({voice_kind_chinese}))
+               .add(variant_tables_marker_id, "x")
+               .add(module_stream_ids[scale_stream], numbers({std::bit_cast<uint32_t>(1.5F)})));
   pack.add(variant_unicode_table_ids[0],
            pack_writer::dense_unicode_table({{U'一', u'二'_gbk}, {U'三', u'三'_gbk}}));
 }

@@ -42,27 +42,34 @@ std::string pack::bytes(size_t page_size) const {
   return head + directory + data;
 }
 
-pack voice(std::initializer_list<uint8_t> kinds) {
-  std::string catalogue;
-  append<uint16_t>(catalogue, 1);  // One block: its size, and its kinds.
-  append<uint32_t>(catalogue, 4 + 2 + 2 * kinds.size());
-  append<uint16_t>(catalogue, kinds.size());
-  for (const uint8_t kind : kinds) append<uint16_t>(catalogue, kind);
-  return pack().add(tts::voice_catalogue_id, catalogue);
+std::string catalogue(std::initializer_list<uint8_t> kinds) {
+  std::string blocks;
+  append<uint16_t>(blocks, 1);  // One block: its size, and its kinds.
+  append<uint32_t>(blocks, 4 + 2 + 2 * kinds.size());
+  append<uint16_t>(blocks, kinds.size());
+  for (const uint8_t kind : kinds) append<uint16_t>(blocks, kind);
+  return blocks;
 }
 
+pack voice(std::initializer_list<uint8_t> kinds) {
+  return pack().add(tts::voice_catalogue_id, catalogue(kinds));
+}
+
+// As tts::voice_selector_head lays it out, after the tag and the bytes that the engine skips.
 pack user_voice(const voice_selector& selector) {
-  constexpr size_t field_size = 32;
-  std::string head = "IsRe" + std::string(152, '\0');
-  const auto put_text = [&](size_t at, const std::string& text) {
-    text.copy(&head[at], std::min(text.size(), field_size));
+  constexpr size_t skipped_bytes = 72;
+  const auto append_text = [](std::string& head, const std::string& text, size_t field_size) {
+    head.append(text.substr(0, field_size))
+        .append(field_size - std::min(text.size(), field_size), '\0');
   };
-  little_endian::store<uint32_t>(&head[76], selector.number);
-  put_text(80, selector.name);
-  little_endian::store<uint32_t>(&head[112], selector.sex);
-  little_endian::store<uint32_t>(&head[116], selector.digit);
-  put_text(120, selector.languages);
-  little_endian::store<uint32_t>(&head[152], selector.language_count);
+  const tts::voice_selector_head fields;
+  std::string head = "IsRe" + std::string(skipped_bytes, '\0');
+  append<uint32_t>(head, selector.number);
+  append_text(head, selector.name, fields.name.size());
+  append<uint32_t>(head, selector.sex);
+  append<uint32_t>(head, selector.digit);
+  append_text(head, selector.languages, fields.languages.size());
+  append<uint32_t>(head, selector.language_count);
   return voice({1}).add(tts::voice_selector_id, head);
 }
 

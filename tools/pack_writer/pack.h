@@ -26,6 +26,10 @@ class pack {
   std::vector<std::pair<tts::res_id, std::string>> entries_;
 };
 
+// The blocks of a voice catalogue, which a front end also holds after its head: one block that
+// lists these kinds of data.
+std::string catalogue(std::initializer_list<uint8_t> kinds);
+
 // A voice whose catalogue lists these kinds of data.
 pack voice(std::initializer_list<uint8_t> kinds);
 
