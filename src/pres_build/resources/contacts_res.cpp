@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "pres_build/adapters/segmentation_memo.h"
 #include "pres_build/expanders/contact_expand.h"
 #include "pres_build/log.h"
 #include "support/text/gbk.h"
@@ -92,7 +93,12 @@ int personal_contacts_res::build(const pres_infile* infile) {
   if (!names) return -1;
 
   std::vector<word_list> lists(std::size(list_names));
-  if (begin_image(expand_contacts(std::move(*names), lists)) != 0) {
+  int status = 0;
+  {
+    const segmentation_memo::scope memo;  // The expander and the index ask for the same texts.
+    status = begin_image(expand_contacts(std::move(*names), lists));
+  }
+  if (status != 0) {
     log_error(the_log, "build_fuzzy_index error");
     return -1;
   }
@@ -105,6 +111,7 @@ int personal_contacts_res::build_lm_text(const pres_infile* infile) {
 
   std::string text;
   text.reserve(usual_text_size);
+  const segmentation_memo::scope memo;
   for (const std::string& name : *names) {
     contact forms(name);
     forms.add_forms_without_affixes();

@@ -1,6 +1,9 @@
 // The speech engine's adapter: its two callbacks on their own, then a handle on a small pack.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "pres_build/adapters/segmentation_memo.h"
 #include "pres_build/adapters/ttsws_inst.h"
 #include "tests/pres_build/readable.h"
 #include "tests/tts/chinese/test_pack.h"
@@ -100,6 +103,26 @@ TEST_F(SpeechHandle, AQueryFailsWithoutAFreeHandleOrAUsablePack) {
   }
   while (g_ttsws_pool->alloc() != nullptr) continue;
   EXPECT_EQ(segment_with_pooled_handle("a", segmentation), -1);
+}
+
+// A control byte is read as nothing, so the second text reads as the first.
+TEST_F(SpeechHandle, AMemoAsksTheEngineOnceForEachReadingAndAnswersAsTheEngine) {
+  const std::vector<std::string> texts = {gbk("张伟经理"), gbk("张\x01伟经理"), gbk("北京"),
+                                          gbk("张伟经理"), gbk("银行"),         gbk("北京")};
+  std::vector<std::string> plain(texts.size());
+  for (size_t i = 0; i < texts.size(); ++i) {
+    ASSERT_EQ(segment_with_pooled_handle(texts[i], plain[i]), 0);
+  }
+  for (const bool reversed : {false, true}) {
+    const segmentation_memo::scope memo;
+    for (size_t k = 0; k < texts.size(); ++k) {
+      const size_t i = reversed ? texts.size() - 1 - k : k;
+      ASSERT_EQ(segment_with_pooled_handle(texts[i], segmentation), 0);
+      EXPECT_EQ(utf8(segmentation), utf8(plain[i])) << i;
+    }
+    EXPECT_EQ(memo.memo().engine_runs(), 3U);
+  }
+  EXPECT_EQ(segmentation_memo::current(), nullptr);
 }
 
 TEST_F(SpeechHandle, AnEngineErrorIsReported) {
