@@ -5,6 +5,7 @@
 
 #include "pres_build/adapters/segmentation_memo.h"
 #include "pres_build/adapters/ttsws_inst.h"
+#include "support/text/strings.h"
 #include "tests/pres_build/readable.h"
 #include "tests/tts/chinese/test_pack.h"
 
@@ -94,6 +95,18 @@ TEST_F(SpeechHandle, AQueryGivesWordTagAndReading) {
   EXPECT_EQ(utf8(segmentation), "北京/ns/bei3jing1;张伟/ngpngp/zhang1wei3;经理/n/jing1li3;");
   ASSERT_EQ(segment_with_pooled_handle("", segmentation), 0);
   EXPECT_EQ(segmentation, "");
+}
+
+TEST_F(SpeechHandle, APronunciationIsTheSegmentationWithoutTags) {
+  ttsws_inst handle;
+  ASSERT_EQ(handle.pronounce(gbk("北京张伟，经理"), segmentation), 0);
+  EXPECT_EQ(utf8(segmentation), "北京/bei3jing1;张伟/zhang1wei3;经理/jing1li3;");
+  for (const char* text : {"银行abc", "１２3", "张\x01伟", "", "\xB0"}) {
+    std::string tagged;
+    ASSERT_EQ(handle.segment(gbk(text), tagged), 0);
+    ASSERT_EQ(handle.pronounce(gbk(text), segmentation), 0);
+    EXPECT_EQ(segmentation, support::strip_seg_middle(tagged)) << text;
+  }
 }
 
 TEST_F(SpeechHandle, AQueryFailsWithoutAFreeHandleOrAUsablePack) {
