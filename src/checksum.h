@@ -1,18 +1,31 @@
 // The checksum that our file formats share: h = 33 h + b over unsigned bytes, modulo 2^32.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
 constexpr uint32_t checksum(std::span<const char> bytes) {
   constexpr uint32_t base = 33;
+  constexpr size_t step = 8;
+  // The factor of each byte of a step, the last byte's being 1.
+  constexpr auto factors = [] {
+    std::array<uint32_t, step> powers{};
+    uint32_t power = 1;
+    for (size_t i = step; i-- > 0; power *= base) powers[i] = power;
+    return powers;
+  }();
+  constexpr uint32_t step_factor = factors[0] * base;
+
   const auto byte = [&](size_t at) -> uint32_t { return static_cast<uint8_t>(bytes[at]); };
   uint32_t sum = 0;
   size_t at = 0;
-  // Four bytes a step, of which only the last addition waits for the step before.
-  for (; bytes.size() - at >= 4; at += 4) {
-    sum = sum * (base * base * base * base) +
-          (((byte(at) * base + byte(at + 1)) * base + byte(at + 2)) * base + byte(at + 3));
+  // Eight bytes a step, with a multiplication and an addition for each and no wait between them.
+  for (; bytes.size() - at >= step; at += step) {
+    uint32_t part = 0;
+    for (size_t i = 0; i < step; ++i) part += byte(at + i) * factors[i];
+    sum = sum * step_factor + part;
   }
   for (; at < bytes.size(); ++at) sum = sum * base + byte(at);
   return sum;
