@@ -9,9 +9,11 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace pres {
 
@@ -20,6 +22,8 @@ struct engine_lists {
   std::string_view words, readings, tags;
 };
 
+// Answers are packed one after another into large blocks, and found through a table of places with
+// room for twice as many, so that a memo of a hundred thousand answers takes a few megabytes.
 class segmentation_memo {
  public:
   // The memo of the builds on this thread while it lasts.
@@ -28,23 +32,32 @@ class segmentation_memo {
   // Null outside a scope.
   static segmentation_memo* current();
 
-  // Valid until the memo ends.
-  const engine_lists* find(std::string_view reading) const;
+  // The lists stay valid as long as the memo.
+  std::optional<engine_lists> find(std::string_view reading) const;
   void keep(std::string_view reading, const engine_lists& lists);
 
   // The texts that the engine has analysed for it.
-  size_t engine_runs() const { return answers_.size(); }
+  size_t engine_runs() const { return count_; }
 
  private:
-  struct answer {
-    std::string bytes;  // The three lists one after the other.
-    engine_lists lists;
-  };
-  struct reading_hash : std::hash<std::string_view> {
-    using is_transparent = void;
+  // Heads a record, which goes on with the reading and the three lists.
+  struct record_head {
+    uint32_t reading, words, readings, tags;
   };
 
-  std::unordered_map<std::string, answer, reading_hash, std::equal_to<>> answers_;
+  static std::string_view reading_of(const char* record);
+  static engine_lists lists_of(const char* record);
+
+  // The place of the reading's record, or the free place where it belongs.
+  size_t place_of(std::string_view reading) const;
+  void grow_places();
+  char* room_for(size_t size);
+
+  std::vector<const char*> places_;  // Null where free; a power of two long.
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  size_t block_size_ = 0;
+  size_t block_used_ = 0;
+  size_t count_ = 0;
 };
 
 class segmentation_memo::scope {

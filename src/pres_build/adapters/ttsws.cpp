@@ -121,7 +121,7 @@ engine_lists TTSWs::lists_of(std::string_view text) {
   segmentation_memo* const memo = segmentation_memo::current();
   const std::string_view reading = memo != nullptr ? reading_of_sentence() : std::string_view();
   if (!reading.empty()) {
-    if (const engine_lists* known = memo->find(reading)) {
+    if (const std::optional<engine_lists> known = memo->find(reading)) {
       status_ = 0;
       return *known;
     }
