@@ -90,7 +90,9 @@ class contact_expand_impl {
   // Analyses what is left of a name without its listed prefixes, and then its suffixes too.
   void extract_prefix_suffix(std::string_view name, text_set& aliases, text_set& second,
                              text_set& working) const;
-  // Inserts the last two or three characters of a long name if they begin with a surname.
+  // Inserts the last two or three characters of a long name if they begin with a surname, unless
+  // that surname would cut a word: a person's name that the engine found, a listed title or
+  // relation, or a surname of two.
   void extract_family_wildcard(std::string_view name, text_set& forms) const;
   // Whether the name begins with one surname of two characters, or with two of one.
   bool split_four_char_name(std::string_view name, text_set& forms, text_set& working) const;
@@ -135,8 +137,17 @@ class contact_expand_impl {
     std::optional<std::string> title;    // The last one.
   };
 
+  // Where a word stands in a text, and its size.
+  struct span {
+    size_t at, size;
+  };
+
   std::optional<seg_items> segment(std::string_view text) const;
+  // Where the words that are a person's name stand in the name that was segmented.
+  std::vector<span> person_spans(std::string_view name, const seg_items& items) const;
+  std::vector<bool> characters_inside_words(std::string_view name) const;
   word_kind kind_of(const seg_item& item) const;
+  std::vector<word_kind> kinds_of(const seg_items& items) const;
   bool is_no_name(const seg_item& item) const;
   bool is_listed_title(std::string_view word) const;
   name_parts sort_words(std::string_view name, const seg_items& items) const;

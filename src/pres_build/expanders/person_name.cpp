@@ -66,6 +66,8 @@ void contact_expand_impl::add_given_name(std::string_view name, text_set& forms)
     forms.emplace(*surname);
     return;
   }
+  // The end of 经纪人 or 工程师 is nobody.
+  if (is_listed_title(name)) return;
   const std::optional<std::string_view> given = last_bytes(name, 2 * wide);
   if (given && !family_.contains(*given) && !is_stopword(*given)) forms.emplace(*given);
 }
@@ -189,23 +191,55 @@ void contact_expand_impl::expand_de_form(std::string_view text, text_set& forms,
   }
 }
 
+// The last two or three characters are a guess at a name that the engine missed. The guess is not
+// made where it would cut a name that the engine found (田经理 of 王玉田经理), a listed title (程师
+// of 张百新工程师) or a surname of two (葛广智 of 陕西省旅游局诸葛广智).
 void contact_expand_impl::extract_family_wildcard(std::string_view name, text_set& forms) const {
   trace("contact_expand_impl::extract_family_wildcard");
   if (name.size() <= 4 * wide || !is_all_double_byte(name)) return;
 
-  const auto try_surname = [&](std::string_view tail, const text_set& surnames, size_t size) {
-    if (!surnames.contains(tail.substr(0, size))) return;
-    forms.emplace(tail);
-    const std::string_view given = tail.substr(size);
-    if (given.size() > wide && !is_stopword(given)) forms.emplace(given);
-  };
-  // The end of 北京诸葛亮 is neither 葛亮 nor a 诸 with a given name of two.
-  const bool double_surname = double_surname_of(name.substr(name.size() - 3 * wide)).has_value();
+  std::optional<std::vector<bool>> inside;
   for (const size_t size : {2 * wide, 3 * wide}) {
-    const std::string_view tail = name.substr(name.size() - size);
-    if (!double_surname) try_surname(tail, family_name_, wide);
-    try_surname(tail, comp_name_, 2 * wide);
+    const size_t at = name.size() - size;
+    const std::string_view tail = name.substr(at);
+    const bool double_surname = comp_name_.contains(tail.substr(0, 2 * wide));
+    if (!double_surname && !family_name_.contains(tail.substr(0, wide))) continue;
+    if (!inside) inside = characters_inside_words(name);
+    if ((*inside)[at / wide]) continue;
+
+    forms.emplace(tail);
+    const std::string_view given = tail.substr(double_surname ? 2 * wide : wide);
+    if (given.size() > wide && !is_stopword(given)) forms.emplace(given);
   }
+}
+
+// For each character of a name of ideographs, whether it is inside a word, other than first: a
+// person's name that the engine found, a listed title or relation, or a surname of two.
+std::vector<bool> contact_expand_impl::characters_inside_words(std::string_view name) const {
+  std::vector<bool> inside(name.size() / wide, false);
+  const auto mark = [&](size_t at, size_t size) {
+    for (size_t character = at / wide + 1; character < (at + size) / wide; ++character) {
+      inside[character] = true;
+    }
+  };
+  for (size_t at = wide; at < name.size(); at += wide) {
+    if (comp_name_.contains(name.substr(at - wide, 2 * wide))) mark(at - wide, 2 * wide);
+  }
+  const auto mark_each = [&](std::string_view word) {
+    for (size_t at = 0; at < name.size(); at += wide) {
+      const size_t found = find_characters(name.substr(at), word);
+      if (found == std::string_view::npos) return;
+      at += found;
+      mark(at, word.size());
+    }
+  };
+  for (const text_set* list : {&title_, &family_}) {
+    for (const std::string& word : *list) mark_each(word);
+  }
+  if (const std::optional<seg_items> items = segment(name)) {
+    for (const auto& [at, size] : person_spans(name, *items)) mark(at, size);
+  }
+  return inside;
 }
 
 void contact_expand_impl::extract_prefix_suffix(std::string_view name, text_set& aliases,

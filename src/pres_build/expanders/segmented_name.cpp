@@ -57,6 +57,25 @@ bool contact_expand_impl::is_no_name(const seg_item& item) const {
   return kind == word_kind::title || kind == word_kind::place_or_body;
 }
 
+// A title between two words of a firm's name is one of them: 会计 in 财经大学会计学院任随安
+// names a faculty, and 任会计 would be somebody else.
+std::vector<contact_expand_impl::word_kind> contact_expand_impl::kinds_of(
+    const seg_items& items) const {
+  std::vector<word_kind> kinds;
+  kinds.reserve(items.size());
+  for (const seg_item& item : items) kinds.push_back(kind_of(item));
+  const auto is_firm_word = [](word_kind kind) {
+    return kind == word_kind::place_or_body || kind == word_kind::other;
+  };
+  for (size_t at = 1; at + 1 < kinds.size(); ++at) {
+    if (kinds[at] == word_kind::title && is_firm_word(kinds[at - 1]) &&
+        is_firm_word(kinds[at + 1])) {
+      kinds[at] = word_kind::other;
+    }
+  }
+  return kinds;
+}
+
 contact_expand_impl::name_parts contact_expand_impl::sort_words(std::string_view name,
                                                                 const seg_items& items) const {
   name_parts parts;
@@ -65,16 +84,29 @@ contact_expand_impl::name_parts contact_expand_impl::sort_words(std::string_view
     if (run.size() > wide) parts.companies.push_back(run);
     run.clear();
   };
+  // The engine may leave the first character of a surname of two with the words before it: 公 and
+  // 孙子涵 of 公孙子涵经理.
+  const auto take_surname_start = [&](std::string& person) {
+    if (run.size() < wide || person.size() < wide) return;
+    const std::optional<std::string_view> before = last_bytes(run, wide);
+    if (!before) return;
+    if (comp_name_.contains(std::string(*before).append(person, 0, wide))) {
+      person.insert(0, *before);
+      run.resize(run.size() - wide);
+    }
+  };
 
-  for (const seg_item& item : items) {
-    std::string word = support::keep_ideographs(item.word);
+  const std::vector<word_kind> kinds = kinds_of(items);
+  for (size_t at = 0; at < items.size(); ++at) {
+    std::string word = support::keep_ideographs(items[at].word);
     // What the name does not hold is the engine's own reading of digits or signs.
     if (!word.empty() && find_characters(name, word) == std::string_view::npos) {
       end_run();
-    } else if (const word_kind kind = kind_of(item); kind == word_kind::person) {
+    } else if (kinds[at] == word_kind::person) {
+      take_surname_start(word);
       end_run();
       parts.persons.push_back(std::move(word));
-    } else if (kind == word_kind::title) {
+    } else if (kinds[at] == word_kind::title) {
       end_run();
       parts.title = std::move(word);
     } else {
@@ -84,12 +116,28 @@ contact_expand_impl::name_parts contact_expand_impl::sort_words(std::string_view
   end_run();
 
   // Among several titles, a listed one goes before one that is merely tagged.
-  for (const seg_item& item : items) {
-    if (parts.title && parts.persons.size() == 1 && is_listed_title(item.word)) {
-      parts.title = item.word;
+  for (size_t at = 0; at < items.size(); ++at) {
+    if (parts.title && parts.persons.size() == 1 && kinds[at] == word_kind::title &&
+        is_listed_title(items[at].word)) {
+      parts.title = items[at].word;
     }
   }
   return parts;
+}
+
+std::vector<contact_expand_impl::span> contact_expand_impl::person_spans(
+    std::string_view name, const seg_items& items) const {
+  std::vector<span> spans;
+  size_t from = 0;
+  for (const seg_item& item : items) {
+    const std::string word = support::keep_ideographs(item.word);
+    if (word.empty()) continue;
+    const size_t found = find_characters(name.substr(from), word);
+    if (found == std::string_view::npos) continue;
+    if (kind_of(item) == word_kind::person) spans.push_back({from + found, word.size()});
+    from += found + word.size();
+  }
+  return spans;
 }
 
 std::string contact_expand_impl::find_longest_ngp(const seg_items& items) const {
