@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gbk_literal.h"
 #include "pres_build/adapters/ttsws_inst.h"
 #include "support/counted_singleton.h"
 #include "support/text/list_text.h"
@@ -92,7 +93,7 @@ class contact_expand_impl {
                              text_set& working) const;
   // Inserts the last two or three characters of a long name if they begin with a surname, unless
   // that surname would cut a word: a person's name that the engine found, a listed title or
-  // relation, or a surname of two.
+  // relation, a company's suffix, or a surname of two.
   void extract_family_wildcard(std::string_view name, text_set& forms) const;
   // Whether the name begins with one surname of two characters, or with two of one.
   bool split_four_char_name(std::string_view name, text_set& forms, text_set& working) const;
@@ -126,6 +127,8 @@ class contact_expand_impl {
   static void add_to_both(std::string_view text, text_set& forms, text_set& working);
   // The candidate, and what is left of it without 公司, 分公司 or 子公司.
   static void add_company_forms(std::string_view candidate, text_set& forms, text_set& working);
+  // The words that end a company's name, each before those that it ends.
+  static constexpr std::array company_suffixes = {"分公司"_gbk, "子公司"_gbk, "公司"_gbk};
 
  private:
   enum class word_kind { person, title, place_or_body, other };

@@ -214,7 +214,8 @@ void contact_expand_impl::extract_family_wildcard(std::string_view name, text_se
 }
 
 // For each character of a name of ideographs, whether it is inside a word, other than first: a
-// person's name that the engine found, a listed title or relation, or a surname of two.
+// person's name that the engine found, a listed title or relation, a company's suffix, or a
+// surname of two whose first character is inside none of those.
 std::vector<bool> contact_expand_impl::characters_inside_words(std::string_view name) const {
   std::vector<bool> inside(name.size() / wide, false);
   const auto mark = [&](size_t at, size_t size) {
@@ -222,9 +223,6 @@ std::vector<bool> contact_expand_impl::characters_inside_words(std::string_view 
       inside[character] = true;
     }
   };
-  for (size_t at = wide; at < name.size(); at += wide) {
-    if (comp_name_.contains(name.substr(at - wide, 2 * wide))) mark(at - wide, 2 * wide);
-  }
   const auto mark_each = [&](std::string_view word) {
     for (size_t at = 0; at < name.size(); at += wide) {
       const size_t found = find_characters(name.substr(at), word);
@@ -236,8 +234,15 @@ std::vector<bool> contact_expand_impl::characters_inside_words(std::string_view 
   for (const text_set* list : {&title_, &family_}) {
     for (const std::string& word : *list) mark_each(word);
   }
+  for (const std::string_view suffix : company_suffixes) mark_each(suffix);
   if (const std::optional<seg_items> items = segment(name)) {
     for (const auto& [at, size] : person_spans(name, *items)) mark(at, size);
+  }
+  // Last, as the 司 of 公司 begins no surname.
+  for (size_t at = wide; at < name.size(); at += wide) {
+    const size_t first = at / wide - 1;
+    if (!inside[first] && comp_name_.contains(name.substr(at - wide, 2 * wide)))
+      mark(at - wide, 2 * wide);
   }
   return inside;
 }

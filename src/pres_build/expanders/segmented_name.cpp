@@ -84,14 +84,13 @@ contact_expand_impl::name_parts contact_expand_impl::sort_words(std::string_view
     if (run.size() > wide) parts.companies.push_back(run);
     run.clear();
   };
-  // The engine may leave the first character of a surname of two with the words before it: 公 and
-  // 孙子涵 of 公孙子涵经理.
+  // The engine may leave the first character of a surname of two as a word of its own: 公 and
+  // 孙子涵 of 公孙子涵经理. One that ends a longer word stays there: 电力公司 and 马伟.
+  std::string_view before;
   const auto take_surname_start = [&](std::string& person) {
-    if (run.size() < wide || person.size() < wide) return;
-    const std::optional<std::string_view> before = last_bytes(run, wide);
-    if (!before) return;
-    if (comp_name_.contains(std::string(*before).append(person, 0, wide))) {
-      person.insert(0, *before);
+    if (before.size() != wide || !run.ends_with(before) || person.size() < wide) return;
+    if (comp_name_.contains(std::string(before).append(person, 0, wide))) {
+      person.insert(0, before);
       run.resize(run.size() - wide);
     }
   };
@@ -112,6 +111,7 @@ contact_expand_impl::name_parts contact_expand_impl::sort_words(std::string_view
     } else {
       run += word;
     }
+    before = items[at].word;
   }
   end_run();
 

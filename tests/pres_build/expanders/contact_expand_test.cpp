@@ -185,6 +185,8 @@ TEST_F(OtherPeople, TheEndOfALongNameIsASurnameOnlyWhereNoWordIsCut) {
       {"龙坪供销社司马正恩", "fail", ""},
       {"北京诸葛亮", "fail", "诸葛亮"},
       {"北京市司马", "fail", "司马"},
+      {"电力公司马伟", "fail", "马伟"},
+      {"电力公司马伟", "电力公司/n 马伟/ngpngp", "马伟"},
       {"王玉田经理", "王玉田/ngpngpngp 经理/n", ""},
       {"刘天倪经理", "刘天倪/ngpngpngp 经理/n", ""},
       {"电力公司王田", "电力公司/n 王田/ngpngp", "王田"},
@@ -210,6 +212,8 @@ TEST_F(OtherPeople, ASurnameOfTwoStaysWhole) {
        "诸葛钢亮 诸葛 钢亮 交通银行诸葛钢亮 交通银行的诸葛钢亮", "交通银行"},
       {"银行王孙子涵", "银行王/n 孙子涵/ngpngpngp", "孙子涵 子涵 银行王孙子涵 银行王的孙子涵",
        "银行王"},
+      {"电力公司马伟", "电力公司/n 马伟/ngpngp", "马伟 电力公司马伟 电力公司的马伟",
+       "电力公司 电力"},
   });
 }
 
