@@ -146,8 +146,13 @@ class contact_expand_impl {
   };
 
   std::optional<seg_items> segment(std::string_view text) const;
-  // Where the words that are a person's name stand in the name that was segmented.
-  std::vector<span> person_spans(std::string_view name, const seg_items& items) const;
+  // A segmentation in which a person's name takes no character of the words before it.
+  std::optional<seg_items> segment_persons(std::string_view text) const;
+  void give_back_given_name(std::string_view text, seg_items& items) const;
+  bool is_listed_suffix(std::string_view word) const;
+  // Where the last word of the name that was segmented stands when it is a person's name, or the
+  // last before titles.
+  std::optional<span> last_person_span(std::string_view name, const seg_items& items) const;
   std::vector<bool> characters_inside_words(std::string_view name) const;
   word_kind kind_of(const seg_item& item) const;
   std::vector<word_kind> kinds_of(const seg_items& items) const;

@@ -29,7 +29,7 @@ void contact_expand_impl::extract_person_name(std::string_view name, text_set& a
   if (stripped && core.size() >= 2 * wide) expand_de_form(core, aliases, working);
 
   if (expand_by_length(name, aliases, working)) return;
-  const std::optional<seg_items> items = segment(name);
+  const std::optional<seg_items> items = segment_persons(name);
   if (!items) return;
 
   const name_parts parts = sort_words(name, *items);
@@ -235,8 +235,10 @@ std::vector<bool> contact_expand_impl::characters_inside_words(std::string_view 
     for (const std::string& word : *list) mark_each(word);
   }
   for (const std::string_view suffix : company_suffixes) mark_each(suffix);
-  if (const std::optional<seg_items> items = segment(name)) {
-    for (const auto& [at, size] : person_spans(name, *items)) mark(at, size);
+  if (const std::optional<seg_items> items = segment_persons(name)) {
+    if (const std::optional<span> person = last_person_span(name, *items)) {
+      mark(person->at, person->size);
+    }
   }
   // Last, as the 司 of 公司 begins no surname.
   for (size_t at = wide; at < name.size(); at += wide) {

@@ -40,6 +40,41 @@ std::optional<contact_expand_impl::seg_items> contact_expand_impl::segment(
   return items;
 }
 
+std::optional<contact_expand_impl::seg_items> contact_expand_impl::segment_persons(
+    std::string_view text) const {
+  std::optional<seg_items> items = segment(text);
+  if (items) give_back_given_name(text, *items);
+  return items;
+}
+
+// The engine may end a person's name too early and begin it too soon, with the end of a shop's
+// name: 华馨孙 and 婉 of 华馨孙婉. A name that ends in a surname and is followed only by words of
+// one or two characters in all, which are no title, suffix or stopword, is taken to begin at that
+// surname: 华馨 and 孙婉.
+void contact_expand_impl::give_back_given_name(std::string_view text, seg_items& items) const {
+  size_t first = items.size();
+  std::string given;
+  while (first > 0 && kind_of(items[first - 1]) != word_kind::title &&
+         given.size() + items[first - 1].word.size() <= 2 * wide) {
+    given.insert(0, items[--first].word);
+  }
+  if (first == 0 || first == items.size() || !is_all_double_byte(given) || is_stopword(given) ||
+      is_listed_suffix(given)) {
+    return;
+  }
+  seg_item& person = items[first - 1];
+  // The words are the end of the text, not the engine's reading of a digit.
+  if (kind_of(person) != word_kind::person || person.word.size() < 2 * wide ||
+      !is_all_double_byte(person.word) || !ends_with(text, person.word + given)) {
+    return;
+  }
+  const std::string_view surname = std::string_view(person.word).substr(person.word.size() - wide);
+  if (!family_name_.contains(surname)) return;
+  items[first] = {std::string(surname) + given, person.tag, ""};
+  items.resize(first + 1);
+  person = {person.word.substr(0, person.word.size() - wide), "n", ""};
+}
+
 bool contact_expand_impl::is_listed_title(std::string_view word) const {
   return family_.contains(word) || title_.contains(word);
 }
@@ -125,19 +160,26 @@ contact_expand_impl::name_parts contact_expand_impl::sort_words(std::string_view
   return parts;
 }
 
-std::vector<contact_expand_impl::span> contact_expand_impl::person_spans(
+// A person's name that the engine found before further words is less sure: 惠胡世 and 泰 of
+// 鼎食惠胡世泰 are a shop and 胡世泰.
+std::optional<contact_expand_impl::span> contact_expand_impl::last_person_span(
     std::string_view name, const seg_items& items) const {
-  std::vector<span> spans;
+  std::optional<span> person;
   size_t from = 0;
   for (const seg_item& item : items) {
     const std::string word = support::keep_ideographs(item.word);
     if (word.empty()) continue;
     const size_t found = find_characters(name.substr(from), word);
     if (found == std::string_view::npos) continue;
-    if (kind_of(item) == word_kind::person) spans.push_back({from + found, word.size()});
+    const word_kind kind = kind_of(item);
+    if (kind == word_kind::person) {
+      person = span{from + found, word.size()};
+    } else if (kind != word_kind::title) {
+      person.reset();
+    }
     from += found + word.size();
   }
-  return spans;
+  return person;
 }
 
 std::string contact_expand_impl::find_longest_ngp(const seg_items& items) const {

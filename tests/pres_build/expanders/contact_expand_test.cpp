@@ -187,6 +187,7 @@ TEST_F(OtherPeople, TheEndOfALongNameIsASurnameOnlyWhereNoWordIsCut) {
       {"北京市司马", "fail", "司马"},
       {"电力公司马伟", "fail", "马伟"},
       {"电力公司马伟", "电力公司/n 马伟/ngpngp", "马伟"},
+      {"鼎食惠王世泰", "鼎/n 食/v 惠王世/ngpngpngp 泰/ns", "王世泰 世泰"},
       {"王玉田经理", "王玉田/ngpngpngp 经理/n", ""},
       {"刘天倪经理", "刘天倪/ngpngpngp 经理/n", ""},
       {"电力公司王田", "电力公司/n 王田/ngpngp", "王田"},
@@ -214,6 +215,18 @@ TEST_F(OtherPeople, ASurnameOfTwoStaysWhole) {
        "银行王"},
       {"电力公司马伟", "电力公司/n 马伟/ngpngp", "马伟 电力公司马伟 电力公司的马伟",
        "电力公司 电力"},
+  });
+}
+
+// The engine's name has taken the end of a shop's name and left the given name out.
+TEST_F(OtherPeople, ANameThatEndsInASurnameBeginsThere) {
+  expect_analysis({
+      {"华馨孙婉", "华馨孙/ngpngpngp 婉/a", "孙婉 华馨孙婉 华馨的孙婉", "华馨"},
+      {"丰跃田弟怡", "丰跃田/ngpngpngp 弟/n 怡/v", "田弟怡 弟怡 丰跃田弟怡 丰跃的田弟怡", "丰跃"},
+      {"王小田妈妈", "王小田/ngpngpngp 妈妈/n", "王小田 小田 王妈妈 小田妈妈 王小田妈妈"},
+      {"王小田1", "王小田/ngpngpngp 一/m", "王小田 小田"},
+      {"王小田电力公司", "王小田/ngpngpngp 电力公司/n",
+       "王小田 小田 电力公司王小田 电力公司的王小田", "电力公司 电力"},
   });
 }
 
