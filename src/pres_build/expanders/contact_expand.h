@@ -153,7 +153,13 @@ class contact_expand_impl {
   // Where the last word of the name that was segmented stands when it is a person's name, or the
   // last before titles.
   std::optional<span> last_person_span(std::string_view name, const seg_items& items) const;
-  std::vector<bool> characters_inside_words(std::string_view name) const;
+  std::optional<span> last_person_of(std::string_view name) const;
+  // Whether a character of a name of ideographs stands inside a word, other than first: the
+  // person's name that the engine found, a listed title or relation, a company's suffix, or a
+  // surname of two that begins inside none of those.
+  bool begins_inside_word(std::string_view name, size_t at,
+                          const std::optional<span>& person) const;
+  bool is_inside_word(std::string_view name, size_t at, const std::optional<span>& person) const;
   word_kind kind_of(const seg_item& item) const;
   std::vector<word_kind> kinds_of(const seg_items& items) const;
   bool is_no_name(const seg_item& item) const;

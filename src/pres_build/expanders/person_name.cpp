@@ -192,20 +192,21 @@ void contact_expand_impl::expand_de_form(std::string_view text, text_set& forms,
 }
 
 // The last two or three characters are a guess at a name that the engine missed. The guess is not
-// made where it would cut a name that the engine found (田经理 of 王玉田经理), a listed title (程师
-// of 张百新工程师) or a surname of two (葛广智 of 陕西省旅游局诸葛广智).
+// made where its surname would begin inside a word: a name that the engine found (田经理 of
+// 王玉田经理), a listed title (程师 of 张百新工程师), a company's suffix (司马伟 of 电力公司马伟)
+// or a surname of two (葛广智 of 陕西省旅游局诸葛广智).
 void contact_expand_impl::extract_family_wildcard(std::string_view name, text_set& forms) const {
   trace("contact_expand_impl::extract_family_wildcard");
   if (name.size() <= 4 * wide || !is_all_double_byte(name)) return;
 
-  std::optional<std::vector<bool>> inside;
+  std::optional<std::optional<span>> person;  // Segmented only once a surname is there.
   for (const size_t size : {2 * wide, 3 * wide}) {
     const size_t at = name.size() - size;
     const std::string_view tail = name.substr(at);
     const bool double_surname = comp_name_.contains(tail.substr(0, 2 * wide));
     if (!double_surname && !family_name_.contains(tail.substr(0, wide))) continue;
-    if (!inside) inside = characters_inside_words(name);
-    if ((*inside)[at / wide]) continue;
+    if (!person) person = last_person_of(name);
+    if (begins_inside_word(name, at, *person)) continue;
 
     forms.emplace(tail);
     const std::string_view given = tail.substr(double_surname ? 2 * wide : wide);
@@ -213,40 +214,33 @@ void contact_expand_impl::extract_family_wildcard(std::string_view name, text_se
   }
 }
 
-// For each character of a name of ideographs, whether it is inside a word, other than first: a
-// person's name that the engine found, a listed title or relation, a company's suffix, or a
-// surname of two whose first character is inside none of those.
-std::vector<bool> contact_expand_impl::characters_inside_words(std::string_view name) const {
-  std::vector<bool> inside(name.size() / wide, false);
-  const auto mark = [&](size_t at, size_t size) {
-    for (size_t character = at / wide + 1; character < (at + size) / wide; ++character) {
-      inside[character] = true;
+std::optional<contact_expand_impl::span> contact_expand_impl::last_person_of(
+    std::string_view name) const {
+  const std::optional<seg_items> items = segment_persons(name);
+  return items ? last_person_span(name, *items) : std::nullopt;
+}
+
+bool contact_expand_impl::begins_inside_word(std::string_view name, size_t at,
+                                             const std::optional<span>& person) const {
+  if (is_inside_word(name, at, person)) return true;
+  // The 马 of 司马, but not after 公司.
+  return comp_name_.contains(name.substr(at - wide, 2 * wide)) &&
+         !is_inside_word(name, at - wide, person);
+}
+
+bool contact_expand_impl::is_inside_word(std::string_view name, size_t at,
+                                         const std::optional<span>& person) const {
+  if (person && person->at < at && at < person->at + person->size) return true;
+  for (size_t begin = 0; begin < at; begin += wide) {
+    for (size_t end = at + wide; end <= name.size(); end += wide) {
+      const std::string_view word = name.substr(begin, end - begin);
+      if (is_listed_title(word) ||
+          std::ranges::find(company_suffixes, word) != company_suffixes.end()) {
+        return true;
+      }
     }
-  };
-  const auto mark_each = [&](std::string_view word) {
-    for (size_t at = 0; at < name.size(); at += wide) {
-      const size_t found = find_characters(name.substr(at), word);
-      if (found == std::string_view::npos) return;
-      at += found;
-      mark(at, word.size());
-    }
-  };
-  for (const text_set* list : {&title_, &family_}) {
-    for (const std::string& word : *list) mark_each(word);
   }
-  for (const std::string_view suffix : company_suffixes) mark_each(suffix);
-  if (const std::optional<seg_items> items = segment_persons(name)) {
-    if (const std::optional<span> person = last_person_span(name, *items)) {
-      mark(person->at, person->size);
-    }
-  }
-  // Last, as the 司 of 公司 begins no surname.
-  for (size_t at = wide; at < name.size(); at += wide) {
-    const size_t first = at / wide - 1;
-    if (!inside[first] && comp_name_.contains(name.substr(at - wide, 2 * wide)))
-      mark(at - wide, 2 * wide);
-  }
-  return inside;
+  return false;
 }
 
 void contact_expand_impl::extract_prefix_suffix(std::string_view name, text_set& aliases,
