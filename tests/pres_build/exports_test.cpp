@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 
+#include "tests/pres_build/readable.h"
 #include "tests/pres_build/test_host.h"
 
 namespace pres {
@@ -225,6 +226,28 @@ TEST_F(Arguments, TypeNames) {
     EXPECT_EQ(status_of(host, type.c_str(), word), status) << type;
   }
   EXPECT_THAT(host.files.log(), HasSubstr("WUK_ERR_PER_RES_TYPE_NOT_SUPORT: type plain_ is"));
+}
+
+// A lead byte before a byte that ends no pair: 7F, a digit of a four-byte form, or a line end.
+TEST_F(Arguments, LinesThatAreNotGbkAreCountedAndLeftOut) {
+  const test_host host;
+  const std::string text =
+      gbk("王小明\n") + "\xD5\x7F\n\x81\x30\x81\x30\n\xB0\n" + std::string(129, 'x') + "\n";
+  ASSERT_EQ(status_of(host, "contacts_lm", {0, text.data(), static_cast<int32_t>(text.size())}),
+            PRES_OK);
+  EXPECT_EQ(std::string_view(static_cast<const char*>(outputs->data), outputs->size),
+            gbk("王小明;小明\n"));
+
+  const std::string_view utf8_text = "王小明\n张三";
+  EXPECT_EQ(status_of(host, "plain", {0, utf8_text.data(), static_cast<int32_t>(utf8_text.size())}),
+            PRES_OK);
+
+  ASSERT_EQ(pres_build_fini(), PRES_OK);  // Warnings are not flushed at once.
+  const std::string log = host.files.log();
+  EXPECT_THAT(log, HasSubstr("passed over 3 lines that are not GBK and 1 longer than 128 bytes"));
+  const std::string utf8_warning = "the input reads as UTF-8, not as GBK";
+  EXPECT_EQ(log.find(utf8_warning), log.rfind(utf8_warning)) << log;
+  EXPECT_NE(log.find(utf8_warning), std::string::npos) << log;
 }
 
 TEST_F(Arguments, AnOutputLastsUntilTheNextBuildOfItsKind) {
