@@ -135,6 +135,21 @@ TEST(Lifecycle, PrintsNothing) {
   EXPECT_THAT(no_costs.log(), HasSubstr("fuzzy_match | Error: can not open file !"));
 }
 
+// A backup's name, the log's own with a time stamp, is longer than the file system allows: no
+// backup can be made, as in a directory that the library may not write.
+TEST(Lifecycle, ALogThatCannotBeBackedUpStillKeepsToItsSize) {
+  const scratch_directory logs;
+  const std::string log = logs.path(std::string(240, 'l') + ".log");
+  const installation files("[logger]\nfile = " + log + "\nmaxsize = 8192\nhead = 0");
+  ASSERT_EQ(pres_build_init(files.config().c_str()), PRES_OK);
+  for (int line = 0; line < 1000; ++line) pres_build_destroyinst(nullptr);
+  EXPECT_EQ(pres_build_fini(), PRES_OK);
+
+  EXPECT_LE(std::filesystem::file_size(log), 8192U);
+  EXPECT_THAT(file_bytes(log), HasSubstr("pres_build_destroyinst@ invalid handle."));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(logs.path()), {}), 1);
+}
+
 TEST(Instances, AreLimitedAndChecked) {
   const test_host host;
   std::set<void*> instances{host.instance};
