@@ -40,8 +40,8 @@ bool directory_fits(std::span<const uint8_t> pack, bool may_hold_voices) {
 
 }  // namespace
 
-tts_status tts_check_pack(const void* bytes, uint64_t size) {
-  const std::span file(static_cast<const uint8_t*>(bytes), size);
+tts_status tts_check_pack(const void* pack, uint64_t size) {
+  const std::span file(static_cast<const uint8_t*>(pack), size);
   if (!little_endian::fits(file.size(), 0, pack_directory_offset)) return TTS_ERR_BAD_RESOURCE;
   if (little_endian::load<uint16_t>(file.data()) != pack_magic) return TTS_ERR_BAD_RESOURCE;
   const auto stated = little_endian::load<uint32_t>(file.data() + pack_size_offset);
