@@ -26,7 +26,7 @@ namespace {
 
 constinit support::counted_singleton<support::module_dir_holder> the_module_dir;
 
-// Whether this start-up got as far as the grammar compiler. Start-up and shutdown never overlap.
+// Whether this start-up has started the grammar compiler. Start-up and shutdown never overlap.
 constinit bool grammar_compiler_started = false;
 
 void open_singletons() {
@@ -109,8 +109,9 @@ int init_fuzzy_matcher(config_file& config) {
 
 int init_grammar_compiler(config_file& config) {
   const std::string path = config.path("compile_dict", "config");
-  grammar_compiler_started = true;
-  return component_status("init zorvgc", gc::GCInitialize(path.c_str()));
+  const int64_t result = gc::GCInitialize(path.c_str());
+  grammar_compiler_started = result == 0;
+  return component_status("init zorvgc", result);
 }
 
 int init_tv_expander(config_file& config) {
@@ -148,13 +149,12 @@ void fini_fuzzy_matcher() {
   fuzzy_match::SetMessageSink(nullptr);
 }
 
-// After a start-up that failed before the compiler, its refusal to finish says nothing.
+// After a start-up that failed before the compiler was started, its refusal to finish says nothing.
 void fini_grammar_compiler() {
-  const auto result = static_cast<int>(gc::GCUninitialize());
-  if (result != 0 && std::exchange(grammar_compiler_started, false)) {
+  const bool started = std::exchange(grammar_compiler_started, false);
+  if (const auto result = static_cast<int>(gc::GCUninitialize()); result != 0 && started) {
     log_error(the_log, "namexp_fini | Gclib uninitializing is failed: ret = %d", result);
   }
-  grammar_compiler_started = false;
 }
 
 template <auto& Expander>
