@@ -18,8 +18,10 @@ constexpr uint32_t root_list = 4;
 constexpr uint32_t node_size = 4;
 
 // Lists of children begin below 64 KiB and hold at most 127 nodes, so beside its root list a
-// grammar has no more nodes than this. A real grammar is a tree, whose walk meets each node once at
-// most; a damaged one could branch for ever, and is stopped where a tree would have ended.
+// grammar has no more nodes than this. A real grammar is a tree: its walk steps onto each node once
+// at most and climbs back from each once, and from the root list at the end, so a tree of n nodes
+// takes at most 2n + 1 steps. A damaged one could branch for ever, and is stopped where the largest
+// tree would have ended.
 constexpr size_t most_listed_nodes = (0x10000 + 0x80 * node_size) / node_size;
 
 constexpr int neutral_weight = 178;
@@ -204,7 +206,7 @@ class word_merger {
     level levels[most_words + 1];
     levels[0] = {root_list, lexicon_.grammar.root_count, no_word, 0, 0};
     pack_cursor cursor(ctx_, *lexicon_.grammar.stream, 0);
-    const size_t most_steps = lexicon_.grammar.root_count + most_listed_nodes;
+    const size_t most_steps = 2 * (lexicon_.grammar.root_count + most_listed_nodes) + 1;
     for (size_t depth = 1, steps = 0; depth > 0 && ctx_.ok(); ++steps) {
       if (steps == most_steps) ctx_.fail();
       level& from = levels[depth - 1];
