@@ -100,19 +100,22 @@ int GCManager::process_group() {
                                      {"Compiling", &GCManager::compile},
                                      {"Linking", &GCManager::link},
                                      {"Building", &GCManager::build}};
+  // The networks of a group may be as large as the budget allows, and the budget counts every
+  // network on the thread: the next compile here, on any handle, must have all of it, however this
+  // group ends.
+  struct GroupRelease {
+    GCManager& manager;
+    ~GroupRelease() { manager.release_group(); }
+  };
   release_group();
-  int status = error::ok;
+  const GroupRelease release{*this};
   for (const Stage& stage : stages) {
-    status = (this->*stage.run)();
-    if (status != error::ok) {
+    if (const int status = (this->*stage.run)(); status != error::ok) {
       log_error("GCManager::process | %s failed. Ret = %d.", stage.name, status);
-      break;
+      return status;
     }
   }
-  // The networks of a group may be as large as the budget allows, and the budget counts every
-  // network on the thread: the next compile here, on any handle, must have all of it.
-  release_group();
-  return status;
+  return error::ok;
 }
 
 int GCManager::load() {

@@ -260,6 +260,8 @@ TEST_F(Grammar, GivesTheRightBytesOrFailsWhenAnAllocationDoes) {
       }
     });
     ASSERT_TRUE(status == 0 ? host_.outputs["/g/a.gram"] == expected : met_fault) << number;
+    EXPECT_EQ(gc::Node_pool_active(), nodes_in_use) << number;
+    EXPECT_EQ(gc::Arc_pool_active(), arcs_in_use) << number;
   }
   EXPECT_EQ(gc::Node_pool_active(), nodes_in_use);
   EXPECT_EQ(gc::Arc_pool_active(), arcs_in_use);

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <new>
 #include <string>
 #include <string_view>
 
 #include "gc/net/graph.h"
+#include "tests/failing_allocations.h"
 #include "tests/gc/test_host.h"
 #include "tests/process_memory.h"
 
@@ -149,6 +151,26 @@ TEST(BudgetSetting, CountsOnlyTheCompileInHand) {
   for (TestHost* host : {&first, &second, &first}) {
     host->sources["/a.abnf"] = grammar_text("$r = a<99> b<40>;");
     EXPECT_EQ(host->compile({"/a.abnf"}), 0);
+  }
+}
+
+// Whatever ends a compile, an exception too, the next one on the thread has all of the budget.
+TEST(BudgetSetting, IsGivenBackWhenAnAllocationFails) {
+  const InitialisedCompiler compiler("[compile]\nmax_nodes_and_arcs = 1000\n");
+  TestHost failing;
+  TestHost next;
+  for (TestHost* host : {&failing, &next}) {
+    host->sources["/a.abnf"] = grammar_text("$r = a<99> b<40>;");
+  }
+  bool met_fault = true;
+  for (long number = 0; met_fault; ++number) {
+    met_fault = failing_allocation(number, [&] {
+      try {
+        failing.compile({"/a.abnf"});
+      } catch (const std::bad_alloc&) {
+      }
+    });
+    ASSERT_EQ(next.compile({"/a.abnf"}), 0) << number;
   }
 }
 
