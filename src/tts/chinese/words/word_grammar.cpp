@@ -8,6 +8,7 @@
 #include "tts/chinese/lexicon/pack_cursor.h"
 #include "tts/chinese/tables/parts_of_speech.h"
 #include "tts/chinese/words/readings.h"
+#include "tts/chinese/words/unset_array.h"
 #include "tts/chinese/words/word_pass.h"
 
 namespace tts {
@@ -323,9 +324,7 @@ class word_merger {
   cn_word_area& area_;
   size_t count_ = 0;
   // Only the words of the run and the end after them are written, and nothing reads further.
-  union {
-    word words_[most_words + 1];
-  };
+  unset_array<word, most_words + 1> words_;
 };
 
 }  // namespace
