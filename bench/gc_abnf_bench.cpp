@@ -76,20 +76,12 @@ void compile_chain(benchmark::State& state, char mark) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK_CAPTURE(compile_chain, named, '$')
-    ->ArgName("rules")
-    ->Arg(10'000)
-    ->Arg(30'000)
-    ->Arg(100'000)
-    ->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(compile_chain, unnamed, '@')
-    ->ArgName("rules")
-    ->Arg(10'000)
-    ->Arg(30'000)
-    ->Arg(100'000)
-    ->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMillisecond);
+void chain_lengths(benchmark::internal::Benchmark* benchmark) {
+  benchmark->ArgName("rules")->Arg(10'000)->Arg(30'000)->Arg(100'000)->Complexity(benchmark::oN);
+  benchmark->Unit(benchmark::kMillisecond);
+}
+BENCHMARK_CAPTURE(compile_chain, named, '$')->Apply(chain_lengths);
+BENCHMARK_CAPTURE(compile_chain, unnamed, '@')->Apply(chain_lengths);
 
 // Words in falling order, two of each, where the quicksort whose ties the format keeps took some
 // thousands of times as long as a plain sort.
@@ -107,20 +99,13 @@ void sort_arc_records(benchmark::State& state, void (*sort)(std::span<gc::NetArc
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK_CAPTURE(sort_arc_records, keeping_ties, gc::Sort_arc_records)
-    ->Arg(50'000)
-    ->Arg(200'000)
-    ->Arg(800'000)
-    ->Complexity(benchmark::oNLogN)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(sort_arc_records, plain,
-                  [](std::span<gc::NetArcRecord> records) {
-                    std::ranges::sort(records, {}, &gc::NetArcRecord::input);
-                  })
-    ->Arg(50'000)
-    ->Arg(200'000)
-    ->Arg(800'000)
-    ->Complexity(benchmark::oNLogN)
-    ->Unit(benchmark::kMillisecond);
+void record_counts(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Arg(50'000)->Arg(200'000)->Arg(800'000)->Complexity(benchmark::oNLogN);
+  benchmark->Unit(benchmark::kMillisecond);
+}
+BENCHMARK_CAPTURE(sort_arc_records, keeping_ties, gc::Sort_arc_records)->Apply(record_counts);
+BENCHMARK_CAPTURE(sort_arc_records, plain, [](std::span<gc::NetArcRecord> records) {
+  std::ranges::sort(records, {}, &gc::NetArcRecord::input);
+})->Apply(record_counts);
 
 }  // namespace
