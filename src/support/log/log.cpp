@@ -119,6 +119,7 @@ void log_flush(log_singleton& log) {
 // The level writers differ in their level alone.
 void log_critical(log_singleton& log, const char* format, ...) { LEVEL_WRITER_BODY(log, critical); }
 void log_error(log_singleton& log, const char* format, ...) { LEVEL_WRITER_BODY(log, error); }
+void log_warning(log_singleton& log, const char* format, ...) { LEVEL_WRITER_BODY(log, warning); }
 void log_info(log_singleton& log, const char* format, ...) { LEVEL_WRITER_BODY(log, info); }
 void log_verbose(log_singleton& log, const char* format, ...) { LEVEL_WRITER_BODY(log, verbose); }
 void log_debug(log_singleton& log, const char* format, ...) { LEVEL_WRITER_BODY(log, debug); }
