@@ -19,13 +19,14 @@ namespace {
 constexpr size_t kept_small_objects = 4096;
 constexpr size_t kept_large_objects = 1;
 
+// Holders first, since an object that is deleted gives back what it still holds.
 void trim_pools() noexcept {
-  trim_pool<tagCompileNode>(kept_small_objects);
-  trim_pool<tagCompileArc>(kept_small_objects);
-  trim_pool<CompileNet>(kept_small_objects);
-  trim_pool<Rule>(kept_small_objects);
   trim_pool<Abnf>(kept_large_objects);
   trim_pool<Dict>(kept_large_objects);
+  trim_pool<Rule>(kept_small_objects);
+  trim_pool<CompileNet>(kept_small_objects);
+  trim_pool<tagCompileNode>(kept_small_objects);
+  trim_pool<tagCompileArc>(kept_small_objects);
 }
 
 // Runs `finish` however the scope ends.

@@ -29,7 +29,7 @@ class PeakMemory {
 };
 
 // Allocations count the work of a compile. One that stops at once asks for some tens of thousands;
-// one that filled the default budget of 1,500,000 nodes and arcs would ask for as many again.
+// one that filled the default budget of 1,500,000 nodes and arcs would ask for about that many.
 constexpr long most_allocations = 200'000;
 
 // Each rule names the one before twice, in sequence with '$' and as alternatives with '@'.
