@@ -100,8 +100,7 @@ TEST_F(Contacts, TwoSurnamesNeedAGivenName) {
   } cases[] = {{"张王小明", "小明", "小明/n", "fail", "张王 小明", ""},
                {"张王经理", "经理", "经理/n", "张王/ngpngp 经理/n", "张王 张经理 张王经理", ""},
                {"王陈经理", "经理", "经理/np", "王陈/ngpngp 经理/np", "王陈 王经理 王陈经理", ""},
-               {"张王北京", "北京", "北京/nsns", "张王/ngpngp 北京/nsns",
-                "张王 北京张王 北京的张王", "北京"},
+               {"张王北京", "北京", "北京/nsns", "fail", "", ""},
                {"张王经理", "经理", "经理/n", "fail", "", ""}};
   for (const auto& c : cases) {
     scripted_text = gbk(c.rest);
