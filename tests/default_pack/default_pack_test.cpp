@@ -65,16 +65,10 @@ TEST_F(DefaultPack, ReadsAsAPersonWould) {
                {"玥珺堃", "yue4jun4kun1"},
                {"Tom张", "zhang1"},  // The builder takes no reading from a Latin word.
                {"中央13台", "zhong1yang1shi2san1tai2"},
-               {"李四13812345678", "li3si4yao1san1ba1yao1er4san1si4wu3liu4qi1ba1"}};
-  for (const auto& c : cases) EXPECT_EQ(analyse(gbk(c.text)).readings, c.readings) << c.text;
-}
-
-// A surname of several readings keeps the one that it has as a surname: alone, with a title, after
-// a firm, and bare before a title. A third tone before another is spoken as a second.
-TEST_F(DefaultPack, ReadsASurnameAsASurnameInEveryForm) {
-  const struct {
-    std::string_view text, readings;
-  } cases[] = {{"盖伟华", "ge2wei3hua2"},
+               {"李四13812345678", "li3si4yao1san1ba1yao1er4san1si4wu3liu4qi1ba1"},
+               // A surname of several readings keeps its own as a surname: alone, with a title,
+               // after a firm, and bare before a title. A third tone before another is a second.
+               {"盖伟华", "ge2wei3hua2"},
                {"盖中华总监", "ge3zhong1hua2zong3jian1"},
                {"中南财经大学盖灵佳", "zhong1nan2cai2jing1da4xue2ge3ling2jia1"},
                {"盖老师", "ge2lao3shi1"},

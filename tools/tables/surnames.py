@@ -23,29 +23,13 @@ import collections
 import pathlib
 import sys
 
+from given_name_characters import in_gb2312, simplified_forms
+
 LEAST_NAMES = 8
 LEAST_LISTED_NAMES = 2
 # A rare surname needs a few names, and a share among names this many times its share among words.
 LEAST_RARE_NAMES = 2
 LEAST_ODDS = 10
-
-
-def simplified_forms(path):
-    forms = {}
-    with open(path, encoding="utf-8") as lines:
-        for line in lines:
-            fields = line.rstrip("\n").split("\t")
-            if len(fields) >= 3 and fields[1] == "kSimplifiedVariant":
-                forms[chr(int(fields[0][2:], 16))] = chr(int(fields[2].split()[0][2:], 16))
-    return forms
-
-
-def in_gb2312(character):
-    try:
-        code = character.encode("gb2312")
-    except UnicodeEncodeError:
-        return False
-    return len(code) == 2 and code[0] >= 0xB0
 
 
 def count_names(names_path, dict_path, forms, double_surnames):
