@@ -7,7 +7,9 @@
 //
 //   read_lines <speech pack> < lines > segmentations
 #include <iostream>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "pres_build/adapters/ttsws_inst.h"
 #include "support/files.h"
