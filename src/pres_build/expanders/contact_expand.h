@@ -95,7 +95,8 @@ class contact_expand_impl {
   // that surname would cut a word: a person's name that the engine found, a listed title or
   // relation, a company's suffix, or a surname of two.
   void extract_family_wildcard(std::string_view name, text_set& forms) const;
-  // Whether the name begins with one surname of two characters, or with two of one.
+  // Whether the name begins with one surname of two characters, or with two of one and a given
+  // name.
   bool split_four_char_name(std::string_view name, text_set& forms, text_set& working) const;
   // The forms of a person's name: by itself, or with a title.
   void expand_title(std::string_view person, std::optional<std::string_view> title, text_set& forms,

@@ -112,12 +112,12 @@ bool contact_expand_impl::split_four_char_name(std::string_view name, text_set& 
       !family_name_.contains(surname.substr(wide))) {
     return false;
   }
-  if (const std::optional<seg_items> items = segment(given)) {
-    add_to_both(surname, forms, working);
-    if (items->empty() || !(is_no_name(items->front()) || is_stopword(given))) {
-      add_to_both(given, forms, working);
-    }
-  }
+  const std::optional<seg_items> items = segment(given);
+  if (!items) return true;
+  // 王明经理 is 王明 and a title, not two surnames: the analysis of the whole goes on.
+  if (!items->empty() && (is_no_name(items->front()) || is_stopword(given))) return false;
+  add_to_both(surname, forms, working);
+  add_to_both(given, forms, working);
   return true;
 }
 

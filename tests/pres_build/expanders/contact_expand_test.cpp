@@ -15,12 +15,15 @@ using support::text_set;
 
 // The answer to every query, as "word/tag word/tag". "fail" makes the query fail.
 std::string_view scripted_words;
+// The answer to a query of this one text instead, when it is not empty.
+std::string scripted_text;
+std::string_view scripted_text_words;
 
-int scripted_query(std::string_view /*text*/, std::string& segmentation) {
-  if (scripted_words == "fail") return -1;
-  if (!scripted_words.empty()) {
-    segmentation = support::replace_all(gbk(scripted_words) + ' ', " ", "/du2;");
-  }
+int scripted_query(std::string_view text, std::string& segmentation) {
+  const std::string_view words =
+      !scripted_text.empty() && text == scripted_text ? scripted_text_words : scripted_words;
+  if (words == "fail") return -1;
+  if (!words.empty()) segmentation = support::replace_all(gbk(words) + ' ', " ", "/du2;");
   return 0;
 }
 
@@ -91,10 +94,30 @@ TEST_F(Contacts, BareNamesGoByTheirLength) {
                    {"欧阳娜娜", "fail", "欧阳 娜娜"},
                    {"张王小明", "小明/n", "张王 小明"},
                    {"张王小明", "", "张王 小明"},
-                   {"张王北京", "北京/nsns", "张王"},
-                   {"张王经理", "经理/nn", "张王"},
                    {"张王办公", "办公/v", "张王"},
                    {"张王小明", "fail", ""}});
+}
+
+// Two surnames make a name only with a given name after them. Before a title or a place the second
+// is the given name: the whole is analysed as any other name is.
+TEST_F(Contacts, TwoSurnamesNeedAGivenName) {
+  const struct {
+    std::string_view name, rest, rest_words, words, aliases, second;
+  } cases[] = {{"张王小明", "小明", "小明/n", "fail", "张王 小明", ""},
+               {"张王经理", "经理", "经理/n", "张王/ngpngp 经理/n", "张王 张经理 张王经理", ""},
+               {"王陈经理", "经理", "经理/np", "王陈/ngpngp 经理/np", "王陈 王经理 王陈经理", ""},
+               {"张王北京", "北京", "北京/nsns", "fail", "", ""},
+               {"张王经理", "经理", "经理/n", "fail", "", ""}};
+  for (const auto& c : cases) {
+    scripted_text = gbk(c.rest);
+    scripted_text_words = c.rest_words;
+    scripted_words = c.words;
+    text_set aliases, second, working;
+    expander.extract_person_name(gbk(c.name), aliases, second, working);
+    EXPECT_EQ(readable(aliases), words(c.aliases)) << c.name;
+    EXPECT_EQ(readable(second), words(c.second)) << c.name;
+  }
+  scripted_text.clear();
 }
 
 // Such a name is a surname of two characters and a given name of one, which is never said alone.
