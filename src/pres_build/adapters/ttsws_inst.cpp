@@ -3,11 +3,21 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 #include "support/text/strings.h"
 
 namespace pres {
 namespace {
+
+// Trivially destructible, so that a thread may outlive the library.
+thread_local constinit segmentation_tally this_threads_tally;
+
+int counted(int status) {
+  ++this_threads_tally.asked;
+  if (status != 0) ++this_threads_tally.failed;
+  return status;
+}
 
 auto entry_count(std::string_view list) { return std::ranges::count(list, '/'); }
 
@@ -45,6 +55,10 @@ int ttsws_inst::each_word(std::string_view text, Take take) {
 }
 
 int ttsws_inst::segment(std::string_view text, std::string& segmentation) {
+  return counted(segment_uncounted(text, segmentation));
+}
+
+int ttsws_inst::segment_uncounted(std::string_view text, std::string& segmentation) {
   segmentation.clear();
   return each_word(
       text, [&](std::string_view word, std::string_view tag, std::string_view reading) {
@@ -64,11 +78,11 @@ int ttsws_inst::pronounce(std::string_view text, std::string& pronunciation) {
                  word.size() + tag.size() + reading.size() + 2 <= longest_part;
         pronunciation.append(word).append("/").append(reading).append(";");
       });
-  if (status != 0 || plain) return status;
+  if (status != 0 || plain) return counted(status);
   std::string segmentation;
-  segment(text, segmentation);
+  segment_uncounted(text, segmentation);
   pronunciation = support::strip_seg_middle(segmentation);
-  return 0;
+  return counted(0);
 }
 
 std::string ttsws_inst::report_of(void* engine, std::string_view character) {
@@ -79,7 +93,9 @@ std::string ttsws_inst::report_of(void* engine, std::string_view character) {
 
 int segment_with_pooled_handle(std::string_view text, std::string& segmentation) {
   const ttsws_inst_guard handle = g_ttsws_pool->take();
-  return handle ? handle->segment(text, segmentation) : -1;
+  return handle ? handle->segment(text, segmentation) : counted(-1);
 }
+
+segmentation_tally restart_segmentation_tally() { return std::exchange(this_threads_tally, {}); }
 
 }  // namespace pres
