@@ -3,6 +3,7 @@
 //   王小明;小明   ->   王小明/wang2xiao3ming2; <tab> 王小明 <tab> 小明/xiao3ming2; <tab> 小明
 #include "pres_build/adapters/build_fuzzy_index.h"
 
+#include <malloc.h>
 #include <memory>
 #include <string_view>
 
@@ -115,9 +116,11 @@ int build_fuzzy_index(std::vector<std::string> lines, support::AutoBuffer& index
   index_image image;
   size_t size = 0;
   const int status = index_items(matcher, items, image, size);
-  // The items are as large as the index, so they go before it is copied.
+  // The items are as large as the index, so they go before it is copied. They were many small
+  // blocks, whose pages malloc would keep for the process otherwise.
   std::vector<const char*>().swap(items);
   std::vector<std::string>().swap(lines);
+  malloc_trim(0);
   if (status == 0) index.append(image.get(), size);
   return status;
 }
