@@ -116,7 +116,7 @@ TEST(LargestInput, DISABLED_Builds) {
   const test_host host;
   std::string_view output;
   const std::string largest = names(PRES_MAX_INPUT_SIZE);
-  std::ofstream("/proc/self/clear_refs") << "5";  // Resets the high-water mark.
+  reset_peak_mebibytes();
   const double before = process_mebibytes("VmRSS:");
   ASSERT_EQ(build_in_place(host, "contacts", largest, output), PRES_OK);
   // A device that can hold the image twice over can build it. The sanitizers keep what is freed.

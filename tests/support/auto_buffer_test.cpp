@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <new>
 #include <string>
 
@@ -53,7 +52,7 @@ TEST(AutoBuffer, GrowsALargeBlockWithoutHoldingItsBytesTwice) {
   buffer.data()[held - 1] = 'z';
   const std::string section(16 * mebibyte, 's');
 
-  std::ofstream("/proc/self/clear_refs") << "5";  // Resets the high-water mark.
+  reset_peak_mebibytes();
   const double before = process_mebibytes("VmRSS:");
   buffer.append(section);
   EXPECT_LT(process_mebibytes("VmHWM:") - before, 16 + 8);
