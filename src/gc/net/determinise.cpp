@@ -435,20 +435,20 @@ class Determinizer {
 
   // The arcs of `node` and of the `spread` nodes after it, which leave their nodes alike.
   void collect_moves(const tagCompileNode& node, uint32_t spread) {
-    const auto target_of = [&](const tagCompileArc& arc) {
+    const auto move_target = [&](const tagCompileArc& arc) {
       if (spread == 0) return arc.target->id;
       spread_moves_.push_back({arc.target->id, spread});
       return static_cast<uint32_t>(spread_moves_.size() - 1) | spread_mark;
     };
     for (const tagCompileArc& arc : node.out(ArcKind::filler)) {
-      filler_moves_.push_back({Make_filler_key(arc), target_of(arc)});
+      filler_moves_.push_back({Make_filler_key(arc), move_target(arc)});
     }
     for (const tagCompileArc& arc : node.out(ArcKind::solid)) {
-      solid_moves_.push_back({Make_solid_key(arc), target_of(arc)});
+      solid_moves_.push_back({Make_solid_key(arc), move_target(arc)});
     }
     for (const tagCompileArc& arc : node.out(ArcKind::empty)) {
       if (!is_plain(arc)) {
-        empty_moves_.push_back({Make_empty_key(arc), target_of(arc)});
+        empty_moves_.push_back({Make_empty_key(arc), move_target(arc)});
       } else {
         add_spread(entry_closures_[arc.target->id].nodes, spread, beyond_budget_);
       }
