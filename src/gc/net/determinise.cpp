@@ -118,6 +118,9 @@ void remove_set(std::vector<Run>& runs, NodeSet set) {
   runs.swap(kept);
 }
 
+// The order in which the arcs of a node are taken, which decides the order of the closures.
+constexpr ArcKind move_order[] = {ArcKind::filler, ArcKind::solid, ArcKind::empty};
+
 // Of an empty arc.
 bool is_plain(const tagCompileArc& arc) {
   return !Has_output(arc) && !Has_mean(arc) && arc.weight == 0;
@@ -433,9 +436,11 @@ class Determinizer {
     });
   }
 
-  // The arcs of `node` and of the `spread` nodes after it, which leave their nodes alike.
+  // The arcs of `node` and of the `spread` nodes after it, which leave their nodes alike, in
+  // move_order.
   void collect_moves(const tagCompileNode& node, uint32_t spread) {
     const auto move_target = [&](const tagCompileArc& arc) {
+      closure_of(*arc.target);
       if (spread == 0) return arc.target->id;
       spread_moves_.push_back({arc.target->id, spread});
       return static_cast<uint32_t>(spread_moves_.size() - 1) | spread_mark;
@@ -450,7 +455,7 @@ class Determinizer {
       if (!is_plain(arc)) {
         empty_moves_.push_back({Make_empty_key(arc), move_target(arc)});
       } else {
-        add_spread(entry_closures_[arc.target->id].nodes, spread, beyond_budget_);
+        add_spread(closure_of(*arc.target).nodes, spread, beyond_budget_);
       }
     }
   }
@@ -464,14 +469,17 @@ class Determinizer {
   // Works out the closures that the node's arcs lead to, in the order of the arcs, which is the
   // order in which a walk over every node of every state would ask for them.
   void enter_targets(const tagCompileNode& node) {
-    for_each_out_arc(node, [&](const tagCompileArc& arc) { closure_of(*arc.target); });
+    for (const ArcKind kind : move_order) {
+      for (const tagCompileArc& arc : node.out(kind)) closure_of(*arc.target);
+    }
   }
 
   // The last of the nodes from `id` up to `last` that leave their nodes as `id` does, each one node
-  // further on. A node's targets are entered when it is first reached, as without the stretches.
+  // further on. The targets of each node are entered before those of the next, as a walk over
+  // every node would enter them; a lone node enters its own while its moves are collected.
   uint32_t last_alike(uint32_t id, uint32_t last) {
-    enter_targets(*source_.nodes()[id]);
     if (id == last) return id;
+    enter_targets(*source_.nodes()[id]);
     if (next_alike_.empty()) {
       next_alike_.resize(source_.nodes().size());
       for (uint32_t i = 0; i < next_alike_.size(); ++i) next_alike_[i] = i;
