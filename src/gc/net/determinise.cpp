@@ -279,7 +279,6 @@ class Determinizer {
     }
     if (over_budget_) return false;
     result_.adopt(std::move(final_node));
-    result_.finalize();
     return true;
   }
 
@@ -580,7 +579,8 @@ NetHandle CompileNet::determinize() const {
   nodes();                   // The ids of the source name its nodes in the states.
   const BudgetScope budget;  // The result may hold as much as the source beside it.
   NetHandle result = CreateCNetHandle();
-  if (!Determinizer(*this, *result).run()) result.reset();
+  if (!Determinizer(*this, *result).run()) return nullptr;
+  result->finalize();  // Once the sets are gone: it needs room for every state.
   return result;
 }
 
