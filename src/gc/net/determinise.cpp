@@ -131,8 +131,11 @@ bool same_key(const tagCompileArc& a, const tagCompileArc& b) {
 }
 
 // Where a set lies in its SetStore. No set is empty, so a size of 0 stands for one not yet made.
-// The sets stop at the budget, which keeps them to 32-bit places.
+// The sets stop at the budget, which keeps them to 32-bit places. Most closures are their node
+// alone, and such a set of one lies in its stretch instead.
 struct Stretch {
+  static constexpr uint32_t alone = UINT32_MAX;
+
   uint32_t first = 0;
   uint32_t size = 0;
 
@@ -149,8 +152,11 @@ class SetStore {
     return stretch;
   }
 
-  // Valid until the next `add`.
-  NodeSet operator[](Stretch stretch) const {
+  static Stretch alone(uint32_t id) { return {id, Stretch::alone}; }
+
+  // Valid until the next `add`, and while the stretch lives.
+  NodeSet operator[](const Stretch& stretch) const {
+    if (stretch.size == Stretch::alone) return {&stretch.first, 1};
     return {words_.data() + stretch.first, stretch.size};
   }
 
@@ -277,7 +283,8 @@ class Determinizer {
       unfinished_.pop_back();
       build_arcs(state);
     }
-    if (over_budget_) return false;
+    // The arcs of the last states were made after the last state was.
+    if (over_budget_ || !within_budget(working_words())) return false;
     result_.adopt(std::move(final_node));
     return true;
   }
@@ -343,7 +350,7 @@ class Determinizer {
     // Most nodes are their own closures, and still spend what any new closure spends.
     if (node.out(ArcKind::empty).empty()) {
       budget -= budget > 0 ? 1 : 0;
-      return closure_sets_.add({&node.id, 1});
+      return SetStore::alone(node.id);
     }
     std::vector<Run>& runs = closure_scratch_[budget];  // Each call lower down has less budget.
     runs.assign(1, {node.id, node.id});
@@ -361,7 +368,7 @@ class Determinizer {
   }
 
   // The nodes of `closure`, and of as many closures after it, each one node further on.
-  void add_spread(Stretch closure, uint32_t spread, std::vector<Run>& runs) const {
+  void add_spread(const Stretch& closure, uint32_t spread, std::vector<Run>& runs) const {
     for_each_run(closure_sets_[closure], [&](Run run) {
       runs.push_back({run.first, run.last + spread});
     });

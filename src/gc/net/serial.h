@@ -29,7 +29,7 @@ class Serial {
   void layout_tables();
   int build_sections(const CompileNet& net, std::string& out);
   uint64_t Calc_byte_and_offset(const CompileNet& net);
-  void append_net_section(const CompileNet& net, uint32_t area_size, std::string& out) const;
+  void append_net_section(const CompileNet& net, uint32_t area_size, std::string& section) const;
   std::string build_input_section() const;
   int build_dic_section(std::string& image) const;
   int write_blob(const CompileNet& net, uint32_t area_size, std::string_view inputs,

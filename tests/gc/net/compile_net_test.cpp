@@ -161,8 +161,8 @@ NetHandle ten_sequences() {
   return net;
 }
 
-// The result has 13 nodes and 21 arcs, and the sets of its states and of the closures of the 12
-// source nodes 24 words, all beside the source.
+// The result has 13 nodes and 21 arcs, and the sets of its 12 states 12 words, all beside the
+// source; the closures of the source nodes are the nodes alone, which take no words.
 TEST(Determinisation, StopsWhereItsResultAndItsSetsWouldPassTheBudget) {
   for (const auto& [budget, made] : {std::pair{"40", false}, std::pair{"60", true}}) {
     const InitialisedCompiler compiler(std::string("[compile]\nmax_nodes_and_arcs = ") + budget);
