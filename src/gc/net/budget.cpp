@@ -30,6 +30,12 @@ bool within_budget(uint64_t more) {
   return used <= limit && more <= limit - used;
 }
 
+uint64_t budget_left() {
+  const uint64_t used = counted();
+  const uint64_t limit = settings().max_nodes_and_arcs;
+  return used < limit ? limit - used : 0;
+}
+
 BudgetScope::BudgetScope(uint64_t own) : outer_(not_counted) {
   not_counted = in_use() - std::min(in_use(), own);
 }

@@ -15,6 +15,9 @@ namespace gc {
 // Whether `more` nodes and arcs fit beside those counted.
 bool within_budget(uint64_t more = 0);
 
+// How many more fit, for work that keeps its own count of what it makes.
+uint64_t budget_left();
+
 // While it lives, the nodes and arcs in use at its making are not counted, but for the `own` of
 // them that belong to the work in hand. Scopes nest.
 class BudgetScope {

@@ -284,7 +284,7 @@ class Determinizer {
       build_arcs(state);
     }
     // The arcs of the last states were made after the last state was.
-    if (over_budget_ || !within_budget(working_words())) return false;
+    if (over_budget_ || !fits(0)) return false;
     result_.adopt(std::move(final_node));
     return true;
   }
@@ -320,13 +320,17 @@ class Determinizer {
     return closure_sets_.words() + inner_closures_.size() + state_sets_.words();
   }
 
+  // Whether `more` fits beside the result, its final node and the sets. Asked at every state and
+  // closure, so it counts here rather than in the pools.
+  bool fits(uint64_t more) const { return result_.size() + 1 + working_words() + more <= room_; }
+
   // The closure that a state's arc leads to, remembered for each node.
   Closure& closure_of(const tagCompileNode& node) {
     Closure& closure = entry_closures_[node.id];
     if (!closure.nodes.known()) {
       uint32_t budget = closure_budget;
       closure.nodes = expand_closure(node, budget);
-      over_budget_ = over_budget_ || !within_budget(working_words());
+      over_budget_ = over_budget_ || !fits(0);
     }
     return closure;
   }
@@ -381,7 +385,7 @@ class Determinizer {
   uint32_t state_of(NodeSet nodes) {
     const StateLookup lookup = {nodes, hash_of(nodes)};
     if (const auto known = state_index_.find(lookup); known != state_index_.end()) return *known;
-    over_budget_ = over_budget_ || !within_budget(working_words() + nodes.size() + 1);
+    over_budget_ = over_budget_ || !fits(nodes.size() + 1);
     if (over_budget_ && !states_.empty()) return 0;
     tagCompileNode& node = result_.new_node();
     const uint32_t state = node.id;
@@ -555,6 +559,7 @@ class Determinizer {
 
   const CompileNet& source_;
   CompileNet& result_;
+  const uint64_t room_ = budget_left();
 
   SetStore closure_sets_;
   std::vector<Closure> entry_closures_;                          // By node, with the full budget.
