@@ -2,6 +2,7 @@
 
 #include "gbk_literal.h"
 #include "support/text/ascii.h"
+#include "support/text/conversion.h"
 
 namespace support {
 namespace {
@@ -9,12 +10,17 @@ namespace {
 constexpr uint8_t first_trail = 0x40;
 constexpr uint8_t delete_byte = 0x7F;
 
-constexpr bool is_ideograph(uint8_t lead, uint8_t trail) {
-  if (trail < first_trail || trail == delete_byte) return false;
-  if ((lead >= 0x80 && lead <= 0xA0) || (lead >= 0xB0 && lead <= 0xF7)) return trail <= 0xFE;
-  // The upper halves of these rows are left to the user.
-  if ((lead >= 0xAA && lead <= 0xAF) || (lead >= 0xF8 && lead <= 0xFE)) return trail <= 0xA0;
-  return false;
+constexpr uint16_t ideographic_zero = u'〇'_gbk;
+
+// Ideographs, and what may stand in a name as one: 〇, and every code that names no character of
+// the table, whether left to the user or never assigned. Only the symbols are left out.
+bool is_ideograph(uint8_t lead, uint8_t trail) {
+  if (trail < first_trail || trail == delete_byte || trail == 0xFF) return false;
+  if ((lead >= 0x80 && lead <= 0xA0) || (lead >= 0xB0 && lead <= 0xF7)) return true;
+  if ((lead >= 0xAA && lead <= 0xAF) || (lead >= 0xF8 && lead <= 0xFE)) return true;
+  const char character[] = {static_cast<char>(lead), static_cast<char>(trail)};
+  char16_t unit[2] = {};
+  return (lead << 8 | trail) == ideographic_zero || gbk_to_ucs2(character, 2, unit, 2) == 0;
 }
 
 bool lists_pair(std::string_view pairs, std::string_view pair) {

@@ -54,7 +54,8 @@ class gbk_chars {
 // below 0x40 passes as a character of its own.
 bool is_valid_gbk(std::string_view text);
 
-// Only the Chinese characters of the text, in order.
+// Only the characters of the text that may stand in a name, in order: the ideographs, 〇, and the
+// codes that name no character, such as those left to the user. Symbols and ASCII go.
 std::string keep_ideographs(std::string_view text);
 
 // The rest change the text in place and return it.

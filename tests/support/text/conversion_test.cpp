@@ -101,7 +101,11 @@ TEST(Conversion, DropsWhatItCannotMapAndStopsWhenFull) {
 TEST(Conversion, SimplifiesWithoutLosingACharacter) {
   EXPECT_EQ(trad_to_simp("丟並龜a劉德華後裏"_gbk), "丢并龟a刘德华后里"_gbk);
   EXPECT_EQ(trad_to_simp("乾隆著名"_gbk), "乾隆著名"_gbk);
-  EXPECT_EQ(trad_to_simp("a\xAA\xA1z\xC4"), "az");
+  // Codes left to the user and those never assigned keep their place; a lone lead byte goes, and a
+  // lead byte with a byte that no character has.
+  EXPECT_EQ(trad_to_simp("a\xAA\xA1z\xC4"), "a\xAA\xA1z");
+  EXPECT_EQ(trad_to_simp("\xA2\xAB\x81\x30\xFE\xFE" + std::string("劉"_gbk)),
+            "\xA2\xAB\xFE\xFE" + std::string("刘"_gbk));
   for (char16_t unit = 0x4E00; unit <= 0x9FA5; ++unit) {
     ASSERT_EQ(trad_to_simp(bytes_of(encoded(unit, builder))).size(), 2U) << int{unit};
   }
