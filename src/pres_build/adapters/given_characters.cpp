@@ -2,30 +2,51 @@
 
 #include <vector>
 
+#include "support/text/conversion.h"
 #include "support/text/gbk.h"
 
 namespace pres {
 namespace {
 
-constexpr bool is_gb2312(std::string_view character) {
-  if (character.size() != 2) return false;
+constexpr uint8_t fullwidth_ascii_row = 0xA3;
+
+// Rows A1 to A9 hold the symbols, with gaps that GB 2312 leaves unassigned, and so do rows AA to
+// AF and the end of row D7.
+bool is_gb2312(std::string_view character) {
   const auto lead = static_cast<uint8_t>(character[0]);
   const auto trail = static_cast<uint8_t>(character[1]);
-  return lead >= 0xA1 && lead <= 0xF7 && trail >= 0xA1 && trail <= 0xFE;
+  if (lead < 0xA1 || lead > 0xF7 || trail < 0xA1 || trail > 0xFE) return false;
+  if (lead >= 0xB0) return lead != 0xD7 || trail < 0xFA;
+  char16_t unit[2] = {};
+  return lead <= 0xA9 && support::gbk_to_ucs2(character.data(), 2, unit, 2) == 1;
 }
 
-// A character of the text, and what the engine reports for it. A single byte is reported as
-// something else, if at all, and so matches nothing.
+// The engine reads these as ASCII: digits and letters, which it may read out.
+constexpr bool is_read_as_ascii(std::string_view character) {
+  return character.size() == 1 || static_cast<uint8_t>(character[0]) == fullwidth_ascii_row;
+}
+
+// A piece of the text, and what the engine reports for it: a character, or a run of ASCII.
 struct reported {
   std::string_view given;
-  std::string_view as;
+  std::string as;
+  bool is_run = false;
 };
+
+// The offsets of the characters of the words, without the marks between them.
+std::vector<size_t> character_offsets(std::string_view words) {
+  std::vector<size_t> offsets;
+  for (size_t at = 0; at < words.size(); at += support::gbk_char_size(words, at)) {
+    if (words[at] != '/') offsets.push_back(at);
+  }
+  return offsets;
+}
 
 }  // namespace
 
 bool given_characters::may_be_replaced(std::string_view text) {
   for (const std::string_view character : support::gbk_chars(text)) {
-    if (character.size() == 2 && !is_gb2312(character)) return true;
+    if (!is_read_as_ascii(character) && !is_gb2312(character)) return true;
   }
   return false;
 }
@@ -45,27 +66,49 @@ const std::string& given_characters::stand_in(std::string_view character, lookup
 void given_characters::restore(std::string_view text, std::string& words, lookup ask,
                                void* engine) {
   if (!may_be_replaced(text)) return;
-  std::vector<reported> characters;
+  std::vector<reported> pieces;
   for (const std::string_view character : support::gbk_chars(text)) {
-    if (character.size() != 2) {
-      characters.push_back({character, {}});
+    if (is_read_as_ascii(character)) {
+      if (pieces.empty() || !pieces.back().is_run) pieces.push_back({{}, {}, true});
+      reported& run = pieces.back();
+      run.given = {run.given.empty() ? character.data() : run.given.data(),
+                   run.given.size() + character.size()};
+    } else if (is_gb2312(character)) {
+      pieces.push_back({character, std::string(character)});
     } else {
-      characters.push_back(
-          {character, is_gb2312(character) ? character : stand_in(character, ask, engine)});
+      pieces.push_back({character, stand_in(character, ask, engine)});
+    }
+  }
+  // Only a run before a stand-in needs to be known.
+  for (size_t i = pieces.size(), stand_ins_after = 0; i-- > 0;) {
+    reported& piece = pieces[i];
+    if (!piece.is_run) {
+      stand_ins_after += piece.as != piece.given;
+    } else if (stand_ins_after > 0) {
+      piece.as = ask(engine, piece.given);
     }
   }
 
+  const std::vector<size_t> offsets = character_offsets(words);
+  const auto reported_at = [&](size_t i) { return support::gbk_char_at(words, offsets[i]); };
   size_t next = 0;
-  for (size_t at = 0; at < words.size();) {
-    const size_t size = support::gbk_char_size(words, at);
-    const std::string_view word_character(words.data() + at, size);
-    for (size_t i = next; size == 2 && i < characters.size(); ++i) {
-      if (characters[i].as != word_character) continue;
-      words.replace(at, 2, characters[i].given);
+  for (const reported& piece : pieces) {
+    if (piece.as.empty()) continue;
+    if (piece.is_run) {
+      size_t end = next;
+      for (std::string_view rest = piece.as; !rest.empty() && end < offsets.size(); ++end) {
+        if (!rest.starts_with(reported_at(end))) break;
+        rest.remove_prefix(reported_at(end).size());
+        if (rest.empty()) next = end + 1;
+      }
+      continue;
+    }
+    for (size_t i = next; i < offsets.size(); ++i) {
+      if (reported_at(i) != piece.as) continue;
+      if (piece.as != piece.given) words.replace(offsets[i], 2, piece.given);
       next = i + 1;
       break;
     }
-    at += size;
   }
 }
 

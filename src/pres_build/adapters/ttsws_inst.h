@@ -34,7 +34,7 @@ class ttsws_inst {
   };
 
   void init();
-  static std::string report_of(void* engine, std::string_view character);
+  static std::string report_of(void* engine, std::string_view text);
 
   std::unique_ptr<TTSWs, finaliser> engine_;
   bool ready_ = false;
