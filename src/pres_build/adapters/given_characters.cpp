@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "support/text/conversion.h"
 #include "support/text/gbk.h"
 
 namespace pres {
@@ -10,15 +9,14 @@ namespace {
 
 constexpr uint8_t fullwidth_ascii_row = 0xA3;
 
-// Rows A1 to A9 hold the symbols, with gaps that GB 2312 leaves unassigned, and so do rows AA to
-// AF and the end of row D7.
+// Rows A1 to A9 hold the symbols, with gaps that GB 2312 leaves unassigned, and the ideographs
+// from B0 on leave only the end of row D7; rows AA to AF are left to the user.
 bool is_gb2312(std::string_view character) {
   const auto lead = static_cast<uint8_t>(character[0]);
   const auto trail = static_cast<uint8_t>(character[1]);
   if (lead < 0xA1 || lead > 0xF7 || trail < 0xA1 || trail > 0xFE) return false;
-  if (lead >= 0xB0) return lead != 0xD7 || trail < 0xFA;
-  char16_t unit[2] = {};
-  return lead <= 0xA9 && support::gbk_to_ucs2(character.data(), 2, unit, 2) == 1;
+  return (lead >= 0xB0 && lead != 0xD7) ||
+         !support::names_no_character(support::gbk_code(character));
 }
 
 // The engine reads these as ASCII: digits and letters, which it may read out.

@@ -147,27 +147,13 @@ std::u16string utf8_to_ucs2(std::string_view utf8) {
   return units;
 }
 
-// A code that the table lacks, such as one left to the user, is a character all the same, and keeps
-// its place; a lead byte before a byte that no character has is dropped with it.
 std::string trad_to_simp(std::string_view gbk) {
-  constexpr uint8_t first_trail = 0x40, delete_byte = 0x7F, last_trail = 0xFE;
   std::string result(gbk.size(), '\0');
   char* end = result.data();
-  for (size_t at = 0; at < gbk.size() && gbk[at] != '\0';) {
-    const char16_t lead = byte_at(gbk, at++);
-    if (lead < first_non_ascii) {
-      *end++ = static_cast<char>(lead);
-      continue;
-    }
-    if (at == gbk.size()) break;
-    const uint8_t trail = byte_at(gbk, at++);
-    if (const char16_t unit = code_page::decode(lead << 8 | trail, conversion_set::builder)) {
-      end = put_gbk(end, simplified(unit), conversion_set::builder);
-    } else if (trail >= first_trail && trail != delete_byte && trail <= last_trail) {
-      *end++ = gbk[at - 2];
-      *end++ = gbk[at - 1];
-    }
-  }
+  decode_gbk(gbk, conversion_set::builder, [&](char16_t unit) {
+    if (unit != 0) end = put_gbk(end, simplified(unit), conversion_set::builder);
+    return unit != 0;
+  });
   result.erase(end - result.data());
   return result;
 }

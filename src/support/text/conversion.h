@@ -25,7 +25,7 @@ void append_gbk_as_utf8(std::string& out, std::string_view gbk,
                         conversion_set set = conversion_set::builder);
 void append_utf8_as_ucs2(std::u16string& out, std::string_view utf8);
 
-// GBK to GBK, through the builder's set. A code that the set lacks stays as it is.
+// GBK to GBK, through the builder's set.
 std::string trad_to_simp(std::string_view gbk);
 
 // Into the caller's buffers. Each ends its output with a zero and returns the count before it.

@@ -2,25 +2,23 @@
 
 #include "gbk_literal.h"
 #include "support/text/ascii.h"
-#include "support/text/conversion.h"
+#include "support/text/code_page.h"
 
 namespace support {
 namespace {
 
 constexpr uint8_t first_trail = 0x40;
-constexpr uint8_t delete_byte = 0x7F;
 
 constexpr uint16_t ideographic_zero = u'〇'_gbk;
 
-// Ideographs, and what may stand in a name as one: 〇, and every code that names no character of
-// the table, whether left to the user or never assigned. Only the symbols are left out.
+// Ideographs, and what may stand in a name as one: 〇 and the codes of no character. Only the
+// symbols of rows A1 to A9 are left out.
 bool is_ideograph(uint8_t lead, uint8_t trail) {
-  if (trail < first_trail || trail == delete_byte || trail == 0xFF) return false;
-  if ((lead >= 0x80 && lead <= 0xA0) || (lead >= 0xB0 && lead <= 0xF7)) return true;
-  if ((lead >= 0xAA && lead <= 0xAF) || (lead >= 0xF8 && lead <= 0xFE)) return true;
-  const char character[] = {static_cast<char>(lead), static_cast<char>(trail)};
-  char16_t unit[2] = {};
-  return (lead << 8 | trail) == ideographic_zero || gbk_to_ucs2(character, 2, unit, 2) == 0;
+  if (lead < 0x80 || lead == 0xFF || trail < first_trail || trail == delete_byte || trail == 0xFF) {
+    return false;
+  }
+  const auto code = static_cast<uint16_t>(lead << 8 | trail);
+  return lead < 0xA1 || lead > 0xA9 || code == ideographic_zero || names_no_character(code);
 }
 
 bool lists_pair(std::string_view pairs, std::string_view pair) {
@@ -43,6 +41,10 @@ std::string& rewrite(std::string& text, Replace replace) {
 }
 
 }  // namespace
+
+bool names_no_character(uint16_t code) {
+  return is_left_to_user(code) || code_page::is_unassigned(code);
+}
 
 bool is_valid_gbk(std::string_view text) {
   for (size_t at = 0; at < text.size(); ++at) {

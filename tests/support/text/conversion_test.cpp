@@ -33,8 +33,9 @@ uint16_t encoded(char16_t unit, conversion_set set) {
 }
 
 TEST(Conversion, EachSetHasItsCodesAndTheyComeBack) {
-  // Code page 936 and 96 private-use codes; the compiler's set lacks 591. A1EA has two more units.
-  for (const auto& [set, expected] : {std::pair(builder, 21887), std::pair(compiler, 21296)}) {
+  // Code page 936 with 96 private-use codes and €, the 1894 codes left to the user and the 158
+  // never assigned; the compiler's set lacks 591. A1EA has two more units.
+  for (const auto& [set, expected] : {std::pair(builder, 23940), std::pair(compiler, 23349)}) {
     int codes = 0, units = 0, folded = 0;
     for (int number = 0x80; number <= 0xFFFF; ++number) {
       units += encoded(number, set) != 0;
@@ -56,9 +57,24 @@ TEST(Conversion, TheSetsDifferWhereTheyShould) {
   const struct {
     uint16_t code;
     char16_t in_builder, in_compiler;
-  } cases[] = {{0xC4E3, 0x4F60, 0x4F60}, {0xA3B1, 0xFF11, '1'}, {0xA3FA, 0xFF5A, 'z'},
-               {0xA1EA, 0x00A3, 0xA1EA}, {0xA4A2, 0x3042, 0},   {0xA8BC, 0xE7C7, 0xE7C7},
-               {0xA995, 0xE7F3, 0},      {0xFEA0, 0xE864, 0},   {0xAAA1, 0, 0}};
+  } cases[] = {{0xC4E3, 0x4F60, 0x4F60},
+               {0xA3B1, 0xFF11, '1'},
+               {0xA3FA, 0xFF5A, 'z'},
+               {0xA1EA, 0x00A3, 0xA1EA},
+               {0xA4A2, 0x3042, 0},
+               {0xA8BC, 0xE7C7, 0xE7C7},
+               {0xA995, 0xE7F3, 0},
+               {0xFEA0, 0xE864, 0},
+               {0xA2E3, u'€', u'€'},
+               {0xA2AB, 0xE766, 0xE766},
+               {0xD7FE, 0xE814, 0xE814},
+               // Left to the user: the first and last code of each area.
+               {0xAAA1, 0xE000, 0xE000},
+               {0xAFFE, 0xE233, 0xE233},
+               {0xF8A1, 0xE234, 0xE234},
+               {0xFEFE, 0xE4C5, 0xE4C5},
+               {0xA140, 0xE4C6, 0xE4C6},
+               {0xA7A0, 0xE765, 0xE765}};
   for (const auto& c : cases) {
     EXPECT_EQ(decoded(c.code, builder), c.in_builder) << c.code;
     EXPECT_EQ(decoded(c.code, compiler), c.in_compiler) << c.code;
