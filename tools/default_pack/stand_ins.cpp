@@ -71,7 +71,7 @@ stand_ins::stand_ins(const sources& from) : from_(from) {
     const auto named = name_rank.find(character);
     const auto word = from.words.find(character);
     const candidate offered{
-        {from.names.surnames.contains(character), readings.size() > 1,
+        {from.names.listed_surnames.contains(character), readings.size() > 1,
          named != name_rank.end() ? named->second : std::numeric_limits<size_t>::max(),
          -static_cast<int64_t>(word != from.words.end() ? word->second.count : 0)},
         support::gbk_code(character)};

@@ -1,8 +1,9 @@
 // The common characters that the engine reads in place of GBK ideographs outside GB 2312, which its
 // lexicon lacks: 喆 is read as 哲, 锠 as 昌. Most such ideographs are found in names, so a stand-in
 // is what a given name could hold there:
-//  - never a surname while another character reads the same, since a surname would turn the names
-//    and firms that hold the ideograph into other names (玥 is read as 悦, not as 岳);
+//  - never a surname of the builder's lists while another character reads the same, since the
+//    builder would turn the names and firms that hold the ideograph into other names (玥 is read
+//    as 悦, not as 岳);
 //  - the reading of the ideograph and no other, so that it sounds right in every word; else a
 //    character that has that reading on its own, as a given name gives it;
 //  - else a character of the same syllable in another tone, which the fuzzy index does not weigh;
