@@ -22,10 +22,6 @@ constexpr uint16_t coded_syllable(uint16_t code) {
 // into the text; code 1 names no syllable either.)
 constexpr uint16_t unread_character = coded_syllable(1);
 
-// The codes never assigned reach the engine as this private character, the last one, which no
-// code of GBK is given.
-constexpr char16_t unassigned_character = 0xF8FF;
-
 // Forms of radicals and components, which the builder's table gives private code points.
 constexpr bool is_component(uint16_t code) { return code >= 0xFE50 && code <= 0xFEA0; }
 
@@ -49,18 +45,15 @@ uint16_t readable_form(const sources& from, const stand_ins& stand_ins, char16_t
                                                   : unread_character;
 }
 
-// Every two-byte code, with the character that the builder's table gives it.
 std::map<uint16_t, char16_t> gbk_characters() {
   std::map<uint16_t, char16_t> characters;
   for (int lead = 0x81; lead <= 0xFE; ++lead) {
     for (int trail = 0x40; trail <= 0xFE; ++trail) {
-      if (trail == support::delete_byte) continue;
       const char bytes[] = {static_cast<char>(lead), static_cast<char>(trail), '\0'};
       char16_t units[3] = {};
-      const bool known = support::gbk_to_ucs2(bytes, wide, units, std::size(units)) == 1;
-      if (known && units[0] < 0x80) continue;
-      characters[static_cast<uint16_t>(lead << 8 | trail)] =
-          known ? units[0] : unassigned_character;
+      if (support::gbk_to_ucs2(bytes, wide, units, std::size(units)) == 1 && units[0] >= 0x80) {
+        characters[static_cast<uint16_t>(lead << 8 | trail)] = units[0];
+      }
     }
   }
   return characters;
@@ -76,8 +69,7 @@ void add_code_tables(const sources& from, pack_writer::pack& to) {
   for (const auto& [code, character] : characters) {
     if (is_unified_ideograph(character)) {
       unified[character] = readable_form(from, stand_ins, character);
-    } else if (character == unassigned_character || support::names_no_character(code) ||
-               is_component(code)) {
+    } else if (support::names_no_character(code) || is_component(code)) {
       others[character] = unread_character;
     } else {
       others[character] =
