@@ -40,6 +40,50 @@ std::vector<size_t> character_offsets(std::string_view words) {
   return offsets;
 }
 
+// Only a run before a stand-in needs to be known.
+void ask_for_runs_before_stand_ins(std::vector<reported>& pieces, given_characters::lookup ask,
+                                   void* engine) {
+  bool stand_in_after = false;
+  for (size_t i = pieces.size(); i-- > 0;) {
+    reported& piece = pieces[i];
+    if (!piece.is_run) {
+      stand_in_after |= piece.as != piece.given;
+    } else if (stand_in_after) {
+      piece.as = ask(engine, piece.given);
+    }
+  }
+}
+
+// Where the words go on with all that a run is read as, it is passed over.
+size_t past_run(std::string_view words, const std::vector<size_t>& offsets, size_t next,
+                std::string_view run) {
+  for (size_t end = next; !run.empty() && end < offsets.size(); ++end) {
+    const std::string_view reported = support::gbk_char_at(words, offsets[end]);
+    if (!run.starts_with(reported)) break;
+    run.remove_prefix(reported.size());
+    if (run.empty()) return end + 1;
+  }
+  return next;
+}
+
+void put_back(const std::vector<reported>& pieces, std::string& words) {
+  const std::vector<size_t> offsets = character_offsets(words);
+  size_t next = 0;
+  for (const reported& piece : pieces) {
+    if (piece.as.empty()) continue;
+    if (piece.is_run) {
+      next = past_run(words, offsets, next, piece.as);
+      continue;
+    }
+    for (size_t i = next; i < offsets.size(); ++i) {
+      if (support::gbk_char_at(words, offsets[i]) != piece.as) continue;
+      if (piece.as != piece.given) words.replace(offsets[i], 2, piece.given);
+      next = i + 1;
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 bool given_characters::may_be_replaced(std::string_view text) {
@@ -77,37 +121,8 @@ void given_characters::restore(std::string_view text, std::string& words, lookup
       pieces.push_back({character, stand_in(character, ask, engine)});
     }
   }
-  // Only a run before a stand-in needs to be known.
-  for (size_t i = pieces.size(), stand_ins_after = 0; i-- > 0;) {
-    reported& piece = pieces[i];
-    if (!piece.is_run) {
-      stand_ins_after += piece.as != piece.given;
-    } else if (stand_ins_after > 0) {
-      piece.as = ask(engine, piece.given);
-    }
-  }
-
-  const std::vector<size_t> offsets = character_offsets(words);
-  const auto reported_at = [&](size_t i) { return support::gbk_char_at(words, offsets[i]); };
-  size_t next = 0;
-  for (const reported& piece : pieces) {
-    if (piece.as.empty()) continue;
-    if (piece.is_run) {
-      size_t end = next;
-      for (std::string_view rest = piece.as; !rest.empty() && end < offsets.size(); ++end) {
-        if (!rest.starts_with(reported_at(end))) break;
-        rest.remove_prefix(reported_at(end).size());
-        if (rest.empty()) next = end + 1;
-      }
-      continue;
-    }
-    for (size_t i = next; i < offsets.size(); ++i) {
-      if (reported_at(i) != piece.as) continue;
-      if (piece.as != piece.given) words.replace(offsets[i], 2, piece.given);
-      next = i + 1;
-      break;
-    }
-  }
+  ask_for_runs_before_stand_ins(pieces, ask, engine);
+  put_back(pieces, words);
 }
 
 }  // namespace pres
