@@ -18,6 +18,7 @@
 #ifndef PRES_BUILD_H
 #define PRES_BUILD_H
 
+#include <stddef.h> /* NULL, which the calls below take for their defaults */
 #include <stdint.h>
 
 #if defined(__GNUC__)
@@ -38,14 +39,15 @@ enum pres_status {
   PRES_ERR_INVALID_HANDLE = 10008,      /* Not an instance that is alive. */
   PRES_ERR_INPUT_TOO_LARGE = 10009,     /* More than PRES_MAX_INPUT_SIZE bytes. */
   PRES_ERR_NOT_INITIALISED = 10011,     /* Before pres_build_init, or after pres_build_fini. */
-  PRES_ERR_INIT_FAILED = 10023,         /* A file that the configuration names cannot be used. */
+  PRES_ERR_INIT_FAILED = 10023,         /* A file that the configuration names cannot be used,
+                                           such as a speech pack that is cut short. */
   PRES_ERR_NULL_ARGUMENT = 10027,       /* A pointer that is needed is null. */
   PRES_ERR_ALREADY_INITIALISED = 10031, /* pres_build_init has succeeded before. */
   PRES_ERR_INITIALISING = 10042,        /* pres_build_init is running, or was cut short. */
   PRES_ERR_INIT_IN_PROGRESS = 10043,    /* Another thread is inside pres_build_init. */
   PRES_ERR_FINALISING = 10044,          /* The library is shutting down. */
   PRES_ERR_BUILD_FAILED = 10045,        /* An unknown type, or no usable entry, for example. */
-  PRES_ERR_TYPE_NOT_SUPPORTED = 80050   /* The type is not in [suport_type] type. */
+  PRES_ERR_TYPE_NOT_SUPPORTED = 80050 /* The type is not one of the names in [suport_type] type. */
 };
 
 enum pres_limit {
@@ -60,8 +62,15 @@ enum pres_output_kind {
   PRES_OUTPUT_IMAGE = 2 /* A resource image, to be handed to the engine as it is. */
 };
 
-/* The input of a build: GBK text, one entry a line. A line is passed over when it begins with '#',
- * is not valid GBK or holds more than 128 bytes. A zero byte ends the text early. */
+/* The input of a build: GBK text, one entry a line, ended by LF, CR or both. A line is passed over
+ * when it begins with '#', holds more than 128 bytes, or is not valid GBK: each byte above 0x7F
+ * must be one of 0x81 to 0xFE followed by one of 0x40 to 0x7E or 0x80 to 0xFE, which leaves out the
+ * four-byte forms of GB 18030. The log counts such lines once a build. Text in UTF-8 is not
+ * converted: the log says that it reads as UTF-8, and the build goes on as if it were GBK. A zero
+ * byte ends the text early.
+ *
+ * An input without an entry fails with PRES_ERR_BUILD_FAILED in every type, contacts_lm too: an
+ * empty one, one of blank lines only, and one whose every line is passed over alike. */
 typedef struct pres_infile {
   uint32_t reserved; /* Not read. */
   const char* data;
@@ -85,7 +94,11 @@ PRES_BUILD_API int pres_build_init(const char* config_path);
 PRES_BUILD_API void* pres_build_createinst(void);
 
 /* Builds one resource. `type` names a section of the configuration; the default one has "contacts",
- * "tvchannels", "personal_dict" and "contacts_lm". `reserved` is not read.
+ * "tvchannels", "personal_dict" and "contacts_lm". When [suport_type] type is set, `type` must
+ * equal one of the names between its commas. `reserved` is not read.
+ *
+ * A build also fails when the speech engine could segment none of the texts that it was given; the
+ * log has the count of those it could not.
  *
  * On success `*outfiles` points to `*outfiles_count` records, at present always one. They and their
  * data stay valid until the instance begins its next build of the same kind (the two contacts types
@@ -95,7 +108,10 @@ PRES_BUILD_API int pres_build(void* instance, const char* type, const void* rese
                               const pres_infile* infile, const pres_outfile** outfiles,
                               int* outfiles_count);
 
-/* Deletes an instance with all its outputs. */
+/* Deletes an instance with all its outputs. A handle is known by its address alone: used after
+ * this, it gives PRES_ERR_INVALID_HANDLE, unless a later pres_build_createinst has returned the
+ * same address, in which case the call acts on that new instance as its own handle would. So a host
+ * forgets a handle when it destroys it. */
 PRES_BUILD_API int pres_build_destroyinst(void* instance);
 
 /* Releases everything, the instances that the host still holds included. Called while another

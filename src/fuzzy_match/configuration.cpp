@@ -5,6 +5,7 @@
 
 #include <tinyxml.h>
 
+#include "fuzzy_match/messages.h"
 #include "fuzzy_match/state.h"
 #include "fuzzy_match/text.h"
 
@@ -119,7 +120,7 @@ bool parse_file(const std::string& path, TiXmlDocument& document) {
 int load_fuzzy_cfg(FuzzyMatchHandle& handle, const std::string& path, FuzzyMatchState& state) {
   TiXmlDocument document;
   if (!parse_file(path, document)) {
-    std::printf("fuzzy_match dll open cfg fail! path = %s\n", path.c_str());
+    report(message_error, "fuzzy_match dll open cfg fail! path = %s", path.c_str());
     return configuration_unreadable;
   }
   const TiXmlElement* settings = document.FirstChildElement("FuzzyMatchCfg");

@@ -36,6 +36,13 @@ struct FuzzyMatchHandle {
 class FuzzyMatchInst;
 class FuzzyIndex;
 
+// What the matcher has to say besides its codes: a file that it cannot read, and what it loaded.
+// The sink may be called from any thread that calls the matcher; it is set or cleared when no other
+// call runs, and until it is set the messages are dropped.
+enum MessageLevel : int { message_error = 1, message_info = 2 };
+using MessageSink = void (*)(MessageLevel level, const char* text);
+void SetMessageSink(MessageSink sink);
+
 int InitFuzzyMatch(const char* configuration_path, FuzzyMatchHandle** handle);
 int UninitFuzzyMatch(FuzzyMatchHandle** handle);
 

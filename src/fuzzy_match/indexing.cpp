@@ -4,6 +4,7 @@
 
 #include "fuzzy_match/index.h"
 #include "fuzzy_match/instance.h"
+#include "fuzzy_match/messages.h"
 #include "fuzzy_match/text.h"
 
 namespace fuzzy_match {
@@ -67,7 +68,7 @@ int FuzzyMatchInst::build_index_to_stream(const std::vector<std::string_view>& l
 int build_index_from_file(const FuzzyMatchInst& instance, const char* path, FuzzyIndex& index) {
   const auto lines = read_trimmed_lines(path, max_file_line_size);
   if (!lines) {
-    std::fputs("Error !", stdout);
+    report(message_error, "Error !");
     return input_unreadable;
   }
   return instance.build_index({lines->begin(), lines->end()}, index);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "fuzzy_match/fuzzy_match.h"
+#include "fuzzy_match/messages.h"
 #include "fuzzy_match/phone_item.h"
 #include "fuzzy_match/text.h"
 #include "little_endian.h"
@@ -114,7 +115,7 @@ float PhonePairTable::similarity(std::string_view a, std::string_view b) const {
 int PhoneCostTable::load(const char* path, PhoneMap& phone_map, PhoneList& phone_list) {
   const auto lines = read_trimmed_lines(path, max_line_size);
   if (!lines) {
-    std::fputs("Error: can not open file !", stdout);
+    report(message_error, "Error: can not open file !");
     return bad_phone_costs;
   }
 
@@ -153,7 +154,7 @@ int PhoneCostTable::save_binary(std::FILE* file, const PhoneList& phone_list) co
 int PhoneCostTable::load_binary(std::FILE* file, PhoneMap& phone_map, PhoneList& phone_list) {
   const size_t count = read_word(file).value_or(0);
   if (count == 0 || count > max_names) return bad_phone_costs;
-  std::printf("read bin\nint%d\nchar%d\nphone len :%d\n", 4, 1, static_cast<int>(count));
+  report(message_info, "read bin\nint%d\nchar%d\nphone len :%d", 4, 1, static_cast<int>(count));
 
   PhoneList names(count - 1);
   if (!read_binary_names(file, names)) return bad_phone_costs;

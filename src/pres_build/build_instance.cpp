@@ -1,7 +1,9 @@
 // From a type name to the resource object that builds it.
 #include "pres_build/build_instance.h"
 
+#include "pres_build/adapters/ttsws_inst.h"
 #include "pres_build/configuration.h"
+#include "pres_build/log.h"
 
 namespace pres {
 namespace {
@@ -17,6 +19,16 @@ struct reset_at_exit {
   ~reset_at_exit() { resource.reset(); }
 };
 
+// A build whose every segmentation failed has variants and an index without pronunciations: it
+// fails, though its steps could go on.
+int check_segmentations(int status) {
+  const segmentation_tally tally = restart_segmentation_tally();
+  if (tally.failed == 0) return status;
+  log_error(the_log, "pres_build | %zu of %zu word segmentations failed", tally.failed,
+            tally.asked);
+  return tally.failed == tally.asked ? -1 : status;
+}
+
 template <typename Resource>
 int run(support::mm_pool<Resource>& pool, int (Resource::*build)(const pres_infile*),
         std::string_view type, const pres_infile* infile, output_slots slots) {
@@ -27,7 +39,8 @@ int run(support::mm_pool<Resource>& pool, int (Resource::*build)(const pres_infi
 
   resource.init(type);
   resource.clear_outputs();
-  if (const int status = (resource.*build)(infile); status != 0) return status;
+  restart_segmentation_tally();
+  if (const int status = check_segmentations((resource.*build)(infile)); status != 0) return status;
   *slots.outfiles = resource.outputs().data();
   *slots.outfiles_count = static_cast<int>(resource.outputs().size());
   return 0;

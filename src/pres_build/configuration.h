@@ -6,6 +6,7 @@
 
 #include "support/config/ini_config.h"
 #include "support/counted_singleton.h"
+#include "support/text/strings.h"
 
 namespace pres {
 
@@ -22,6 +23,14 @@ inline std::string setting(std::string_view section, std::string_view key,
 inline bool admits_type(std::string_view section, std::string_view type) {
   const std::string types = setting(section, "type");
   return types.empty() || types.find(type) != std::string::npos;
+}
+
+// [suport_type] type admits the whole names between its commas, and all types when it is empty.
+// A part of a name would pass it only to fail later for want of a section.
+inline bool supports_type(std::string_view type) {
+  const std::string types = setting("suport_type", "type");
+  const auto other_name = [&](std::string_view listed) { return listed != type; };
+  return types.empty() || !support::for_each_token(types, ',', types.size(), other_name);
 }
 
 }  // namespace pres

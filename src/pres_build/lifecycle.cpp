@@ -4,8 +4,8 @@
 
 #include <pres_build.h>
 
-#include <cstdio>
 #include <string>
+#include <utility>
 
 #include "fuzzy_match/fuzzy_match.h"
 #include "gc/gc.h"
@@ -25,6 +25,9 @@ namespace pres {
 namespace {
 
 constinit support::counted_singleton<support::module_dir_holder> the_module_dir;
+
+// Whether this start-up has started the grammar compiler. Start-up and shutdown never overlap.
+constinit bool grammar_compiler_started = false;
 
 void open_singletons() {
   g_ttsws_pool.open();
@@ -89,7 +92,16 @@ int component_status(const char* step, int64_t result) {
   return PRES_ERR_INIT_FAILED;
 }
 
+void log_matcher_message(fuzzy_match::MessageLevel level, const char* text) {
+  if (level == fuzzy_match::message_error) {
+    log_error(the_log, "fuzzy_match | %s", text);
+  } else {
+    log_info(the_log, "fuzzy_match | %s", text);
+  }
+}
+
 int init_fuzzy_matcher(config_file& config) {
+  fuzzy_match::SetMessageSink(log_matcher_message);
   const std::string path = config.path("fuzzy_match", "config");
   return component_status("init fuzzy_match",
                           fuzzy_match::InitFuzzyMatch(path.c_str(), &the_fuzzy_matcher));
@@ -97,7 +109,9 @@ int init_fuzzy_matcher(config_file& config) {
 
 int init_grammar_compiler(config_file& config) {
   const std::string path = config.path("compile_dict", "config");
-  return component_status("init zorvgc", gc::GCInitialize(path.c_str()));
+  const int64_t result = gc::GCInitialize(path.c_str());
+  grammar_compiler_started = result == 0;
+  return component_status("init zorvgc", result);
 }
 
 int init_tv_expander(config_file& config) {
@@ -132,10 +146,13 @@ constexpr struct {
 void fini_fuzzy_matcher() {
   fuzzy_item_pool.close();
   fuzzy_match::UninitFuzzyMatch(&the_fuzzy_matcher);
+  fuzzy_match::SetMessageSink(nullptr);
 }
 
+// After a start-up that failed before the compiler was started, its refusal to finish says nothing.
 void fini_grammar_compiler() {
-  if (const auto result = static_cast<int>(gc::GCUninitialize()); result != 0) {
+  const bool started = std::exchange(grammar_compiler_started, false);
+  if (const auto result = static_cast<int>(gc::GCUninitialize()); result != 0 && started) {
     log_error(the_log, "namexp_fini | Gclib uninitializing is failed: ret = %d", result);
   }
 }
@@ -176,10 +193,8 @@ constexpr struct {
 }  // namespace
 
 int start_up(const char* config_path) noexcept {
-  if (!containing_exceptions(export_site(92, nullptr), open_singletons)) {
-    std::puts("pres_build_init | open_singleton exception.");  // There is no log yet.
-    return PRES_ERR_EXCEPTION;
-  }
+  // There is no log yet to say why, and the host's streams are not the library's to write.
+  if (!containing_exceptions(export_site(92, nullptr), open_singletons)) return PRES_ERR_EXCEPTION;
 
   config_file config{config_path, {}};
   for (const auto& step : start_up_steps) {

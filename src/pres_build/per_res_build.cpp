@@ -80,8 +80,9 @@ int check_and_build(void* instance, const char* type, const pres_infile* infile,
     return PRES_ERR_NULL_ARGUMENT;
   }
   if (infile->size > PRES_MAX_INPUT_SIZE) return PRES_ERR_INPUT_TOO_LARGE;
-  if (!admits_type("suport_type", type)) {
-    log_error(the_log, "WUK_ERR_PER_RES_TYPE_NOT_SUPORT");
+  if (!supports_type(type)) {
+    log_error(the_log, "WUK_ERR_PER_RES_TYPE_NOT_SUPORT: type %s is not in [suport_type] type",
+              type);
     return PRES_ERR_TYPE_NOT_SUPPORTED;
   }
   auto& builder = *static_cast<per_res_build_impl*>(instance);

@@ -68,10 +68,7 @@ int read_file(const std::string& path, std::string& buffer, size_t& length) {
   buffer.clear();
   length = 0;
   const file_handle file = open_for_reading(path);
-  if (!file) {
-    std::fprintf(stderr, "Can not Open File %s\n", path.c_str());
-    return read_file_unreadable;
-  }
+  if (!file) return read_file_unreadable;  // The code says it; a library writes no stream.
   try {
     auto bytes = read_whole(file.get());
     if (!bytes) return read_file_unreadable;

@@ -176,6 +176,10 @@ tts_status tts_stop(tts_instance* handle);
 // tells how many there are. With tts_output_not_ready the buffer repeats the last sample given.
 tts_status tts_read_output(tts_instance* handle, int16_t* buffer, uint64_t* length);
 
+// Answers TTS_ERR_BAD_RESOURCE unless the pack's head, its stated size and the bounds in its
+// directories, and in those of its voices, all lie within the `size` bytes that it has.
+tts_status tts_check_pack(const void* pack, uint64_t size);
+
 tts_status tts_get_version(uint8_t* major, uint8_t* minor, uint16_t* revision);
 
 // Entries that are kept for callers who expect them, and always refuse.

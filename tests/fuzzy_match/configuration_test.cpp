@@ -43,26 +43,33 @@ TEST_F(FuzzyConfiguration, ReadsSettingsLeniently) {
 
 TEST_F(FuzzyConfiguration, FailsWithACodeAndNoHandle) {
   const std::string unreadable =
-      "fuzzy_match dll open cfg fail! path = " + directory_.path("bad.xml") + "\n";
+      "fuzzy_match dll open cfg fail! path = " + directory_.path("bad.xml");
   std::string nested;
   while (nested.size() < 1'000'000) nested += "<a>";
   const struct {
     std::string xml;
     int status;
-    std::string printed;
+    std::string reported;
   } cases[] = {{"<open", 2, unreadable},
                {"<?xml version=\"1.0\"?><a>cut short \xF0", 2, unreadable},
                {nested, 2, unreadable},
                {"<Other/>", 3, ""},
                {"<FuzzyMatchCfg><PhoneCost>none</PhoneCost></FuzzyMatchCfg>", 8,
                 "Error: can not open file !"}};
+  static std::string errors;
+  SetMessageSink([](MessageLevel level, const char* text) {
+    if (level == message_error) errors += text;
+  });
   for (const auto& c : cases) {
     FuzzyMatchHandle* handle = nullptr;
+    errors.clear();
     testing::internal::CaptureStdout();
     EXPECT_EQ(InitFuzzyMatch(directory_.write("bad.xml", c.xml).c_str(), &handle), c.status);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), c.printed);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(errors, c.reported);
     EXPECT_EQ(handle, nullptr);
   }
+  SetMessageSink(nullptr);
 }
 
 TEST_F(FuzzyConfiguration, BoundsTheNestingNotTheNumberOfTags) {

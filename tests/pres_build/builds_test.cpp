@@ -52,7 +52,6 @@ TEST(LanguageModelText, HasALineForEachName) {
       {"老老你好", "老老你好;你好\n"},
       {"欧阳锋", "欧阳锋;欧阳\n"},
       {"Tom", "Tom;tom\n"},
-      {"#", ""},
   };
   testing::internal::CaptureStderr();
   for (const auto& c : cases) {
@@ -133,11 +132,28 @@ TEST(Images, NeedFuzzyDoesNotLingerInAResourceObject) {
   EXPECT_EQ(host.build("tvchannels", "北京台").bytes, first);
 }
 
-TEST(Images, AnUnusablePackFailsOnlyTheBuildsThatNeedAnIndex) {
-  const test_host host("[ttsws]\nresource = titles");
-  EXPECT_EQ(host.build("contacts", "王小明").status, PRES_ERR_BUILD_FAILED);
-  EXPECT_THAT(host.files.log(), HasSubstr("build_fuzzy_index error"));
-  expect_lists(image_of(host, "plain", "王小明"), {{"LST_contacts", "王小明 小明"}});
+// A sound pack with nothing in it: the engine cannot be made, so no word is ever segmented.
+TEST(Images, AnEngineThatCannotSegmentFailsTheBuildsThatNeedIt) {
+  const installation files("[ttsws]\nresource = empty.pack");
+  files.write("empty.pack", std::string("Is\0\0\0\0\0\0\x10\0\0\0\0\0\0\0", 16));
+  ASSERT_EQ(pres_build_init(files.config().c_str()), PRES_OK);
+  void* instance = pres_build_createinst();
+  EXPECT_EQ(build(instance, "contacts", "王小明").status, PRES_ERR_BUILD_FAILED);
+  EXPECT_THAT(files.log(), HasSubstr("build_fuzzy_index error"));
+  EXPECT_EQ(build(instance, "plain", "张伟经理\n电力公司王小明").status, PRES_ERR_BUILD_FAILED);
+  EXPECT_EQ(build(instance, "plain_dict", "王小明").status, PRES_OK);
+  EXPECT_EQ(pres_build_fini(), PRES_OK);
+
+  // One line a build, whose two counts are equal.
+  const std::string log = files.log();
+  const std::string failed = " word segmentations failed";
+  const size_t end = log.find(failed);
+  ASSERT_NE(end, std::string::npos) << log;
+  EXPECT_EQ(log.find(failed, end + 1), std::string::npos) << log;
+  const size_t of = log.rfind(" of ", end);
+  const size_t begin = log.rfind(' ', of - 1) + 1;
+  EXPECT_EQ(log.substr(begin, of - begin), log.substr(of + 4, end - of - 4));
+  EXPECT_GE(std::stoi(log.substr(begin, of - begin)), 2);
 }
 
 TEST(Threads, EightGiveTheBytesThatOneGives) {

@@ -4,8 +4,11 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <set>
+#include <stdexcept>
 #include <thread>
 
+#include "little_endian.h"
 #include "tests/pres_build/image_reader.h"
 #include "tests/pres_build/readable.h"
 #include "tests/pres_build/test_host.h"
@@ -74,6 +77,40 @@ TEST_F(Dist, OnlyTheAbsolutePathOfAFileReplacesTheDefaultConfiguration) {
   EXPECT_EQ(init(empty_config.c_str()), PRES_ERR_NO_SPEECH_PACK);
   EXPECT_THAT(device.read("pres_build.log"), testing::HasSubstr("not exist"));
 }
+
+#if defined(__arm__)
+template <typename T>
+T number_at(const std::string& elf, size_t at) {
+  if (!little_endian::fits(elf.size(), at, 1, sizeof(T))) throw std::runtime_error("not ELF");
+  return little_endian::load<T>(elf.data() + at);
+}
+
+// The names of the sections of a 32-bit little-endian ELF file.
+std::set<std::string> section_names(const std::string& elf) {
+  const auto headers = number_at<uint32_t>(elf, 32);
+  const auto header_size = number_at<uint16_t>(elf, 46);
+  const auto count = number_at<uint16_t>(elf, 48);
+  const auto names =
+      number_at<uint32_t>(elf, headers + number_at<uint16_t>(elf, 50) * header_size + 16);
+  std::set<std::string> sections;
+  for (size_t i = 0; i < count; ++i) {
+    sections.insert(elf.c_str() + names + number_at<uint32_t>(elf, headers + i * header_size));
+  }
+  return sections;
+}
+
+TEST(DistOnADevice, HoldsAStrippedLibraryWithItsDebugInformationApart) {
+  const std::set<std::string> library =
+      section_names(file_bytes(DIST_DIRECTORY "/libpres_build.so.1"));
+  EXPECT_TRUE(library.contains(".gnu_debuglink"));
+  EXPECT_FALSE(library.contains(".debug_info"));
+  EXPECT_FALSE(library.contains(".symtab"));
+  EXPECT_TRUE(library.contains(".dynsym"));
+  const std::set<std::string> apart =
+      section_names(file_bytes(DIST_DIRECTORY "/libpres_build.so.1.debug"));
+  EXPECT_TRUE(apart.contains(".debug_info"));
+}
+#endif
 
 TEST_F(Dist, AThreadThatHasBuiltMayEndAfterDlclose) {
   ASSERT_EQ(init(nullptr), PRES_OK);

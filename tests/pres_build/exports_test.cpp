@@ -4,15 +4,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <future>
+#include <random>
 #include <set>
 
+#include "tests/pres_build/readable.h"
 #include "tests/pres_build/test_host.h"
 
 namespace pres {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 void expect_refusal(int status) {
   EXPECT_EQ(pres_build_createinst(), nullptr);
@@ -85,7 +89,65 @@ TEST(Lifecycle, StartUpSaysWhatIsMissing) {
     EXPECT_EQ(pres_build_init(files.config().c_str()), c.status) << c.settings;
     EXPECT_EQ(pres_build_fini(), c.status == PRES_OK ? PRES_OK : PRES_ERR_NOT_INITIALISED);
     EXPECT_THAT(files.log(), HasSubstr(std::string(c.logged)));
+    EXPECT_THAT(files.log(), Not(HasSubstr("Gclib uninitializing"))) << c.settings;
   }
+}
+
+// Cut short, overwritten by noise, or with a sound head over a directory of noise.
+TEST(Lifecycle, ADamagedSpeechPackFailsStartUp) {
+  const std::string pack = small_speech_pack();
+  std::mt19937 random(23);
+  const auto noise = [&](size_t size) {
+    std::string bytes(size, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random());
+    return bytes;
+  };
+  std::vector<std::string> damaged;
+  for (int tenths = 1; tenths <= 9; ++tenths)
+    damaged.push_back(pack.substr(0, pack.size() * tenths / 10));
+  for (int round = 0; round < 3; ++round) {
+    damaged.push_back(noise(pack.size()));
+    damaged.push_back(pack.substr(0, 16) + noise(pack.size() - 16));
+  }
+  for (const std::string& bytes : damaged) {
+    const installation files;
+    files.write("speech.pack", bytes);
+    EXPECT_EQ(pres_build_init(files.config().c_str()), PRES_ERR_INIT_FAILED) << bytes.size();
+    EXPECT_EQ(pres_build_fini(), PRES_ERR_NOT_INITIALISED);
+    EXPECT_THAT(files.log(), HasSubstr("speech.pack failed."));
+  }
+}
+
+// What the components have to say goes to the log, at its level, and never to the host's streams.
+TEST(Lifecycle, PrintsNothing) {
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  const installation unreadable("[fuzzy_match]\nconfig = none");
+  EXPECT_EQ(pres_build_init(unreadable.config().c_str()), PRES_ERR_INIT_FAILED);
+  const installation no_costs;
+  std::filesystem::remove(no_costs.path("phone_costs.txt"));
+  EXPECT_EQ(pres_build_init(no_costs.config().c_str()), PRES_ERR_INIT_FAILED);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+  EXPECT_THAT(unreadable.log(), HasSubstr("fuzzy_match | fuzzy_match dll open cfg fail! path = " +
+                                          unreadable.path("none")));
+  EXPECT_THAT(no_costs.log(), HasSubstr("fuzzy_match | Error: can not open file !"));
+}
+
+// A backup's name, the log's own with a time stamp, is longer than the file system allows: no
+// backup can be made, as in a directory that the library may not write.
+TEST(Lifecycle, ALogThatCannotBeBackedUpStillKeepsToItsSize) {
+  const scratch_directory logs;
+  const std::string log = logs.path(std::string(240, 'l') + ".log");
+  const installation files("[logger]\nfile = " + log + "\nmaxsize = 8192\nhead = 0");
+  ASSERT_EQ(pres_build_init(files.config().c_str()), PRES_OK);
+  for (int line = 0; line < 1000; ++line) pres_build_destroyinst(nullptr);
+  EXPECT_EQ(pres_build_fini(), PRES_OK);
+
+  EXPECT_LE(std::filesystem::file_size(log), 8192U);
+  EXPECT_THAT(file_bytes(log), HasSubstr("pres_build_destroyinst@ invalid handle."));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(logs.path()), {}), 1);
 }
 
 TEST(Instances, AreLimitedAndChecked) {
@@ -134,6 +196,8 @@ TEST_F(Arguments, Inputs) {
       {{0, largest.data(), (32 << 20) + 1}, PRES_ERR_INPUT_TOO_LARGE},
       {{0, "word", -1}, PRES_ERR_BUILD_FAILED},
       {{0, "word", 0}, PRES_ERR_BUILD_FAILED},
+      {{0, "\n\r\n", 3}, PRES_ERR_BUILD_FAILED},
+      {{0, "#word\n\xD5\x7F", 7}, PRES_ERR_BUILD_FAILED},
       {{0, nullptr, 4}, PRES_ERR_BUILD_FAILED},
       {{0, "\0word", 5}, PRES_ERR_BUILD_FAILED}};
   for (const char* type : {"plain", "plain_tv", "plain_dict", "contacts_lm"}) {
@@ -144,13 +208,18 @@ TEST_F(Arguments, Inputs) {
     EXPECT_EQ(count, 0);
   }
   EXPECT_EQ(host.build("contacts", "# no entry").status, PRES_ERR_BUILD_FAILED);
-  EXPECT_THAT(host.files.log(), HasSubstr("build_and_write_nlp_dict | compile dict failed."));
+  const std::string log = host.files.log();
+  EXPECT_THAT(log, HasSubstr("build_and_write_nlp_dict | compile dict failed."));
+  for (const char* cause : {"no input data for 4 bytes", "the input is empty", "no usable entry"}) {
+    EXPECT_THAT(log, HasSubstr(std::string("personal_res::parse_entries | ") + cause));
+  }
 }
 
 TEST_F(Arguments, TypeNames) {
   const std::string longest(63, 'a');
   const std::string too_long(64, 'a');
-  const test_host host("[suport_type]\ntype = plain_tv,Plain,five,no_id,bad_id," + too_long +
+  const test_host host("[suport_type]\ntype = plain_tv, plain,Plain,five,no_id,bad_id,," + longest +
+                       "," + too_long +
                        "\n[five]\nbuild_type = 5\n[no_id]\nbuild_type = 3\n"
                        "[bad_id]\nbuild_type = 3\nword_id = a-b\n[" +
                        longest + "]\nbuild_type = 1\n[" + too_long + "]\nbuild_type = 1");
@@ -158,8 +227,11 @@ TEST_F(Arguments, TypeNames) {
                                                {"plain", PRES_OK},
                                                {longest, PRES_OK},
                                                {"contacts", PRES_ERR_TYPE_NOT_SUPPORTED},
-                                               {"tv", PRES_ERR_BUILD_FAILED},
-                                               {"", PRES_ERR_BUILD_FAILED},
+                                               {"tv", PRES_ERR_TYPE_NOT_SUPPORTED},
+                                               {"plain_", PRES_ERR_TYPE_NOT_SUPPORTED},
+                                               {"plain_tv,", PRES_ERR_TYPE_NOT_SUPPORTED},
+                                               {"plain_tv, plain", PRES_ERR_TYPE_NOT_SUPPORTED},
+                                               {"", PRES_ERR_TYPE_NOT_SUPPORTED},
                                                {"Plain", PRES_ERR_BUILD_FAILED},
                                                {"five", PRES_ERR_BUILD_FAILED},
                                                {"no_id", PRES_ERR_BUILD_FAILED},
@@ -168,7 +240,29 @@ TEST_F(Arguments, TypeNames) {
   for (const auto& [type, status] : cases) {
     EXPECT_EQ(status_of(host, type.c_str(), word), status) << type;
   }
-  EXPECT_THAT(host.files.log(), HasSubstr("WUK_ERR_PER_RES_TYPE_NOT_SUPORT"));
+  EXPECT_THAT(host.files.log(), HasSubstr("WUK_ERR_PER_RES_TYPE_NOT_SUPORT: type plain_ is"));
+}
+
+// A lead byte before a byte that ends no pair: 7F, a digit of a four-byte form, or a line end.
+TEST_F(Arguments, LinesThatAreNotGbkAreCountedAndLeftOut) {
+  const test_host host;
+  const std::string text =
+      gbk("王小明\n") + "\xD5\x7F\n\x81\x30\x81\x30\n\xB0\n" + std::string(129, 'x') + "\n";
+  ASSERT_EQ(status_of(host, "contacts_lm", {0, text.data(), static_cast<int32_t>(text.size())}),
+            PRES_OK);
+  EXPECT_EQ(std::string_view(static_cast<const char*>(outputs->data), outputs->size),
+            gbk("王小明;小明\n"));
+
+  const std::string_view utf8_text = "王小明\n张三";
+  EXPECT_EQ(status_of(host, "plain", {0, utf8_text.data(), static_cast<int32_t>(utf8_text.size())}),
+            PRES_OK);
+
+  ASSERT_EQ(pres_build_fini(), PRES_OK);  // Warnings are not flushed at once.
+  const std::string log = host.files.log();
+  EXPECT_THAT(log, HasSubstr("passed over 3 lines that are not GBK and 1 longer than 128 bytes"));
+  const std::string utf8_warning = "the input reads as UTF-8, not as GBK";
+  EXPECT_EQ(log.find(utf8_warning), log.rfind(utf8_warning)) << log;
+  EXPECT_NE(log.find(utf8_warning), std::string::npos) << log;
 }
 
 TEST_F(Arguments, AnOutputLastsUntilTheNextBuildOfItsKind) {

@@ -44,7 +44,7 @@ TEST(Files, ReadFileEndsTheLastLineAndReportsFailures) {
 
   testing::internal::CaptureStderr();
   EXPECT_EQ(read_file("/no/such", buffer, length), 100);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Can not Open File /no/such\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(Files, AShortReadIsAFailure) {

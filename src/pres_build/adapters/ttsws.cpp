@@ -43,6 +43,12 @@ int TTSWs::load(ttsws_param_manager& manager, const std::string& path) {
     log_error(the_log, "TTSWs::load | Open ws resource [%s] failed!\n", path.c_str());
     return -1;
   }
+  // A cut or overwritten pack would give engines that find few words, and builds that succeed.
+  if (tts::tts_check_pack(image->data(), image->size()) != tts::TTS_OK) {
+    log_error(the_log, "TTSWs::load | ws resource [%s] of %zu bytes is cut short or no speech pack",
+              path.c_str(), image->size());
+    return -1;
+  }
   manager.image = std::move(*image);
   return 0;
 }

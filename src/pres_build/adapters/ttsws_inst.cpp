@@ -3,11 +3,21 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 #include "support/text/strings.h"
 
 namespace pres {
 namespace {
+
+// Trivially destructible, so that a thread may outlive the library.
+thread_local constinit segmentation_tally this_threads_tally;
+
+int counted(int status) {
+  ++this_threads_tally.asked;
+  if (status != 0) ++this_threads_tally.failed;
+  return status;
+}
 
 auto entry_count(std::string_view list) { return std::ranges::count(list, '/'); }
 
@@ -28,6 +38,10 @@ void ttsws_inst::init() {
 }
 
 int ttsws_inst::segment(std::string_view text, std::string& segmentation) {
+  return counted(segment_uncounted(text, segmentation));
+}
+
+int ttsws_inst::segment_uncounted(std::string_view text, std::string& segmentation) {
   segmentation.clear();
   if (!ready_ || ttsws_segment(*engine_, text, words_, readings_, tags_) != 0) return -1;
   // Only a reading can hold a '/' of its own, and put the lists out of step.
@@ -54,7 +68,9 @@ std::string ttsws_inst::report_of(void* engine, std::string_view text) {
 
 int segment_with_pooled_handle(std::string_view text, std::string& segmentation) {
   const ttsws_inst_guard handle = g_ttsws_pool->take();
-  return handle ? handle->segment(text, segmentation) : -1;
+  return handle ? handle->segment(text, segmentation) : counted(-1);
 }
+
+segmentation_tally restart_segmentation_tally() { return std::exchange(this_threads_tally, {}); }
 
 }  // namespace pres

@@ -34,6 +34,7 @@ class ttsws_inst {
   };
 
   void init();
+  int segment_uncounted(std::string_view text, std::string& segmentation);
   static std::string report_of(void* engine, std::string_view text);
 
   std::unique_ptr<TTSWs, finaliser> engine_;
@@ -49,5 +50,15 @@ using ttsws_inst_guard = support::mm_pool<ttsws_inst>::lease;
 
 // One query on a handle that is taken for it; -1 when none is free.
 int segment_with_pooled_handle(std::string_view text, std::string& segmentation);
+
+// The queries of the build that runs on this thread, and those of them that failed. A build runs on
+// its host's thread from start to end, so the counts need no lock.
+struct segmentation_tally {
+  size_t asked = 0;
+  size_t failed = 0;
+};
+
+// Starts the counts anew, and returns those so far.
+segmentation_tally restart_segmentation_tally();
 
 }  // namespace pres

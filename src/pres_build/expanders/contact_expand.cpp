@@ -2,7 +2,6 @@
 // is left is then analysed.
 #include "pres_build/expanders/contact_expand.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "gbk_literal.h"
@@ -18,8 +17,7 @@ int contact_expand_impl::expand_contact_items(std::string_view name, text_set& a
                                               text_set& second, text_set& third) const {
   trace("contact_expand_impl::expand_contact_items");
   if (name.empty()) {
-    std::fprintf(stderr, "[Error] contact_expand_impl::expand_contact_items() verbose:%s\n",
-                 "the name is empty");
+    log_error(the_log, "contact_expand_impl::expand_contact_items | the name is empty");
     return -1;
   }
 

@@ -99,9 +99,10 @@ int personal_contacts_res::build(const pres_infile* infile) {
   return end_image(std::move(lists), list_names);
 }
 
+// Without a name there is no text, as there is no image for the other types.
 int personal_contacts_res::build_lm_text(const pres_infile* infile) {
   const std::optional<word_list> names = parse_entries(infile);
-  if (!names) return -1;
+  if (!names || names->empty()) return -1;
 
   std::string text;
   text.reserve(usual_text_size);

@@ -6,7 +6,10 @@
 #include "pres_build/adapters/build_dict.h"
 #include "pres_build/adapters/build_fuzzy_index.h"
 #include "pres_build/configuration.h"
+#include "pres_build/log.h"
 #include "pres_build/resources/resource_image.h"
+#include "support/text/conversion.h"
+#include "support/text/strings.h"
 
 namespace pres {
 
@@ -30,13 +33,36 @@ void personal_res::clear_outputs() {
 }
 
 std::optional<word_list> personal_res::parse_entries(const pres_infile* infile) {
-  if (infile == nullptr || infile->data == nullptr || infile->size <= 0 ||
-      infile->data[0] == '\0') {
+  if (infile == nullptr) return std::nullopt;
+  if (infile->data == nullptr) {
+    log_error(the_log, "personal_res::parse_entries | no input data for %d bytes", infile->size);
     return std::nullopt;
   }
+  if (infile->size <= 0 || infile->data[0] == '\0') {
+    log_error(the_log, "personal_res::parse_entries | the input is empty");
+    return std::nullopt;
+  }
+  const std::string_view text(infile->data, static_cast<size_t>(infile->size));
   word_list entries;
-  support::parse_list_entries({infile->data, static_cast<size_t>(infile->size)}, false, entries);
+  support::list_tally passed_over;
+  support::parse_list_entries(text, false, entries, &passed_over);
+  report_input(text, entries, passed_over);
   return entries;
+}
+
+// Once a build, so that a file of the wrong kind says so without a line for each of its lines.
+void personal_res::report_input(std::string_view text, const word_list& entries,
+                                const support::list_tally& passed_over) {
+  if (passed_over.not_gbk + passed_over.too_long != 0) {
+    log_warning(the_log,
+                "personal_res::parse_entries | passed over %zu lines that are not GBK and %zu "
+                "longer than %zu bytes",
+                passed_over.not_gbk, passed_over.too_long, support::max_list_entry);
+  }
+  if (support::reads_as_utf8(support::up_to_zero(text))) {
+    log_warning(the_log, "personal_res::parse_entries | the input reads as UTF-8, not as GBK");
+  }
+  if (entries.empty()) log_error(the_log, "personal_res::parse_entries | no usable entry");
 }
 
 int personal_res::build_one_list(const pres_infile* infile, const variant_maker& make_variants) {

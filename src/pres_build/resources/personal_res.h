@@ -33,6 +33,7 @@ class personal_res {
   ~personal_res() = default;
 
   // The entries in input order, repeats included; nothing for an input without text.
+  // The log says why when there is no entry, and what the input held besides its entries.
   static std::optional<word_list> parse_entries(const pres_infile* infile);
 
   // Adds an entry's variants to the set, and each of them after a ';' to the line.
@@ -50,6 +51,9 @@ class personal_res {
   void add_output(pres_output_kind kind, const support::AutoBuffer& bytes);
 
  private:
+  static void report_input(std::string_view text, const word_list& entries,
+                           const support::list_tally& passed_over);
+
   std::vector<pres_outfile> outputs_;
   support::AutoBuffer image_;
   std::string type_;

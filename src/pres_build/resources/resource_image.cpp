@@ -4,10 +4,10 @@
 #include <pres_build.h>
 
 #include <cstdint>
-#include <cstdio>
 
 #include "checksum.h"
 #include "little_endian.h"
+#include "pres_build/log.h"
 
 namespace pres {
 namespace {
@@ -78,7 +78,7 @@ void begin_resource_image(std::string_view type, std::optional<std::string_view>
 
 int end_resource_image(support::AutoBuffer& image) {
   if (image.size() > INT32_MAX) {
-    std::fputs("p_head->filesize != image_size\n\n", stderr);
+    log_error(the_log, "end_resource_image | p_head->filesize != image_size");
     return image_size_mismatch;
   }
   char* const bytes = image.data();

@@ -127,6 +127,7 @@ void log_flush(log_singleton& log) {
 
 DEFINE_LEVEL_WRITER(log_critical, log_level::critical)
 DEFINE_LEVEL_WRITER(log_error, log_level::error)
+DEFINE_LEVEL_WRITER(log_warning, log_level::warning)
 DEFINE_LEVEL_WRITER(log_info, log_level::info)
 DEFINE_LEVEL_WRITER(log_verbose, log_level::verbose)
 DEFINE_LEVEL_WRITER(log_debug, log_level::debug)

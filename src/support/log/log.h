@@ -79,6 +79,7 @@ int log_singleton_close(log_singleton& log);
 // A text is cut to 8191 bytes. The first two also flush the file.
 [[gnu::format(printf, 2, 3)]] void log_critical(log_singleton& log, const char* format, ...);
 [[gnu::format(printf, 2, 3)]] void log_error(log_singleton& log, const char* format, ...);
+[[gnu::format(printf, 2, 3)]] void log_warning(log_singleton& log, const char* format, ...);
 [[gnu::format(printf, 2, 3)]] void log_info(log_singleton& log, const char* format, ...);
 [[gnu::format(printf, 2, 3)]] void log_verbose(log_singleton& log, const char* format, ...);
 [[gnu::format(printf, 2, 3)]] void log_debug(log_singleton& log, const char* format, ...);

@@ -83,10 +83,13 @@ int Log_IO_FILE::flush() { return file_ ? std::fflush(file_.get()) : 0; }
 
 uint64_t Log_IO_FILE::size() { return seek_to_end() ? std::max<off_t>(ftello(file_.get()), 0) : 0; }
 
+// Where no backup can be made, in a directory that is not writable for one, the old lines go, so
+// that the log still keeps to its size.
 int Log_IO_FILE::backup(const std::string& new_path) {
   if (file_ && equal_ignoring_case(new_path, path_)) return truncate();
+  flush();
+  if (std::rename(path_.c_str(), new_path.c_str()) != 0) return truncate();
   close();
-  std::rename(path_.c_str(), new_path.c_str());
   return open(path_, lock_, log_mode::append_text);
 }
 

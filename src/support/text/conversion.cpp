@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "support/text/code_page.h"
@@ -209,6 +210,25 @@ int utf8_decode_char(const char* utf8, char16_t* unit) {
   const char16_t decoded = take_utf8(rest);
   if (unit != nullptr) *unit = decoded;
   return static_cast<int>(rest.data() - utf8);
+}
+
+bool reads_as_utf8(std::string_view text) {
+  bool beyond_ascii = false;
+  for (size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<uint8_t>(text[at++]);
+    if (lead < 0x80) continue;
+    const size_t followers = lead >= 0xC2 && lead <= 0xDF   ? 1
+                             : lead >= 0xE0 && lead <= 0xEF ? 2
+                             : lead >= 0xF0 && lead <= 0xF4 ? 3
+                                                            : 0;
+    if (followers == 0 || text.size() - at < followers) return false;
+    for (const char follower : text.substr(at, followers)) {
+      if ((static_cast<uint8_t>(follower) & 0xC0) != 0x80) return false;
+    }
+    at += followers;
+    beyond_ascii = true;
+  }
+  return beyond_ascii;
 }
 
 int utf8_char_count(const char* utf8, int limit) {

@@ -51,6 +51,10 @@ int utf8_encode_char(char16_t unit, char* out);
 // gives a zero unit. `unit` may be null.
 int utf8_decode_char(const char* utf8, char16_t* unit);
 
+// Whether the text is well-formed UTF-8 with at least one character beyond ASCII. GBK text with
+// Chinese in it almost never is, since its second bytes seldom follow the rules of UTF-8.
+bool reads_as_utf8(std::string_view text);
+
 // The characters of a zero-terminated text, counting no further than `limit`.
 int utf8_char_count(const char* utf8, int limit);
 

@@ -52,7 +52,8 @@ bool is_valid_gbk(std::string_view text) {
     if (byte < 0x80) continue;
     if (byte == 0x80 || byte == 0xFF || at + 1 == text.size()) return false;
     const auto next = static_cast<uint8_t>(text[at + 1]);
-    if (next >= first_trail && next != 0xFF) ++at;
+    if (next < first_trail || next == delete_byte || next == 0xFF) return false;
+    ++at;
   }
   return true;
 }

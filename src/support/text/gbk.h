@@ -79,8 +79,9 @@ class gbk_chars {
   std::string_view text_;
 };
 
-// False for a text with 0x80, with 0xFF, or with a lead byte at its end. A lead byte before a byte
-// below 0x40 passes as a character of its own.
+// False for a text with 0x80, with 0xFF, or with a lead byte that begins no pair: one at the end,
+// or one before a byte below 0x40, 0x7F or 0xFF. The first bytes of the four-byte forms of GB 18030
+// are among these, and so are pairs that a cut or a wrong code page leaves.
 bool is_valid_gbk(std::string_view text);
 
 // Only the characters of the text that may stand in a name, in order: the ideographs, 〇, and the

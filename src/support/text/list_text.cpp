@@ -18,7 +18,7 @@ namespace {
 // These part the fields of the texts that are made from entries.
 bool is_separator(char byte) { return byte == ';' || is_control(byte); }
 
-// A stray lead byte before a separator goes with it, so that the pairs after them stay whole.
+// Steps by character, so that no second byte of a pair is taken for a separator.
 std::string_view without_separators(std::string_view line, std::string& scratch) {
   scratch.clear();
   for (const std::string_view character : gbk_chars(line)) {
@@ -28,15 +28,23 @@ std::string_view without_separators(std::string_view line, std::string& scratch)
 }
 
 // Empty when the line gives none. The entry lies in the line or, if bytes had to go, in `scratch`.
-std::string_view entry_of(std::string_view line, std::string& scratch) {
-  if (line.starts_with('#') || !is_valid_gbk(line)) return {};
+std::string_view entry_of(std::string_view line, std::string& scratch, list_tally& tally) {
+  if (line.starts_with('#')) return {};
+  if (!is_valid_gbk(line)) {
+    ++tally.not_gbk;
+    return {};
+  }
   if (std::ranges::any_of(line, is_separator)) line = without_separators(line, scratch);
   line = trimmed(line);
-  return line.size() <= max_list_entry ? line : std::string_view();
+  if (line.size() <= max_list_entry) return line;
+  ++tally.too_long;
+  return {};
 }
 
 template <typename Take>
-void for_each_entry(std::string_view text, bool utf8, Take take) {
+void for_each_entry(std::string_view text, bool utf8, Take take, list_tally* tally = nullptr) {
+  list_tally unreported;
+  if (tally == nullptr) tally = &unreported;
   text = up_to_zero(utf8 ? without_bom(text) : text);
   std::string converted;
   std::string scratch;
@@ -46,7 +54,7 @@ void for_each_entry(std::string_view text, bool utf8, Take take) {
       converted = utf8_to_gbk(line);
       line = converted;
     }
-    if (const std::string_view entry = entry_of(line, scratch); !entry.empty()) take(entry);
+    if (const std::string_view entry = entry_of(line, scratch, *tally); !entry.empty()) take(entry);
   }
 }
 
@@ -94,9 +102,11 @@ int parse_list_vector(std::string_view text, bool utf8, std::vector<std::string>
   return 0;
 }
 
-int parse_list_entries(std::string_view text, bool utf8, std::vector<std::string>& entries) {
+int parse_list_entries(std::string_view text, bool utf8, std::vector<std::string>& entries,
+                       list_tally* tally) {
   if (text.data() == nullptr) return -1;
-  for_each_entry(text, utf8, [&](std::string_view entry) { entries.emplace_back(entry); });
+  for_each_entry(
+      text, utf8, [&](std::string_view entry) { entries.emplace_back(entry); }, tally);
   return 0;
 }
 

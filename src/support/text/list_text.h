@@ -26,8 +26,15 @@ using text_set = std::set<std::string, std::less<>>;
 int parse_list_set(std::string_view text, bool utf8, text_set& entries);
 int parse_list_vector(std::string_view text, bool utf8, std::vector<std::string>& entries);
 
-// In the order of the text, with repeated entries kept.
-int parse_list_entries(std::string_view text, bool utf8, std::vector<std::string>& entries);
+// The lines that a text held besides its entries, for a caller that reports them.
+struct list_tally {
+  size_t not_gbk = 0;
+  size_t too_long = 0;
+};
+
+// In the order of the text, with repeated entries kept. The tally, if given, is added to.
+int parse_list_entries(std::string_view text, bool utf8, std::vector<std::string>& entries,
+                       list_tally* tally = nullptr);
 
 int load_list_set(const std::string& path, bool utf8, text_set& entries);
 int load_list_vector(const std::string& path, bool utf8, std::vector<std::string>& entries);

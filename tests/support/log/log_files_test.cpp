@@ -103,8 +103,10 @@ TEST(LogDevice, BacksUpByMovingOrByEmptying) {
   ASSERT_EQ(device.open(scratch.path("a.log"), nullptr, 0), 0);
   device.write("emptied\n");
   EXPECT_EQ(device.backup(scratch.path("A.LOG")), 0);
-  device.write("stays\n");
+  device.write("emptied too, since it cannot move\n");
   EXPECT_EQ(device.backup(scratch.path("no/b.log")), 0);
+  EXPECT_EQ(device.size(), 0U);
+  device.write("stays\n");
   EXPECT_EQ(device.backup(scratch.path("b.log")), 0);
   device.write("new");
   device.flush();

@@ -138,10 +138,11 @@ TEST(Text, TrimsReplacesAndRemoves) {
 }
 
 TEST(Gbk, TellsValidText) {
-  for (const char* text : {"", "a\xB0\xA1", "\x81\x31", "\x81\x80", "\xFE\x7F"}) {
+  for (const char* text : {"", "a\xB0\xA1", "\x81\x40", "\x81\x80", "\xFE\xFE"}) {
     EXPECT_TRUE(is_valid_gbk(text)) << text;
   }
-  for (const char* text : {"\x80z", "z\xFF", "a\xB0", "\xB0\xFF", "\xB0\xA1\xB0"}) {
+  for (const char* text : {"\x80z", "z\xFF", "a\xB0", "\xB0\xFF", "\xB0\xA1\xB0", "\x81\x31",
+                           "\x81\x30\x81\x30", "\xD5\x7F", "\xFE\x3F"}) {
     EXPECT_FALSE(is_valid_gbk(text)) << text;
   }
 }
@@ -171,8 +172,8 @@ TEST(ListText, AppliesTheListRules) {
     texts entries;
   } cases[] = {{"a;b\r\n\r\n#c\r\n  d \t\r\n #e\n;\n", false, {"ab", "d", "#e"}},
                {" " + longest + ";\n" + longest + "y", false, {longest}},
-               {"a\x80\nb\xB0\n\x81\x31", false, {"\x81\x31"}},
-               {"a\xD2;\xCC\xA8\xD2\tz", false, {"a\xCC\xA8z"}},
+               {"a\x80\nb\xB0\n\x81\x31\n\xD5\x7F\n\x81\x40", false, {"\x81\x40"}},
+               {"a\xD2;\xCC\xA8\tz\na;\xCC\xA8\tz", false, {"a\xCC\xA8z"}},
                {"y\nx\ry\n x", false, {"y", "x"}},
                {"x\n\0y"s, false, {"x"}},
                {"\xEF\xBB\xBF#a\n张三", true, {std::string("张三"_gbk)}}};

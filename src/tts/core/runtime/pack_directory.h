@@ -9,7 +9,9 @@
 namespace tts {
 
 constexpr uint16_t pack_magic = 'I' | 's' << 8;
+constexpr uint32_t pack_size_offset = 8;
 constexpr uint32_t pack_entry_count_offset = 12;
+constexpr uint32_t pack_directory_offset = 16;
 constexpr uint32_t pack_entry_size = 24;
 
 // Calls visit(id, stream) for each entry until it answers true, and answers whether it did.

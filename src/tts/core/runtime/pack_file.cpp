@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "little_endian.h"
+#include "tts/core/runtime/pack_directory.h"
 
 namespace tts {
 namespace {
 
-constexpr uint32_t size_field_offset = 8;
 constexpr uint32_t empty_slot = UINT32_MAX;
 
 struct page_run {
@@ -53,7 +53,7 @@ bool pack_resource_valid(const tts_resource& resource) {
 void pack_file_init(pack_file& file, const tts_resource& resource) {
   file = {.user_data = resource.user_data, .read = resource.read, .map = resource.map};
   uint8_t size[4];
-  if (file.read(file.user_data, size, size_field_offset, sizeof size) != 0) {
+  if (file.read(file.user_data, size, pack_size_offset, sizeof size) != 0) {
     file.size = little_endian::load<uint32_t>(size);
   }
   if (resource.page_index == nullptr) return;

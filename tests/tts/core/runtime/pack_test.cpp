@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "little_endian.h"
 #include "pack_writer/pack.h"
 #include "tests/tts/test_engine.h"
 #include "tts/core/runtime/pack_buffers.h"
@@ -15,6 +16,13 @@ using namespace std::string_literals;
 
 constexpr res_id first_id("000102030405060708090a0b0c0d0e0f");
 constexpr res_id second_id("ffffffffffffffffffffffffffffffff");
+
+// One entry of 7 bytes under first_id.
+std::string hand_written_pack() {
+  return "Is\0\0\0\0\0\0\x2F\0\0\0\1\0\0\0"s +
+         "\0\1\2\3\4\5\6\7\x08\x09\x0A\x0B\x0C\x0D\x0E\x0F\x28\0\0\0\7\0\0\0"s +
+         "\x11\x22\x33\x44\x55\x66\x77";
+}
 
 // Resources of a test's own, read with the context of a running engine.
 class Packs : public testing::Test {
@@ -67,9 +75,7 @@ class Packs : public testing::Test {
 };
 
 TEST_F(Packs, ReaderAndWriterAgreeWithHandWrittenBytes) {
-  const std::string bytes = "Is\0\0\0\0\0\0\x2F\0\0\0\1\0\0\0"s +
-                            "\0\1\2\3\4\5\6\7\x08\x09\x0A\x0B\x0C\x0D\x0E\x0F\x28\0\0\0\7\0\0\0"s +
-                            "\x11\x22\x33\x44\x55\x66\x77";
+  const std::string bytes = hand_written_pack();
   EXPECT_EQ(pack_writer::pack().add(first_id, bytes.substr(40)).bytes(), bytes);
   open(bytes);
   pack_stream stream = locate(first_id);
@@ -80,6 +86,44 @@ TEST_F(Packs, ReaderAndWriterAgreeWithHandWrittenBytes) {
   EXPECT_FALSE(ctx.ok());
   EXPECT_EQ(pack_read_u16(ctx, stream), 0x7766);  // The failed read did not move the stream,
   EXPECT_FALSE(ctx.ok());                         // and a good one does not hide the failure.
+}
+
+// The pack above, and a voice with one entry, each with one number changed.
+TEST(PackCheck, RefusesEveryBoundThatLiesOutsideThePack) {
+  const std::string sound = hand_written_pack();
+  const std::string voice = pack_writer::pack().add(first_id, "abc").bytes();
+  const std::string with_voice = pack_writer::pack().add(voice_ids[0], voice).bytes();
+  const std::string with_other = pack_writer::pack().add(first_id, voice).bytes();
+  const auto changed = [](std::string bytes, size_t at, uint32_t value) {
+    std::string number;
+    little_endian::append<uint32_t>(number, value);
+    return bytes.replace(at, number.size(), number);
+  };
+  constexpr size_t nested_count = 40 + 12;
+  const struct {
+    std::string pack;
+    tts_status status;
+  } cases[] = {
+      {sound, TTS_OK},
+      {sound + "after", TTS_OK},
+      {changed(sound, 0, 0x7849), TTS_ERR_BAD_RESOURCE},       // "Ix"
+      {changed(sound, 8, 0), TTS_ERR_BAD_RESOURCE},            // No size.
+      {changed(sound, 8, 0x30), TTS_ERR_BAD_RESOURCE},         // One byte more than there is.
+      {changed(sound, 8, 0x28), TTS_ERR_BAD_RESOURCE},         // The entry passes the stated end.
+      {changed(sound, 12, 2), TTS_ERR_BAD_RESOURCE},           // The directory passes it.
+      {changed(sound, 12, 0x0AAAAAAB), TTS_ERR_BAD_RESOURCE},  // And wraps in 32 bits.
+      {changed(sound, 32, 0x29), TTS_ERR_BAD_RESOURCE},
+      {changed(changed(sound, 32, 0x2F), 36, 0), TTS_OK},  // Unbounded, from the end.
+      {changed(changed(sound, 32, 0x30), 36, 0), TTS_ERR_BAD_RESOURCE},
+      {sound.substr(0, 15), TTS_ERR_BAD_RESOURCE},
+      {with_voice, TTS_OK},
+      {changed(with_voice, nested_count, 2), TTS_ERR_BAD_RESOURCE},
+      {changed(with_other, nested_count, 2), TTS_OK},  // Not a voice, so not a pack.
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(tts_check_pack(c.pack.data(), c.pack.size()), c.status)
+        << testing::PrintToString(c.pack);
+  }
 }
 
 TEST_F(Packs, TheFirstEntryOfTheFirstPackWins) {
