@@ -1,13 +1,17 @@
 // Compiles one rule from text to resource: a union of distinct Chinese words of two to four
-// characters, or of sequences of such words.
+// characters, or of sequences of such words; and chains of rules, and the sort of a network's arcs,
+// whose cost once grew with the square of their length.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bench/peak_memory.h"
 #include "bench/word_union.h"
+#include "gc/net/net_format.h"
 #include "tests/gc/test_host.h"
 
 namespace {
@@ -53,5 +57,55 @@ BENCHMARK(compile_sequences)
     ->ArgNames({"sequences", "determinised"})
     ->ArgsProduct({{100'000}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
+
+// Rule i names rule i - 1, down to a word: linear, where moving every node again at each
+// substitution once made it quadratic. Rules made with '$' put their name around what they match,
+// and those made with '@' do not.
+void compile_chain(benchmark::State& state, char mark) {
+  std::string body = std::string(1, mark) + "r0 = a;\n";
+  for (int64_t i = 1; i < state.range(0); ++i) {
+    body += mark + ("r" + std::to_string(i)) + " = $r" + std::to_string(i - 1) + ";\n";
+  }
+  const std::string text =
+      grammar_text(body + "$r = $r" + std::to_string(state.range(0) - 1) + ";\n");
+  const InitialisedCompiler compiler;
+  for (auto _ : state) {
+    TestHost host;
+    host.sources["/a.abnf"] = text;
+    if (host.compile({"/a.abnf"}) != 0) state.SkipWithError(host.error().description);
+  }
+  state.SetComplexityN(state.range(0));
+}
+void chain_lengths(benchmark::internal::Benchmark* benchmark) {
+  benchmark->ArgName("rules")->Arg(10'000)->Arg(30'000)->Arg(100'000)->Complexity(benchmark::oN);
+  benchmark->Unit(benchmark::kMillisecond);
+}
+BENCHMARK_CAPTURE(compile_chain, named, '$')->Apply(chain_lengths);
+BENCHMARK_CAPTURE(compile_chain, unnamed, '@')->Apply(chain_lengths);
+
+// Words in falling order, two of each, where the quicksort whose ties the format keeps took some
+// thousands of times as long as a plain sort.
+void sort_arc_records(benchmark::State& state, void (*sort)(std::span<gc::NetArcRecord>)) {
+  std::vector<gc::NetArcRecord> falling(static_cast<size_t>(state.range(0)));
+  for (uint32_t place = 0; place < falling.size(); ++place) {
+    falling[place].input = gc::word_id_base + static_cast<uint32_t>(falling.size()) - place / 2;
+    falling[place].target_offset = place;
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::vector<gc::NetArcRecord> records = falling;
+    state.ResumeTiming();
+    sort(records);
+  }
+  state.SetComplexityN(state.range(0));
+}
+void record_counts(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Arg(50'000)->Arg(200'000)->Arg(800'000)->Complexity(benchmark::oNLogN);
+  benchmark->Unit(benchmark::kMillisecond);
+}
+BENCHMARK_CAPTURE(sort_arc_records, keeping_ties, gc::Sort_arc_records)->Apply(record_counts);
+BENCHMARK_CAPTURE(sort_arc_records, plain, [](std::span<gc::NetArcRecord> records) {
+  std::ranges::sort(records, {}, &gc::NetArcRecord::input);
+})->Apply(record_counts);
 
 }  // namespace

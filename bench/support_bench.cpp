@@ -1,5 +1,6 @@
 // What the support library costs a build: parsing its input, converting its names, and the log
-// lines that are not written.
+// lines that are not written; and a configuration whose headers all name one section, which once
+// took time that grew with the square of their number.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "bench/peak_memory.h"
+#include "support/config/ini_config.h"
 #include "support/log/log.h"
 #include "support/text/conversion.h"
 #include "support/text/list_text.h"
@@ -65,5 +67,25 @@ void unwritten_line(benchmark::State& state, bool open) {
 }
 BENCHMARK_CAPTURE(unwritten_line, empty_holder, false);
 BENCHMARK_CAPTURE(unwritten_line, disabled_level, true);
+
+void load_repeated_headers(benchmark::State& state) {
+  std::string text;
+  for (int64_t k = 0; k < state.range(0); ++k) {
+    text += "[a]" + std::to_string(k) + "\nk=" + std::to_string(k) + "\n";
+  }
+  const scratch_directory directory;
+  const std::string path = directory.write("a.cfg", text);
+  for (auto _ : state) {
+    support::ini_config config;
+    if (config.load(path) != 0) state.SkipWithError("not loaded");
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(load_repeated_headers)
+    ->Arg(10'000)
+    ->Arg(40'000)
+    ->Arg(160'000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,12 +5,14 @@
 #include <new>
 
 long allocations_left = -1;
+long allocations_made = 0;
 bool failure_lasts = false;
 bool memory_exhausted = false;
 
 namespace {
 
 void* allocate(size_t size) noexcept {
+  ++allocations_made;
   if (memory_exhausted) return nullptr;
   if (allocations_left >= 0 && allocations_left-- == 0) {
     memory_exhausted = failure_lasts;

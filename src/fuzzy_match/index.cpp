@@ -214,16 +214,21 @@ int FuzzyIndex::read(std::FILE* stream) {
   StreamReader reader(stream);
   reader.words(head_words);
   const uint32_t list_words = reader.word_at(0);
-  const uint64_t head_size = word_size * (head_words + uint64_t{list_words} + 1);
+  uint64_t size = word_size * (head_words + uint64_t{list_words} + 1);  // Of the image so far.
   if (!head_adds_up(list_words, reader.word_at(1), reader.word_at(2), reader.word_at(3),
                     reader.word_at(4)) ||
-      head_size > largest_image) {
+      size > largest_image) {
     return refuse();
   }
   const uint32_t items = reader.words(uint64_t{list_words} + 1);
-  if (head_size + uint64_t{items} * words_per_item * word_size > largest_image) return refuse();
-  reader.bytes(reader.words(items));  // The forms.
-  reader.bytes(reader.words(items));  // The texts.
+  size += uint64_t{items} * words_per_item * word_size;
+  if (size > largest_image) return refuse();
+  for (int pool = 0; pool < 2; ++pool) {  // The forms, then the texts.
+    const uint32_t pool_size = reader.words(items);
+    size += pool_size;
+    if (size > largest_image) return refuse();
+    reader.bytes(pool_size);
+  }
   reader.words(uint64_t{items} * 2);
   return adopt(reader.take_image());
 }

@@ -1,7 +1,7 @@
 // The support library's level writers, bound to the grammar compiler's holder.
 #include "gc/log.h"
 
-#include <cstdarg>
+#include "support/log/level_writer.h"
 
 namespace gc {
 namespace {
@@ -12,23 +12,12 @@ constinit support::log_singleton the_log;
 
 support::log_singleton& log_holder() noexcept { return the_log; }
 
-// The same body for every level, as in the support library; the holder makes the difference. A
-// closed holder returns before anything is formatted.
-#define DEFINE_LEVEL_WRITER(writer, level)                       \
-  void writer(const char* format, ...) noexcept {                \
-    std::va_list arguments;                                      \
-    va_start(arguments, format);                                 \
-    the_log.write(support::log_level::level, format, arguments); \
-    va_end(arguments);                                           \
-  }
-
-DEFINE_LEVEL_WRITER(log_critical, critical)
-DEFINE_LEVEL_WRITER(log_error, error)
-DEFINE_LEVEL_WRITER(log_info, info)
-DEFINE_LEVEL_WRITER(log_verbose, verbose)
-DEFINE_LEVEL_WRITER(log_debug, debug)
-DEFINE_LEVEL_WRITER(log_trace, trace)
-
-#undef DEFINE_LEVEL_WRITER
+// A closed holder returns before anything is formatted.
+void log_critical(const char* format, ...) noexcept { LEVEL_WRITER_BODY(the_log, critical); }
+void log_error(const char* format, ...) noexcept { LEVEL_WRITER_BODY(the_log, error); }
+void log_info(const char* format, ...) noexcept { LEVEL_WRITER_BODY(the_log, info); }
+void log_verbose(const char* format, ...) noexcept { LEVEL_WRITER_BODY(the_log, verbose); }
+void log_debug(const char* format, ...) noexcept { LEVEL_WRITER_BODY(the_log, debug); }
+void log_trace(const char* format, ...) noexcept { LEVEL_WRITER_BODY(the_log, trace); }
 
 }  // namespace gc

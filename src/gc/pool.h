@@ -1,12 +1,15 @@
 // Per-thread pools of the objects that every compile makes and drops again. The object given back
 // last is handed out first, with its memory still warm. Nothing is locked, so an object goes back
-// on the thread that took it.
+// on the thread that took it. A pool can be trimmed to a few objects, so that what one large
+// compile made does not stay with the thread.
 //
 // A type that has a member `reset()`, which must not throw, is reset when it is given back. Any
 // other type comes out again as it went in.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include <boost/thread/tss.hpp>
@@ -63,20 +66,46 @@ class mm_pool {
 
   void give_back(T* object) noexcept { free_.push_back(object); }
 
+  // Deletes what the free list holds beyond `kept` objects, the coldest first.
+  void trim(size_t kept) noexcept {
+    if (free_.size() <= kept) return;
+    const auto cold = free_.end() - static_cast<std::ptrdiff_t>(kept);
+    for (auto object = free_.begin(); object != cold; ++object) delete *object;
+    deleted_ += static_cast<int>(cold - free_.begin());
+    free_.erase(free_.begin(), cold);
+    shrink_room();
+  }
+
   int total() const { return created_; }
-  int active() const { return created_ - static_cast<int>(free_.size()); }
+  int active() const { return live() - static_cast<int>(free_.size()); }
+  size_t kept() const { return free_.size(); }
 
  private:
+  int live() const { return created_ - deleted_; }
+
   // The free list always has room for every object, so giving one back never allocates.
   T* construct() {
-    if (free_.capacity() <= static_cast<size_t>(created_)) free_.reserve(2 * free_.capacity() + 8);
+    if (free_.capacity() <= static_cast<size_t>(live())) free_.reserve(2 * free_.capacity() + 8);
     T* object = new T();
     ++created_;
     return object;
   }
 
+  // Room for the objects that are left, when a smaller list can be had.
+  void shrink_room() noexcept {
+    std::vector<T*> room;
+    try {
+      room.reserve(static_cast<size_t>(live()) + 8);
+    } catch (const std::bad_alloc&) {
+      return;
+    }
+    room.assign(free_.begin(), free_.end());
+    free_.swap(room);
+  }
+
   std::vector<T*> free_;
-  int created_ = 0;
+  int created_ = 0;  // Never decreases.
+  int deleted_ = 0;
 };
 
 template <typename T>
@@ -111,6 +140,18 @@ template <typename T>
 int pool_active() {
   const mm_pool<T>* pool = PerThread<mm_pool<T>>::find();
   return pool != nullptr ? pool->active() : 0;
+}
+
+// How many objects wait in the calling thread's pool for reuse, and how to give back all but a few.
+template <typename T>
+size_t pool_kept() {
+  const mm_pool<T>* pool = PerThread<mm_pool<T>>::find();
+  return pool != nullptr ? pool->kept() : 0;
+}
+
+template <typename T>
+void trim_pool(size_t kept) noexcept {
+  if (mm_pool<T>* pool = PerThread<mm_pool<T>>::find()) pool->trim(kept);
 }
 
 struct GiveBack {

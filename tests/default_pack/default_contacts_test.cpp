@@ -70,5 +70,18 @@ TEST_F(DefaultContacts, ANameAfterAFirmKeepsItsCharacters) {
   expect_variants(cases);
 }
 
+// Surnames that are words too, or rare: each keeps its name after a firm and its title forms. A
+// given name whose character is a surname too is still a given name before a title.
+TEST_F(DefaultContacts, EveryCommonSurnameIsASurname) {
+  const contact_case cases[] = {
+      {"丘伟经理", {"丘伟", "丘经理"}, {}},         {"华为公司由伟", {"由伟", "华为公司"}, {}},
+      {"占强老师", {"占强", "占老师"}, {}},         {"操军总监", {"操军", "操总监"}, {}},
+      {"中国银行鄂伟", {"鄂伟", "中国银行"}, {}},   {"候杰律师", {"候杰", "候律师"}, {}},
+      {"敬涛经理", {"敬涛", "敬经理"}, {}},         {"代丽经理", {"代丽", "代经理"}, {}},
+      {"扬志刚经理", {"扬志刚", "扬经理"}, {}},     {"王明经理", {"王明", "王经理"}, {"明经理"}},
+      {"王强经理", {"王强", "王经理"}, {"强经理"}}, {"李东经理", {"李东", "李经理"}, {"东经理"}}};
+  expect_variants(cases);
+}
+
 }  // namespace
 }  // namespace pres

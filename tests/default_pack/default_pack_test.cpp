@@ -65,7 +65,28 @@ TEST_F(DefaultPack, ReadsAsAPersonWould) {
                {"玥珺堃", "yue4jun4kun1"},
                {"Tom张", "zhang1"},  // The builder takes no reading from a Latin word.
                {"中央13台", "zhong1yang1shi2san1tai2"},
-               {"李四13812345678", "li3si4yao1san1ba1yao1er4san1si4wu3liu4qi1ba1"}};
+               {"李四13812345678", "li3si4yao1san1ba1yao1er4san1si4wu3liu4qi1ba1"},
+               // A surname of several readings keeps its own as a surname: alone, with a title,
+               // after a firm, and bare before a title. A third tone before another is a second.
+               {"盖伟华", "ge2wei3hua2"},
+               {"盖中华总监", "ge3zhong1hua2zong3jian1"},
+               {"中南财经大学盖灵佳", "zhong1nan2cai2jing1da4xue2ge3ling2jia1"},
+               {"盖老师", "ge2lao3shi1"},
+               {"区总监", "ou1zong3jian1"},
+               {"华东区经理", "hua2dong1qu1jing1li3"},  // a district, after a word
+               {"任经理", "ren2jing1li3"},
+               {"自任会长", "zi4ren4hui4zhang3"},
+               {"召丽华", "shao4li4hua2"},
+               {"繁志强", "po2zhi4qiang2"},
+               {"秘伟", "bi4wei3"},
+               {"句华", "gou1hua2"},
+               {"员伟", "yun4wei3"},
+               {"折小东", "she2xiao3dong1"},
+               {"能老师", "nai4lao3shi1"},
+               {"缪姓", "miao4xing4"},
+               {"覃伟", "qin2wei3"},
+               {"尉迟恭", "yu4chi2gong1"},
+               {"万俟伟", "mo4qi2wei3"}};
   for (const auto& c : cases) EXPECT_EQ(analyse(gbk(c.text)).readings, c.readings) << c.text;
 }
 

@@ -171,6 +171,8 @@ TEST(FuzzyIndexImage, AStreamIsRefusedAsSoonAsItsCountsAreWrong) {
       {"sum that wraps", words({0, 0x80000000, 0x80000000, 0, 0}), 20},
       {"more lists than 2 GiB hold", words({0x20000000, 0x20000000, 0, 0, 0}), 20},
       {"more items than 2 GiB hold", sound.substr(0, 508) + words({0x08000000}), 512},
+      {"more forms than 2 GiB hold", words({0, 0, 0, 0, 0, 1, 0xFFFFFFF0}), 28},
+      {"more texts than 2 GiB hold", sound.substr(0, 548) + words({0x7FFFFFF0}), 552},
       {"sound", sound, 576},
   };
   const scratch_directory directory;

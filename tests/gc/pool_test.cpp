@@ -39,6 +39,23 @@ TEST(Pool, EachThreadReusesItsLastObjectAndFreesAllWhenItEnds) {
   EXPECT_EQ(Counted::alive, 1);
 }
 
+TEST(Pool, TrimmingDeletesTheColdestObjectsAndKeepsTheCounts) {
+  const int alive_before = Counted::alive;
+  std::thread([&] {
+    Counted* objects[5];
+    for (Counted*& object : objects) object = gc_alloc<Counted>();
+    for (Counted* object : objects) gc_free(object);
+    const Pooled<Counted> in_use = make_pooled<Counted>();
+    trim_pool<Counted>(2);
+    EXPECT_EQ(Counted::alive - alive_before, 3);
+    EXPECT_EQ(pool_kept<Counted>(), 2U);
+    EXPECT_EQ(pool_total<Counted>(), 5);
+    EXPECT_EQ(pool_active<Counted>(), 1);
+    EXPECT_EQ(make_pooled<Counted>().get(), objects[3]);
+  }).join();
+  EXPECT_EQ(Counted::alive, alive_before);
+}
+
 TEST(StringPool, TextsStayInPlaceUntilTheLastHandleGoes) {
   const InitialisedCompiler compiler;
   {

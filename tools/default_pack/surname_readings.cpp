@@ -30,15 +30,22 @@ pack_writer::polyphone_condition neighbour_is_among(int8_t position,
 std::vector<pack_writer::polyphone_entry> surname_readings(const sources& from) {
   const auto before_title = neighbour_is_among(1, from.names.after_names);
   const auto after_prefix = neighbour_is_among(-1, {std::string("小"_gbk), std::string("老"_gbk)});
+  const auto before_clan = neighbour_is_among(1, {std::string("姓"_gbk), std::string("氏"_gbk)});
+  const pack_writer::polyphone_condition at_start = {pack_writer::polyphone_test::no_word, -1};
 
   std::vector<pack_writer::polyphone_entry> entries;
-  for (const std::string& surname : from.names.reread) {
+  const auto add = [&](const std::string& surname,
+                       std::vector<pack_writer::polyphone_condition> before_a_title) {
     const std::string reading = reading_as_surname(surname);
     entries.push_back({.text = surname,
                        .candidates = {{from.readings.at(surname)[0], reading}},
                        .bonus = 1,
-                       .rules = {{{before_title}, 2, {reading}}, {{after_prefix}, 2, {reading}}}});
-  }
+                       .rules = {{std::move(before_a_title), 2, {reading}},
+                                 {{after_prefix}, 2, {reading}},
+                                 {{before_clan}, 2, {reading}}}});
+  };
+  for (const std::string& surname : from.names.reread) add(surname, {before_title});
+  for (const std::string& surname : from.names.reread_first) add(surname, {before_title, at_start});
   return entries;
 }
 

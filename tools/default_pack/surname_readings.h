@@ -1,5 +1,5 @@
-// Polyphone rules for a surname without a given name: 曾老师, 小单. The engine gives a surname its
-// reading only inside a name that the word grammar has merged.
+// Polyphone rules for a surname without a given name: 曾老师, 小单, 区总监, 缪姓. The engine gives
+// a surname its reading only inside a name that the word grammar has merged.
 #pragma once
 
 #include <vector>

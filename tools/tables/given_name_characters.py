@@ -6,7 +6,9 @@
 <names> holds a name on each line, <contacts> a contact and the name in it, tab-separated. Both are
 UTF-8. A name loses its first character, its surname, and is simplified by Unihan's
 kSimplifiedVariant; what is left counts for each character that GB 2312 has. The names of contacts
-are of today, and count more than a list that may be of any age.
+are of today, and count more than a list that may be of any age. The shipped ranking was counted from
+100,000 historical names of wainshine's Chinese name corpus and 3,000 contacts made from wainshine's
+name and company corpora, both under the Apache License 2.0.
 """
 import collections
 import sys
@@ -48,8 +50,10 @@ def main(names_path, contacts_path, variants_path):
                 if in_gb2312(character):
                     counts[character] += weight
     ranked = [c for c, n in sorted(counts.items(), key=lambda e: (-e[1], e[0])) if n >= LEAST_COUNT]
-    print("# Characters of given names, the most used first: learned from a list of names and counted")
-    print("# by tools/tables/given_name_characters.py. Stand-ins for rare characters are chosen from it.")
+    print("# Characters of given names, the most used first, counted by tools/tables/given_name_characters.py")
+    print("# from 100,000 historical names of wainshine's Chinese name corpus and 3,000 contacts made from")
+    print("# wainshine's name and company corpora (both Apache-2.0). Stand-ins for rare characters are chosen")
+    print("# from it.")
     for at in range(0, len(ranked), PER_LINE):
         print("".join(ranked[at:at + PER_LINE]))
 

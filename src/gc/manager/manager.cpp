@@ -4,11 +4,43 @@
 #include <algorithm>
 
 #include "gc/log.h"
+#include "gc/net/compile_net.h"
+#include "gc/net/graph.h"
+#include "gc/pool.h"
 #include "gc/settings.h"
 #include "gc/string_pool.h"
 
 namespace gc {
 namespace {
+
+// What a thread keeps for its next compile, whatever the last one made: a few networks' worth of
+// nodes, arcs, networks and rules, and one grammar unit and one dictionary, whose buffers are
+// large. Managers all stay, since a destroyed handle may still be asked whether it is live.
+constexpr size_t kept_small_objects = 4096;
+constexpr size_t kept_large_objects = 1;
+
+// Holders first, since an object that is deleted gives back what it still holds.
+void trim_pools() noexcept {
+  trim_pool<Abnf>(kept_large_objects);
+  trim_pool<Dict>(kept_large_objects);
+  trim_pool<Rule>(kept_small_objects);
+  trim_pool<CompileNet>(kept_small_objects);
+  trim_pool<tagCompileNode>(kept_small_objects);
+  trim_pool<tagCompileArc>(kept_small_objects);
+}
+
+// Runs `finish` however the scope ends.
+template <typename Finish>
+class AtScopeEnd {
+ public:
+  explicit AtScopeEnd(Finish finish) : finish_(finish) {}
+  ~AtScopeEnd() { finish_(); }
+  AtScopeEnd(const AtScopeEnd&) = delete;
+  AtScopeEnd& operator=(const AtScopeEnd&) = delete;
+
+ private:
+  Finish finish_;
+};
 
 // Takes up to `size` paths off the front.
 std::span<const std::string> take_group(std::span<const std::string>& paths, size_t size) {
@@ -64,6 +96,9 @@ int GCManager::process(const char* source, const char*& target, const GCErrorInf
   if (!host_.has_callbacks()) return error::invalid_callback;
   error_view = &error_.view();
   clear();
+  // A large compile leaves its nodes and arcs behind in the pools, where only this thread can use
+  // them; on a device they are the host's memory.
+  const AtScopeEnd trim(&trim_pools);
   if (const int status = process_sources(source); status != error::ok) {
     if (error_.code() == error::ok) error_.set_code(status);
     return status;
@@ -100,19 +135,18 @@ int GCManager::process_group() {
                                      {"Compiling", &GCManager::compile},
                                      {"Linking", &GCManager::link},
                                      {"Building", &GCManager::build}};
+  // The networks of a group may be as large as the budget allows, and the budget counts every
+  // network on the thread: the next compile here, on any handle, must have all of it, however this
+  // group ends.
   release_group();
-  int status = error::ok;
+  const AtScopeEnd release([this] { release_group(); });
   for (const Stage& stage : stages) {
-    status = (this->*stage.run)();
-    if (status != error::ok) {
+    if (const int status = (this->*stage.run)(); status != error::ok) {
       log_error("GCManager::process | %s failed. Ret = %d.", stage.name, status);
-      break;
+      return status;
     }
   }
-  // The networks of a group may be as large as the budget allows, and the budget counts every
-  // network on the thread: the next compile here, on any handle, must have all of it.
-  release_group();
-  return status;
+  return error::ok;
 }
 
 int GCManager::load() {

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <span>
@@ -53,22 +54,43 @@ struct SuffixTrieHead {
   uint32_t magic = 0x99730002;
   uint32_t top_size = 0;  // Of the first table.
 
+  // In their order in the image.
+  static constexpr std::array<uint32_t SuffixTrieHead::*, 8> fields() {
+    return {&SuffixTrieHead::total_size,
+            &SuffixTrieHead::first_table_offset,
+            &SuffixTrieHead::second_table_offset,
+            &SuffixTrieHead::value_lists_offset,
+            &SuffixTrieHead::texts_offset,
+            &SuffixTrieHead::checksum,
+            &SuffixTrieHead::magic,
+            &SuffixTrieHead::top_size};
+  }
+
   void store(char* at) const {
-    for (const uint32_t field : {total_size, first_table_offset, second_table_offset,
-                                 value_lists_offset, texts_offset, checksum, magic, top_size}) {
-      little_endian::store<uint32_t>(at, field);
-      at += sizeof field;
+    for (const auto field : fields()) {
+      little_endian::store<uint32_t>(at, this->*field);
+      at += sizeof(uint32_t);
     }
+  }
+
+  static SuffixTrieHead load(const char* at) {
+    SuffixTrieHead head;
+    for (const auto field : fields()) {
+      head.*field = little_endian::load<uint32_t>(at);
+      at += sizeof(uint32_t);
+    }
+    return head;
   }
 
   // The checksum of a whole sealed image, at the cost of its head alone, since the head holds the
   // checksum of the rest.
   static uint32_t image_checksum(std::span<const char> image) {
-    const uint32_t rest = little_endian::load<uint32_t>(&image[20]);
-    return joined_checksum(::checksum(image.first(trie_format::head_size)), rest,
-                           image.size() - trie_format::head_size);
+    return joined_checksum(::checksum(image.first(trie_format::head_size)),
+                           load(image.data()).checksum, image.size() - trie_format::head_size);
   }
 };
+
+static_assert(SuffixTrieHead::fields().size() * sizeof(uint32_t) == trie_format::head_size);
 
 struct SuffixTrieNode {
   char16_t character;

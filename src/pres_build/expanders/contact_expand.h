@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gbk_literal.h"
 #include "pres_build/adapters/ttsws_inst.h"
 #include "support/counted_singleton.h"
 #include "support/text/list_text.h"
@@ -90,9 +91,12 @@ class contact_expand_impl {
   // Analyses what is left of a name without its listed prefixes, and then its suffixes too.
   void extract_prefix_suffix(std::string_view name, text_set& aliases, text_set& second,
                              text_set& working) const;
-  // Inserts the last two or three characters of a long name if they begin with a surname.
+  // Inserts the last two or three characters of a long name if they begin with a surname, unless
+  // that surname would cut a word: a person's name that the engine found, a listed title or
+  // relation, a company's suffix, or a surname of two.
   void extract_family_wildcard(std::string_view name, text_set& forms) const;
-  // Whether the name begins with one surname of two characters, or with two of one.
+  // Whether the name begins with one surname of two characters, or with two of one and a given
+  // name.
   bool split_four_char_name(std::string_view name, text_set& forms, text_set& working) const;
   // The forms of a person's name: by itself, or with a title.
   void expand_title(std::string_view person, std::optional<std::string_view> title, text_set& forms,
@@ -124,6 +128,8 @@ class contact_expand_impl {
   static void add_to_both(std::string_view text, text_set& forms, text_set& working);
   // The candidate, and what is left of it without 公司, 分公司 or 子公司.
   static void add_company_forms(std::string_view candidate, text_set& forms, text_set& working);
+  // The words that end a company's name, each before those that it ends.
+  static constexpr std::array company_suffixes = {"分公司"_gbk, "子公司"_gbk, "公司"_gbk};
 
  private:
   enum class word_kind { person, title, place_or_body, other };
@@ -135,8 +141,28 @@ class contact_expand_impl {
     std::optional<std::string> title;    // The last one.
   };
 
+  // Where a word stands in a text, and its size.
+  struct span {
+    size_t at, size;
+  };
+
   std::optional<seg_items> segment(std::string_view text) const;
+  // A segmentation in which a person's name takes no character of the words before it.
+  std::optional<seg_items> segment_persons(std::string_view text) const;
+  void give_back_given_name(std::string_view text, seg_items& items) const;
+  bool is_listed_suffix(std::string_view word) const;
+  // Where the last word of the name that was segmented stands when it is a person's name, or the
+  // last before titles.
+  std::optional<span> last_person_span(std::string_view name, const seg_items& items) const;
+  std::optional<span> last_person_of(std::string_view name) const;
+  // Whether a character of a name of ideographs stands inside a word, other than first: the
+  // person's name that the engine found, a listed title or relation, a company's suffix, or a
+  // surname of two that begins inside none of those.
+  bool begins_inside_word(std::string_view name, size_t at,
+                          const std::optional<span>& person) const;
+  bool is_inside_word(std::string_view name, size_t at, const std::optional<span>& person) const;
   word_kind kind_of(const seg_item& item) const;
+  std::vector<word_kind> kinds_of(const seg_items& items) const;
   bool is_no_name(const seg_item& item) const;
   bool is_listed_title(std::string_view word) const;
   name_parts sort_words(std::string_view name, const seg_items& items) const;

@@ -45,7 +45,7 @@ void contact_expand_impl::add_to_both(std::string_view text, text_set& forms, te
 void contact_expand_impl::add_company_forms(std::string_view candidate, text_set& forms,
                                             text_set& /*working*/) {
   forms.emplace(candidate);
-  for (const std::string_view suffix : {"分公司"_gbk, "子公司"_gbk, "公司"_gbk}) {
+  for (const std::string_view suffix : company_suffixes) {
     if (!ends_with(candidate, suffix)) continue;
     candidate.remove_suffix(suffix.size());
     if (!candidate.empty()) forms.emplace(candidate);

@@ -109,6 +109,11 @@ bool contact_expand_impl::is_stopword(std::string_view text) const {
   return !text.empty() && std::binary_search(stopwords_.begin(), stopwords_.end(), text);
 }
 
+bool contact_expand_impl::is_listed_suffix(std::string_view word) const {
+  const std::string reversed(word.rbegin(), word.rend());
+  return std::binary_search(suffixes_.begin(), suffixes_.end(), reversed);
+}
+
 void contact_expand_impl::index_stopword_ends() {
   for (auto& places : stopwords_ending_in_) places.clear();
   for (size_t place = 0; place < stopwords_.size(); ++place) {

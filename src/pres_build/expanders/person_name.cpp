@@ -29,7 +29,7 @@ void contact_expand_impl::extract_person_name(std::string_view name, text_set& a
   if (stripped && core.size() >= 2 * wide) expand_de_form(core, aliases, working);
 
   if (expand_by_length(name, aliases, working)) return;
-  const std::optional<seg_items> items = segment(name);
+  const std::optional<seg_items> items = segment_persons(name);
   if (!items) return;
 
   const name_parts parts = sort_words(name, *items);
@@ -66,6 +66,8 @@ void contact_expand_impl::add_given_name(std::string_view name, text_set& forms)
     forms.emplace(*surname);
     return;
   }
+  // The end of 经纪人 or 工程师 is nobody.
+  if (is_listed_title(name)) return;
   const std::optional<std::string_view> given = last_bytes(name, 2 * wide);
   if (given && !family_.contains(*given) && !is_stopword(*given)) forms.emplace(*given);
 }
@@ -110,12 +112,12 @@ bool contact_expand_impl::split_four_char_name(std::string_view name, text_set& 
       !family_name_.contains(surname.substr(wide))) {
     return false;
   }
-  if (const std::optional<seg_items> items = segment(given)) {
-    add_to_both(surname, forms, working);
-    if (items->empty() || !(is_no_name(items->front()) || is_stopword(given))) {
-      add_to_both(given, forms, working);
-    }
-  }
+  const std::optional<seg_items> items = segment(given);
+  if (!items) return true;
+  // 王明经理 is 王明 and a title, not two surnames: the analysis of the whole goes on.
+  if (!items->empty() && (is_no_name(items->front()) || is_stopword(given))) return false;
+  add_to_both(surname, forms, working);
+  add_to_both(given, forms, working);
   return true;
 }
 
@@ -189,23 +191,56 @@ void contact_expand_impl::expand_de_form(std::string_view text, text_set& forms,
   }
 }
 
+// The last two or three characters are a guess at a name that the engine missed. The guess is not
+// made where its surname would begin inside a word: a name that the engine found (田经理 of
+// 王玉田经理), a listed title (程师 of 张百新工程师), a company's suffix (司马伟 of 电力公司马伟)
+// or a surname of two (葛广智 of 陕西省旅游局诸葛广智).
 void contact_expand_impl::extract_family_wildcard(std::string_view name, text_set& forms) const {
   trace("contact_expand_impl::extract_family_wildcard");
   if (name.size() <= 4 * wide || !is_all_double_byte(name)) return;
 
-  const auto try_surname = [&](std::string_view tail, const text_set& surnames, size_t size) {
-    if (!surnames.contains(tail.substr(0, size))) return;
-    forms.emplace(tail);
-    const std::string_view given = tail.substr(size);
-    if (given.size() > wide && !is_stopword(given)) forms.emplace(given);
-  };
-  // The end of 北京诸葛亮 is neither 葛亮 nor a 诸 with a given name of two.
-  const bool double_surname = double_surname_of(name.substr(name.size() - 3 * wide)).has_value();
+  std::optional<std::optional<span>> person;  // Segmented only once a surname is there.
   for (const size_t size : {2 * wide, 3 * wide}) {
-    const std::string_view tail = name.substr(name.size() - size);
-    if (!double_surname) try_surname(tail, family_name_, wide);
-    try_surname(tail, comp_name_, 2 * wide);
+    const size_t at = name.size() - size;
+    const std::string_view tail = name.substr(at);
+    const bool double_surname = comp_name_.contains(tail.substr(0, 2 * wide));
+    if (!double_surname && !family_name_.contains(tail.substr(0, wide))) continue;
+    if (!person) person = last_person_of(name);
+    if (begins_inside_word(name, at, *person)) continue;
+
+    forms.emplace(tail);
+    const std::string_view given = tail.substr(double_surname ? 2 * wide : wide);
+    if (given.size() > wide && !is_stopword(given)) forms.emplace(given);
   }
+}
+
+std::optional<contact_expand_impl::span> contact_expand_impl::last_person_of(
+    std::string_view name) const {
+  const std::optional<seg_items> items = segment_persons(name);
+  return items ? last_person_span(name, *items) : std::nullopt;
+}
+
+bool contact_expand_impl::begins_inside_word(std::string_view name, size_t at,
+                                             const std::optional<span>& person) const {
+  if (is_inside_word(name, at, person)) return true;
+  // The 马 of 司马, but not after 公司.
+  return comp_name_.contains(name.substr(at - wide, 2 * wide)) &&
+         !is_inside_word(name, at - wide, person);
+}
+
+bool contact_expand_impl::is_inside_word(std::string_view name, size_t at,
+                                         const std::optional<span>& person) const {
+  if (person && person->at < at && at < person->at + person->size) return true;
+  for (size_t begin = 0; begin < at; begin += wide) {
+    for (size_t end = at + wide; end <= name.size(); end += wide) {
+      const std::string_view word = name.substr(begin, end - begin);
+      if (is_listed_title(word) ||
+          std::ranges::find(company_suffixes, word) != company_suffixes.end()) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 void contact_expand_impl::extract_prefix_suffix(std::string_view name, text_set& aliases,

@@ -40,6 +40,41 @@ std::optional<contact_expand_impl::seg_items> contact_expand_impl::segment(
   return items;
 }
 
+std::optional<contact_expand_impl::seg_items> contact_expand_impl::segment_persons(
+    std::string_view text) const {
+  std::optional<seg_items> items = segment(text);
+  if (items) give_back_given_name(text, *items);
+  return items;
+}
+
+// The engine may end a person's name too early and begin it too soon, with the end of a shop's
+// name: 华馨孙 and 婉 of 华馨孙婉. A name that ends in a surname and is followed only by words of
+// one or two characters in all, which are no title, suffix or stopword, is taken to begin at that
+// surname: 华馨 and 孙婉.
+void contact_expand_impl::give_back_given_name(std::string_view text, seg_items& items) const {
+  size_t first = items.size();
+  std::string given;
+  while (first > 0 && kind_of(items[first - 1]) != word_kind::title &&
+         given.size() + items[first - 1].word.size() <= 2 * wide) {
+    given.insert(0, items[--first].word);
+  }
+  if (first == 0 || first == items.size() || !is_all_double_byte(given) || is_stopword(given) ||
+      is_listed_suffix(given)) {
+    return;
+  }
+  seg_item& person = items[first - 1];
+  // The words are the end of the text, not the engine's reading of a digit.
+  if (kind_of(person) != word_kind::person || person.word.size() < 2 * wide ||
+      !is_all_double_byte(person.word) || !ends_with(text, person.word + given)) {
+    return;
+  }
+  const std::string_view surname = std::string_view(person.word).substr(person.word.size() - wide);
+  if (!family_name_.contains(surname)) return;
+  items[first] = {std::string(surname) + given, person.tag, ""};
+  items.resize(first + 1);
+  person = {person.word.substr(0, person.word.size() - wide), "n", ""};
+}
+
 bool contact_expand_impl::is_listed_title(std::string_view word) const {
   return family_.contains(word) || title_.contains(word);
 }
@@ -57,6 +92,25 @@ bool contact_expand_impl::is_no_name(const seg_item& item) const {
   return kind == word_kind::title || kind == word_kind::place_or_body;
 }
 
+// A title between two words of a firm's name is one of them: 会计 in 财经大学会计学院任随安
+// names a faculty, and 任会计 would be somebody else.
+std::vector<contact_expand_impl::word_kind> contact_expand_impl::kinds_of(
+    const seg_items& items) const {
+  std::vector<word_kind> kinds;
+  kinds.reserve(items.size());
+  for (const seg_item& item : items) kinds.push_back(kind_of(item));
+  const auto is_firm_word = [](word_kind kind) {
+    return kind == word_kind::place_or_body || kind == word_kind::other;
+  };
+  for (size_t at = 1; at + 1 < kinds.size(); ++at) {
+    if (kinds[at] == word_kind::title && is_firm_word(kinds[at - 1]) &&
+        is_firm_word(kinds[at + 1])) {
+      kinds[at] = word_kind::other;
+    }
+  }
+  return kinds;
+}
+
 contact_expand_impl::name_parts contact_expand_impl::sort_words(std::string_view name,
                                                                 const seg_items& items) const {
   name_parts parts;
@@ -65,31 +119,67 @@ contact_expand_impl::name_parts contact_expand_impl::sort_words(std::string_view
     if (run.size() > wide) parts.companies.push_back(run);
     run.clear();
   };
+  // The engine may leave the first character of a surname of two as a word of its own: 公 and
+  // 孙子涵 of 公孙子涵经理. One that ends a longer word stays there: 电力公司 and 马伟.
+  std::string_view before;
+  const auto take_surname_start = [&](std::string& person) {
+    if (before.size() != wide || !run.ends_with(before) || person.size() < wide) return;
+    if (comp_name_.contains(std::string(before).append(person, 0, wide))) {
+      person.insert(0, before);
+      run.resize(run.size() - wide);
+    }
+  };
 
-  for (const seg_item& item : items) {
-    std::string word = support::keep_ideographs(item.word);
+  const std::vector<word_kind> kinds = kinds_of(items);
+  for (size_t at = 0; at < items.size(); ++at) {
+    std::string word = support::keep_ideographs(items[at].word);
     // What the name does not hold is the engine's own reading of digits or signs.
     if (!word.empty() && find_characters(name, word) == std::string_view::npos) {
       end_run();
-    } else if (const word_kind kind = kind_of(item); kind == word_kind::person) {
+    } else if (kinds[at] == word_kind::person) {
+      take_surname_start(word);
       end_run();
       parts.persons.push_back(std::move(word));
-    } else if (kind == word_kind::title) {
+    } else if (kinds[at] == word_kind::title) {
       end_run();
       parts.title = std::move(word);
     } else {
       run += word;
     }
+    before = items[at].word;
   }
   end_run();
 
   // Among several titles, a listed one goes before one that is merely tagged.
-  for (const seg_item& item : items) {
-    if (parts.title && parts.persons.size() == 1 && is_listed_title(item.word)) {
-      parts.title = item.word;
+  for (size_t at = 0; at < items.size(); ++at) {
+    if (parts.title && parts.persons.size() == 1 && kinds[at] == word_kind::title &&
+        is_listed_title(items[at].word)) {
+      parts.title = items[at].word;
     }
   }
   return parts;
+}
+
+// A person's name that the engine found before further words is less sure: 惠胡世 and 泰 of
+// 鼎食惠胡世泰 are a shop and 胡世泰.
+std::optional<contact_expand_impl::span> contact_expand_impl::last_person_span(
+    std::string_view name, const seg_items& items) const {
+  std::optional<span> person;
+  size_t from = 0;
+  for (const seg_item& item : items) {
+    const std::string word = support::keep_ideographs(item.word);
+    if (word.empty()) continue;
+    const size_t found = find_characters(name.substr(from), word);
+    if (found == std::string_view::npos) continue;
+    const word_kind kind = kind_of(item);
+    if (kind == word_kind::person) {
+      person = span{from + found, word.size()};
+    } else if (kind != word_kind::title) {
+      person.reset();
+    }
+    from += found + word.size();
+  }
+  return person;
 }
 
 std::string contact_expand_impl::find_longest_ngp(const seg_items& items) const {

@@ -4,6 +4,7 @@
 #include <exception>
 #include <limits>
 
+#include "support/log/level_writer.h"
 #include "support/log/log_paths.h"
 #include "support/log/logger.h"
 #include "support/text/strings.h"
@@ -115,26 +116,15 @@ void log_flush(log_singleton& log) {
   if (log.is_open()) log.logger_.load()->flush();
 }
 
-// The level writers differ in their level alone. A C variadic function cannot hand its arguments
-// on, so their one body is this macro.
-#define DEFINE_LEVEL_WRITER(writer, level)                   \
-  void writer(log_singleton& log, const char* format, ...) { \
-    std::va_list arguments;                                  \
-    va_start(arguments, format);                             \
-    log.write(level, format, arguments);                     \
-    va_end(arguments);                                       \
-  }
-
-DEFINE_LEVEL_WRITER(log_critical, log_level::critical)
-DEFINE_LEVEL_WRITER(log_error, log_level::error)
-DEFINE_LEVEL_WRITER(log_warning, log_level::warning)
-DEFINE_LEVEL_WRITER(log_info, log_level::info)
-DEFINE_LEVEL_WRITER(log_verbose, log_level::verbose)
-DEFINE_LEVEL_WRITER(log_debug, log_level::debug)
-DEFINE_LEVEL_WRITER(log_perf, log_level::perf)
-DEFINE_LEVEL_WRITER(log_trace, log_level::trace)
-
-#undef DEFINE_LEVEL_WRITER
+// The level writers differ in their level alone.
+void log_critical(log_singleton& log, const char* format, ...) { LEVEL_WRITER_BODY(log, critical); }
+void log_error(log_singleton& log, const char* format, ...) { LEVEL_WRITER_BODY(log, error); }
+void log_warning(log_singleton& log, const char* format, ...) { LEVEL_WRITER_BODY(log, warning); }
+void log_info(log_singleton& log, const char* format, ...) { LEVEL_WRITER_BODY(log, info); }
+void log_verbose(log_singleton& log, const char* format, ...) { LEVEL_WRITER_BODY(log, verbose); }
+void log_debug(log_singleton& log, const char* format, ...) { LEVEL_WRITER_BODY(log, debug); }
+void log_perf(log_singleton& log, const char* format, ...) { LEVEL_WRITER_BODY(log, perf); }
+void log_trace(log_singleton& log, const char* format, ...) { LEVEL_WRITER_BODY(log, trace); }
 
 void log_timer::start(const char* name) {
   name_ = name;

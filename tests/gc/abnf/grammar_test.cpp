@@ -10,6 +10,7 @@
 #include <string>
 
 #include "gc/net/graph.h"
+#include "gc/pool.h"
 #include "little_endian.h"
 #include "tests/failing_allocations.h"
 #include "tests/gc/abnf/grammar_reader.h"
@@ -260,9 +261,29 @@ TEST_F(Grammar, GivesTheRightBytesOrFailsWhenAnAllocationDoes) {
       }
     });
     ASSERT_TRUE(status == 0 ? host_.outputs["/g/a.gram"] == expected : met_fault) << number;
+    EXPECT_EQ(gc::Node_pool_active(), nodes_in_use) << number;
+    EXPECT_EQ(gc::Arc_pool_active(), arcs_in_use) << number;
   }
   EXPECT_EQ(gc::Node_pool_active(), nodes_in_use);
   EXPECT_EQ(gc::Arc_pool_active(), arcs_in_use);
+}
+
+// A union of 20,000 words takes 40,000 arcs and more, and the compile after it finds room for a few
+// thousand, whether the union was built or failed.
+TEST_F(Grammar, LeavesOnlyASmallReserveInThePoolsWhenItEnds) {
+  host_.set_param(R"({"optimization":1})");
+  std::string words = "w0";
+  for (int i = 1; i < 20'000; ++i) words += " | w" + std::to_string(i);
+  const std::string expected = resource_of("$r = " + words + ';');
+  for (const char* tail : {"", " $missing"}) {
+    SCOPED_TRACE(tail);
+    host_.sources["/g/a.abnf"] = grammar_text("$r = (" + words + ')' + tail + ';');
+    EXPECT_EQ(host_.compile({"/g/a.abnf"}), *tail == '\0' ? 0 : 10029);
+    EXPECT_LE(gc::pool_kept<gc::tagCompileArc>(), 5'000U);
+    EXPECT_LE(gc::pool_kept<gc::tagCompileNode>(), 5'000U);
+    EXPECT_EQ(gc::Node_pool_active() + gc::Arc_pool_active(), 0);
+  }
+  EXPECT_EQ(resource_of("$r = " + words + ';'), expected);
 }
 
 TEST(GrammarWatch, WritesWhatGraphvizAccepts) {

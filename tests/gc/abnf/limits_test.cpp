@@ -1,25 +1,19 @@
 // What no grammar can do, however it is written: make the compiler outgrow its budget of nodes and
-// arcs, or take time out of proportion to its size.
+// arcs, or work for long before it finds out that it would.
 #include <gtest/gtest.h>
-#include <time.h>
 
 #include <algorithm>
 #include <fstream>
+#include <new>
 #include <string>
 #include <string_view>
 
 #include "gc/net/graph.h"
+#include "tests/failing_allocations.h"
 #include "tests/gc/test_host.h"
 #include "tests/process_memory.h"
 
 namespace {
-
-// Of processor time, which other work on the machine disturbs less than the clock.
-double thread_seconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
 
 // How far the process grows beyond what it holds now.
 class PeakMemory {
@@ -34,15 +28,9 @@ class PeakMemory {
   double start_;
 };
 
-// Rule i names rule i - 1, down to a word. Rules made with '$' put their name around what they
-// match, and those made with '@' do not.
-std::string chain_of_rules(int count, char mark) {
-  std::string body = std::string(1, mark) + "r0 = a;\n";
-  for (int i = 1; i < count; ++i) {
-    body += mark + ("r" + std::to_string(i)) + " = $r" + std::to_string(i - 1) + ";\n";
-  }
-  return body + "$r = $r" + std::to_string(count - 1) + ";\n";
-}
+// Allocations count the work of a compile. One that stops at once asks for some tens of thousands;
+// one that filled the default budget of 1,500,000 nodes and arcs would ask for about that many.
+constexpr long most_allocations = 200'000;
 
 // Each rule names the one before twice, in sequence with '$' and as alternatives with '@'.
 std::string doubling_rules(int count, char mark) {
@@ -63,18 +51,12 @@ class Limits : public testing::Test {
     return host_.compile({"/a.abnf"});
   }
 
-  double seconds_to_compile(const std::string& body) {
-    const double start = thread_seconds();
-    EXPECT_EQ(compile(body), 0);
-    return thread_seconds() - start;
-  }
-
   // A compile that passes the budget stops at once, and the next one works.
   void expect_over_budget(const std::string& body, int line, const std::string& head = "root r;") {
     const PeakMemory memory;
-    const double start = thread_seconds();
+    const long allocations = allocations_made;
     ASSERT_EQ(compile(body, head), 10029);
-    EXPECT_LT(thread_seconds() - start, 1.0);
+    EXPECT_LT(allocations_made - allocations, most_allocations);
     EXPECT_LT(memory.growth(), 100.0);
 
     const gc::GCErrorInfo& error = host_.error();
@@ -127,9 +109,9 @@ int64_t code_with_budget(const char* budget, const std::string& body) {
   host.set_param(R"({"optimization":1})");
   host.sources["/a.abnf"] = grammar_text(body);
   const PeakMemory memory;
-  const double start = thread_seconds();
+  const long allocations = allocations_made;
   const int64_t status = host.compile({"/a.abnf"});
-  EXPECT_LT(thread_seconds() - start, 1.0);
+  EXPECT_LT(allocations_made - allocations, most_allocations);
   EXPECT_LT(memory.growth(), 100.0);
   return status == 0 ? 0 : host.error().code;
 }
@@ -152,20 +134,23 @@ TEST(BudgetSetting, CountsOnlyTheCompileInHand) {
   }
 }
 
-// Linear time gives ten times for ten times the rules; moving every node again at each
-// substitution gave more than a hundred. A busy machine, or one whose caches hold the short chain
-// and not the long one, stretches the ratio: the fastest of a few compiles of each counts, and the
-// bound leaves room.
-TEST_F(Limits, AChainOfRulesCompilesInTimeThatFollowsItsLength) {
-  for (const char mark : {'$', '@'}) {
-    const std::string short_chain = chain_of_rules(10'000, mark);
-    const std::string long_chain = chain_of_rules(100'000, mark);
-    double shortest = 1e9, longest = 1e9;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-      shortest = std::min(shortest, seconds_to_compile(short_chain));
-      longest = std::min(longest, seconds_to_compile(long_chain));
-    }
-    EXPECT_LT(longest / shortest, 20) << mark;
+// Whatever ends a compile, an exception too, the next one on the thread has all of the budget.
+TEST(BudgetSetting, IsGivenBackWhenAnAllocationFails) {
+  const InitialisedCompiler compiler("[compile]\nmax_nodes_and_arcs = 1000\n");
+  TestHost failing;
+  TestHost next;
+  for (TestHost* host : {&failing, &next}) {
+    host->sources["/a.abnf"] = grammar_text("$r = a<99> b<40>;");
+  }
+  bool met_fault = true;
+  for (long number = 0; met_fault; ++number) {
+    met_fault = failing_allocation(number, [&] {
+      try {
+        failing.compile({"/a.abnf"});
+      } catch (const std::bad_alloc&) {
+      }
+    });
+    ASSERT_EQ(next.compile({"/a.abnf"}), 0) << number;
   }
 }
 

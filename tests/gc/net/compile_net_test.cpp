@@ -2,7 +2,6 @@
 #include "gc/net/compile_net.h"
 
 #include <gtest/gtest.h>
-#include <time.h>
 
 #include <algorithm>
 #include <random>
@@ -75,33 +74,14 @@ TEST(SortArcRecords, LeavesTiesWhereThePlainQuicksortDoesInLongLists) {
   }
 }
 
-// Of processor time, which a busy machine disturbs less than the clock.
-double seconds_to_sort(std::vector<NetArcRecord> records, void (*sort)(std::span<NetArcRecord>)) {
-  const auto now = [] {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
-  };
-  const double start = now();
-  sort(records);
-  return now() - start;
-}
-
-// The quicksort as written took some thousands of times as long as a plain sort on such a list.
-TEST(SortArcRecords, IsQuickForWordsInFallingOrderWithTies) {
+// The quicksort as written took some thousands of times as long as a plain sort on such a list; how
+// long this one takes is measured in bench/.
+TEST(SortArcRecords, KeepsTiesInOrderForWordsInFallingOrder) {
   std::vector<NetArcRecord> records(200'000);
   for (uint32_t place = 0; place < records.size(); ++place) {
     records[place].input = word_id_base + 100'000 - place / 2;
     records[place].target_offset = place;
   }
-  const double plain = seconds_to_sort(records, [](std::span<NetArcRecord> all) {
-    std::ranges::sort(all, {}, &NetArcRecord::input);
-  });
-  const double ours = seconds_to_sort(records, Sort_arc_records);
-  EXPECT_LT(ours, 100 * plain) << ours;
-#if defined(NDEBUG) && !defined(__arm__)  // Sanitizers and emulators slow it down.
-  EXPECT_LT(ours, 1.0);
-#endif
 
   // Each pass takes the last two records to the front, in their order, and the first two to the
   // end, where they are settled. So every pair of ties stays in its order.

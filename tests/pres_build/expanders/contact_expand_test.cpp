@@ -15,12 +15,15 @@ using support::text_set;
 
 // The answer to every query, as "word/tag word/tag". "fail" makes the query fail.
 std::string_view scripted_words;
+// The answer to a query of this one text instead, when it is not empty.
+std::string scripted_text;
+std::string_view scripted_text_words;
 
-int scripted_query(std::string_view /*text*/, std::string& segmentation) {
-  if (scripted_words == "fail") return -1;
-  if (!scripted_words.empty()) {
-    segmentation = support::replace_all(gbk(scripted_words) + ' ', " ", "/du2;");
-  }
+int scripted_query(std::string_view text, std::string& segmentation) {
+  const std::string_view words =
+      !scripted_text.empty() && text == scripted_text ? scripted_text_words : scripted_words;
+  if (words == "fail") return -1;
+  if (!words.empty()) segmentation = support::replace_all(gbk(words) + ' ', " ", "/du2;");
   return 0;
 }
 
@@ -28,16 +31,22 @@ struct expansion {
   std::string_view name, segmentation, aliases, second = "";
 };
 
+using list_texts = std::initializer_list<std::pair<const char*, const char*>>;
+
 class Contacts : public testing::Test {
  protected:
   Contacts() {
-    const std::pair<const char*, const char*> lists[] = {{"family", "妈妈\n表哥"},
-                                                         {"title", "经理\n副主任"},
-                                                         {"comp_name", "欧阳"},
-                                                         {"family_name", "张\n王\n李\n陈\n欧\n阳"},
-                                                         {"stopwords_name", "手机\n办公"},
-                                                         {"prefix_name", "老\n小\n同事"},
-                                                         {"suffix_name", "先生\n家\nA"}};
+    load({{"family", "妈妈\n表哥"},
+          {"title", "经理\n副主任"},
+          {"comp_name", "欧阳"},
+          {"family_name", "张\n王\n李\n陈\n欧\n阳"},
+          {"stopwords_name", "手机\n办公"},
+          {"prefix_name", "老\n小\n同事"},
+          {"suffix_name", "先生\n家\nA"}});
+  }
+
+  void load(list_texts lists) {
+    expander.fini();
     for (const auto& [key, text] : lists) paths[key] = files.write(key, gbk(text));
     EXPECT_EQ(expander.init(paths), 0);
   }
@@ -85,10 +94,30 @@ TEST_F(Contacts, BareNamesGoByTheirLength) {
                    {"欧阳娜娜", "fail", "欧阳 娜娜"},
                    {"张王小明", "小明/n", "张王 小明"},
                    {"张王小明", "", "张王 小明"},
-                   {"张王北京", "北京/nsns", "张王"},
-                   {"张王经理", "经理/nn", "张王"},
                    {"张王办公", "办公/v", "张王"},
                    {"张王小明", "fail", ""}});
+}
+
+// Two surnames make a name only with a given name after them. Before a title or a place the second
+// is the given name: the whole is analysed as any other name is.
+TEST_F(Contacts, TwoSurnamesNeedAGivenName) {
+  const struct {
+    std::string_view name, rest, rest_words, words, aliases, second;
+  } cases[] = {{"张王小明", "小明", "小明/n", "fail", "张王 小明", ""},
+               {"张王经理", "经理", "经理/n", "张王/ngpngp 经理/n", "张王 张经理 张王经理", ""},
+               {"王陈经理", "经理", "经理/np", "王陈/ngpngp 经理/np", "王陈 王经理 王陈经理", ""},
+               {"张王北京", "北京", "北京/nsns", "fail", "", ""},
+               {"张王经理", "经理", "经理/n", "fail", "", ""}};
+  for (const auto& c : cases) {
+    scripted_text = gbk(c.rest);
+    scripted_text_words = c.rest_words;
+    scripted_words = c.words;
+    text_set aliases, second, working;
+    expander.extract_person_name(gbk(c.name), aliases, second, working);
+    EXPECT_EQ(readable(aliases), words(c.aliases)) << c.name;
+    EXPECT_EQ(readable(second), words(c.second)) << c.name;
+  }
+  scripted_text.clear();
 }
 
 // Such a name is a surname of two characters and a given name of one, which is never said alone.
@@ -153,6 +182,89 @@ TEST_F(Contacts, PrefixesSuffixesAndSurnamesAtTheEnd) {
           {"同事手机", "fail", ""},
           {"同事王小明a", "fail", ""},
           {"赵钱孙丄", "fail", ""}});  // The second byte of 丄 is the suffix 'A'.
+}
+
+// Names that hold the characters of other people: a surname inside a name, a title or a surname of
+// two, each a surname of its own too.
+class OtherPeople : public Contacts {
+ protected:
+  OtherPeople() {
+    load({{"family", "妈妈"},
+          {"title", "经理\n会计\n工程师\n经纪人"},
+          {"comp_name", "诸葛\n公孙\n司马"},
+          {"family_name", "王\n田\n倪\n葛\n孙\n马\n程\n纪\n任\n诸\n公"},
+          {"stopwords_name", "手机"},
+          {"prefix_name", "老"},
+          {"suffix_name", "家"}});
+  }
+};
+
+TEST_F(OtherPeople, TheEndOfALongNameIsASurnameOnlyWhereNoWordIsCut) {
+  const struct {
+    std::string_view name, segmentation, forms;
+  } cases[] = {
+      {"陕西旅游局诸葛广智", "fail", ""},
+      {"交通银行诸葛钢亮", "fail", ""},
+      {"龙坪供销社司马正恩", "fail", ""},
+      {"北京诸葛亮", "fail", "诸葛亮"},
+      {"北京市司马", "fail", "司马"},
+      {"电力公司马伟", "fail", "马伟"},
+      {"电力公司马伟", "电力公司/n 马伟/ngpngp", "马伟"},
+      {"鼎食惠王世泰", "鼎/n 食/v 惠王世/ngpngpngp 泰/ns", "王世泰 世泰"},
+      {"王玉田经理", "王玉田/ngpngpngp 经理/n", ""},
+      {"刘天倪经理", "刘天倪/ngpngpngp 经理/n", ""},
+      {"电力公司王田", "电力公司/n 王田/ngpngp", "王田"},
+      {"电力公司田经理", "电力公司/n 田/n 经理/n", "田经理 经理"},
+      {"电力公司田经理", "fail", "田经理 经理"},
+      {"张百新工程师", "fail", ""},
+      {"张百新经纪人", "fail", ""},
+      {"张百新手机纪人", "fail", "纪人"},
+  };
+  for (const auto& c : cases) {
+    scripted_words = c.segmentation;
+    text_set forms;
+    expander.extract_family_wildcard(gbk(c.name), forms);
+    EXPECT_EQ(readable(forms), words(c.forms)) << c.name;
+  }
+}
+
+TEST_F(OtherPeople, ASurnameOfTwoStaysWhole) {
+  expect_analysis({
+      {"公孙子涵经理", "公/n 孙子涵/ngpngpngp 经理/n",
+       "公孙子涵 公孙 子涵 公孙经理 子涵经理 公孙子涵经理"},
+      {"交通银行诸葛钢亮", "交通银行/n 诸/n 葛钢亮/ngpngpngp",
+       "诸葛钢亮 诸葛 钢亮 交通银行诸葛钢亮 交通银行的诸葛钢亮", "交通银行"},
+      {"银行王孙子涵", "银行王/n 孙子涵/ngpngpngp", "孙子涵 子涵 银行王孙子涵 银行王的孙子涵",
+       "银行王"},
+      {"电力公司马伟", "电力公司/n 马伟/ngpngp", "马伟 电力公司马伟 电力公司的马伟",
+       "电力公司 电力"},
+  });
+}
+
+// The engine's name has taken the end of a shop's name and left the given name out.
+TEST_F(OtherPeople, ANameThatEndsInASurnameBeginsThere) {
+  expect_analysis({
+      {"华馨孙婉", "华馨孙/ngpngpngp 婉/a", "孙婉 华馨孙婉 华馨的孙婉", "华馨"},
+      {"丰跃田弟怡", "丰跃田/ngpngpngp 弟/n 怡/v", "田弟怡 弟怡 丰跃田弟怡 丰跃的田弟怡", "丰跃"},
+      {"王小田妈妈", "王小田/ngpngpngp 妈妈/n", "王小田 小田 王妈妈 小田妈妈 王小田妈妈"},
+      {"王小田1", "王小田/ngpngpngp 一/m", "王小田 小田"},
+      {"王小田电力公司", "王小田/ngpngpngp 电力公司/n",
+       "王小田 小田 电力公司王小田 电力公司的王小田", "电力公司 电力"},
+  });
+}
+
+TEST_F(OtherPeople, AFirmsWordsAndTitlesAreNobodysName) {
+  expect_analysis({
+      {"财经大学会计学院任随安", "财经/n 大学/n 会计/v 学院/n 任随安/ngpngpngp",
+       "任随安 随安 财经大学会计学院任随安 财经大学会计学院的任随安", "财经大学会计学院"},
+      {"电力公司会计任随安", "电力公司/n 会计/n 任随安/ngpngpngp",
+       "任随安 随安 任会计 随安会计 任随安会计", "电力公司"},
+      {"任随安会计电力公司", "任随安/ngpngpngp 会计/n 电力公司/n",
+       "任随安 随安 任会计 随安会计 任随安会计", "电力公司"},
+      {"经纪人", "fail", ""},
+      {"工程师", "fail", ""},
+      {"王玉田", "fail", "玉田"},
+  });
 }
 
 TEST(ContactForms, TheSearchForAPrefixFollowsItsProbes) {

@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <chrono>
-
 #include "support/config/ini_config.h"
 #include "support/config/ini_parser.h"
 #include "tests/scratch_directory.h"
@@ -61,9 +59,9 @@ TEST_F(Ini, ConfigLoadsAddUpAndTheCompilersLoaderIsStricter) {
   EXPECT_THAT(pairs, ElementsAre(Pair("j", "2")));
 }
 
-TEST_F(Ini, ConfigLoadsManyHeadersOfOneSectionInLinearTime) {
-  // Each header is a text of its own that names the same section; copying the section once for
-  // each of them took seconds.
+// Each header is a text of its own that names the same section; copying the section once for each
+// of them took seconds, as bench/ measures.
+TEST_F(Ini, ConfigLoadsManyHeadersOfOneSection) {
   constexpr int headers = 40'000;
   std::string text;
   std::string gc_text;
@@ -82,9 +80,7 @@ TEST_F(Ini, ConfigLoadsManyHeadersOfOneSectionInLinearTime) {
   } cases[] = {{&ini_config::load, text, "a"}, {&ini_config::load_gc, gc_text, "abcdefghijklmnop"}};
   for (const auto& c : cases) {
     ini_config loaded;
-    const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ((loaded.*c.load)(file(c.text)), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << c.section;
     ini_section pairs;
     ASSERT_TRUE(loaded.get_section(c.section, pairs));
     ASSERT_EQ(pairs.size(), size_t{headers});

@@ -83,6 +83,7 @@ TEST(Syllables, CompactCodesSkipTwoRows) {
   EXPECT_EQ(py_expand_compact(187 | 3 << 9), py_code(188, 3));
   EXPECT_EQ(py_expand_compact(188 | 4 << 9), py_code(190, 4));
   EXPECT_EQ(py_expand_compact(cnlex_fixed_reading_first(u'仇'_gbk)), py_parse(mandarin, "qiu2"));
+  EXPECT_EQ(py_expand_compact(cnlex_fixed_reading_first(u'盖'_gbk)), py_parse(mandarin, "ge3"));
   EXPECT_EQ(py_expand_compact(cnlex_fixed_reading_next(u'量'_gbk)), py_parse(mandarin, "liang4"));
   EXPECT_EQ(cnlex_fixed_reading_first(u'张'_gbk), no_fixed_reading);
 }

@@ -186,6 +186,21 @@ TEST(WordGrammar, LongNamesAreReportedInParts) {
   for (const auto& c : cases) EXPECT_EQ(engine.words(c.text), c.expected);
 }
 
+// Rules of fifteen words in every order of 'q' and 'r', which take any word, all end in a class
+// that takes none. Their tree fills most of what the format can address, and every walk from the
+// first word of a seventeen-character run goes through all of it.
+TEST(WordGrammar, AGrammarAsLargeAsItsFormatAllowsIsWalkedToTheEnd) {
+  chinese_pack pack;
+  for (unsigned order = 0; order < 2048; ++order) {
+    std::string classes;
+    for (unsigned bit = 0; bit < 11; ++bit) classes += (order >> bit & 1) != 0 ? 'r' : 'q';
+    pack.grammar.push_back({classes + "qqqz"});
+  }
+  const std::string_view text = "张伟我是不个吗我是不个吗我是不个吗"_gbk;
+  EXPECT_EQ(chinese_engine(pack).words(text),
+            "张伟|我|是|不|个|吗|我|是|不|个|吗|我|是|不|个|吗"_gbk);
+}
+
 TEST(ProsodicWords, TheModelDividesWordsByTheirStructure) {
   chinese_pack pack;
   pack.add({{.text = gbk("二三四五"_gbk), .divides_after = 3}, {gbk("六七八九"_gbk)}});

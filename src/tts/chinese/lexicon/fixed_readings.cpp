@@ -52,6 +52,12 @@ constexpr fixed_reading surnames[] = {
     {u'员'_gbk, "yun4"}, {u'粘'_gbk, "nian3"}, {u'种'_gbk, "chong2"}, {u'勒'_gbk, "le4"},
     {u'得'_gbk, "de2"}, {u'卡'_gbk, "ka3"}, {u'拓'_gbk, "tuo4"}, {u'夹'_gbk, "jia2"},
     {u'哈'_gbk, "ha3"}, {u'藏'_gbk, "zang4"}, {u'召'_gbk, "shao4"},
+    // The rest of the surnames that the common lists of polyphonic surnames give a reading of their
+    // own, where it is not the reading that the character has on its own.
+    {u'盖'_gbk, "ge3"}, {u'秘'_gbk, "bi4"}, {u'句'_gbk, "gou1"}, {u'能'_gbk, "nai4"},
+    {u'覃'_gbk, "qin2"}, {u'隗'_gbk, "wei3"}, {u'佴'_gbk, "nai4"}, {u'蕃'_gbk, "pi2"},
+    {u'番'_gbk, "pan1"}, {u'炅'_gbk, "gui4"}, {u'逢'_gbk, "pang2"}, {u'於'_gbk, "yu1"},
+    {u'黑'_gbk, "he4"}, {u'重'_gbk, "chong2"},
 };
 
 constexpr fixed_reading given_names[] = {

@@ -7,6 +7,7 @@
 #include "tts/chinese/tables/parts_of_speech.h"
 #include "tts/chinese/tables/phones.h"
 #include "tts/chinese/words/readings.h"
+#include "tts/chinese/words/unset_array.h"
 #include "tts/chinese/words/word_pass.h"
 #include "tts/core/numbers/chinese_numbers.h"
 
@@ -232,9 +233,7 @@ class segmenter {
   // The run is chosen from its end, so each choice is written before it is read, and only the one
   // after the run's last character needs a value to begin with. The rest are left unset, since
   // clearing the whole room would cost more than most runs.
-  union {
-    choice choices_[longest_run + 1];
-  };
+  unset_array<choice, longest_run + 1> choices_;
 };
 
 }  // namespace

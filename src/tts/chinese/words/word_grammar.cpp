@@ -8,6 +8,7 @@
 #include "tts/chinese/lexicon/pack_cursor.h"
 #include "tts/chinese/tables/parts_of_speech.h"
 #include "tts/chinese/words/readings.h"
+#include "tts/chinese/words/unset_array.h"
 #include "tts/chinese/words/word_pass.h"
 
 namespace tts {
@@ -18,8 +19,10 @@ constexpr uint32_t root_list = 4;
 constexpr uint32_t node_size = 4;
 
 // Lists of children begin below 64 KiB and hold at most 127 nodes, so beside its root list a
-// grammar has no more nodes than this. A real grammar is a tree, whose walk meets each node once at
-// most; a damaged one could branch for ever, and is stopped where a tree would have ended.
+// grammar has no more nodes than this. A real grammar is a tree: its walk steps onto each node once
+// at most and climbs back from each once, and from the root list at the end, so a tree of n nodes
+// takes at most 2n + 1 steps. A damaged one could branch for ever, and is stopped where the largest
+// tree would have ended.
 constexpr size_t most_listed_nodes = (0x10000 + 0x80 * node_size) / node_size;
 
 constexpr int neutral_weight = 178;
@@ -204,7 +207,7 @@ class word_merger {
     level levels[most_words + 1];
     levels[0] = {root_list, lexicon_.grammar.root_count, no_word, 0, 0};
     pack_cursor cursor(ctx_, *lexicon_.grammar.stream, 0);
-    const size_t most_steps = lexicon_.grammar.root_count + most_listed_nodes;
+    const size_t most_steps = 2 * (lexicon_.grammar.root_count + most_listed_nodes) + 1;
     for (size_t depth = 1, steps = 0; depth > 0 && ctx_.ok(); ++steps) {
       if (steps == most_steps) ctx_.fail();
       level& from = levels[depth - 1];
@@ -321,9 +324,7 @@ class word_merger {
   cn_word_area& area_;
   size_t count_ = 0;
   // Only the words of the run and the end after them are written, and nothing reads further.
-  union {
-    word words_[most_words + 1];
-  };
+  unset_array<word, most_words + 1> words_;
 };
 
 }  // namespace
