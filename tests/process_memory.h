@@ -13,3 +13,6 @@ inline double process_mebibytes(std::string_view field) {
   }
   return 0;
 }
+
+// Starts "VmHWM:" again from the memory in use now.
+inline void reset_peak_mebibytes() { std::ofstream("/proc/self/clear_refs") << "5"; }
