@@ -17,12 +17,6 @@
 namespace pres {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool sanitized = true;
-#else
-constexpr bool sanitized = false;
-#endif
-
 // The sanitizers end the process when a mapping fails, and the emulator ignores the limit.
 #if defined(__x86_64__)
 constexpr bool address_space_can_be_limited = !sanitized;
