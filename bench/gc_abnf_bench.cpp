@@ -53,9 +53,26 @@ void compile_sequences(benchmark::State& state) {
   }
   compile_rule(state, body, state.range(1) != 0);
 }
+// A million of them needs some 7,000,000 nodes and arcs at once, within the default budget.
 BENCHMARK(compile_sequences)
     ->ArgNames({"sequences", "determinised"})
-    ->ArgsProduct({{100'000}, {1, 0}})
+    ->ArgsProduct({{100'000, 1'000'000}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
+
+// A run of one optional word, "[a] [a] ... z", whose determinised states hold thousands of
+// consecutive nodes each: linear, where their sets once made it quadratic.
+void compile_optional_run(benchmark::State& state) {
+  std::string body;
+  for (int64_t i = 0; i < state.range(0); ++i) body += "[a] ";
+  compile_rule(state, body + 'z', true);
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(compile_optional_run)
+    ->ArgName("words")
+    ->Arg(1'000)
+    ->Arg(4'000)
+    ->Arg(10'000)
+    ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 
 // Rule i names rule i - 1, down to a word: linear, where moving every node again at each

@@ -1,9 +1,14 @@
 // Every key of ZorvGC.cfg is read here, once, so that a compile looks nothing up.
 #include "gc/settings.h"
 
+#include <algorithm>
 #include <limits>
+#include <string>
+#include <string_view>
 
+#include "gc/log.h"
 #include "support/config/ini_config.h"
+#include "support/text/ascii.h"
 
 namespace gc {
 namespace {
@@ -36,10 +41,36 @@ constexpr Number numbers[] = {
     {"group", "dict_group_size", &Settings::dict_group_size},
 };
 
-// A limit that the file can only lower.
-constexpr Number ceilings[] = {
+// A limit, read as the other numbers are, but only from a text that is a number as a whole: read
+// as far as it goes, "1,500,000" or "abc" would stop every compile. Such a value, and one below 1,
+// is logged and leaves the default.
+constexpr Number limits[] = {
     {"compile", "max_nodes_and_arcs", &Settings::max_nodes_and_arcs},
 };
+
+// Decimal, hexadecimal after "0x" or octal after "0", with an optional plus sign.
+bool is_number(std::string_view text) {
+  if (text.starts_with('+')) text.remove_prefix(1);
+  const bool hexadecimal = text.starts_with("0x") || text.starts_with("0X");
+  if (hexadecimal) text.remove_prefix(2);
+  const std::string_view digits = hexadecimal             ? "0123456789abcdefABCDEF"
+                                  : text.starts_with('0') ? "01234567"
+                                                          : "0123456789";
+  return !text.empty() && text.find_first_not_of(digits) == std::string_view::npos;
+}
+
+void read_limit(const support::ini_config& config, const Number& row, int& value) {
+  std::string text;
+  config.get_string(row.section, row.key, text, nullptr);
+  if (text.empty()) return;
+  const int read = is_number(text) ? support::parse_int(text, support::number_base::automatic) : 0;
+  if (read < 1) {
+    log_error("[%s] %s = \"%s\" is no count: %d holds.", row.section, row.key, text.c_str(), value);
+    return;
+  }
+  value = std::min(read, Settings::largest_max_nodes_and_arcs);
+  if (read > value) log_error("[%s] %s is lowered to %d.", row.section, row.key, value);
+}
 
 }  // namespace
 
@@ -53,10 +84,7 @@ Settings read_settings(const std::string& path) {
     value =
         config.get_int_range(row.section, row.key, value, value, std::numeric_limits<int>::max());
   }
-  for (const Number& row : ceilings) {
-    int& value = result.*row.field;
-    value = config.get_int_range(row.section, row.key, value, 1, value);
-  }
+  for (const Number& row : limits) read_limit(config, row, result.*row.field);
   return result;
 }
 

@@ -15,7 +15,10 @@ struct Settings {
 
   // [compile]
   int atom_layer = 100'000;
-  int max_nodes_and_arcs = 1'500'000;  // Held by the networks of one compile at any moment.
+  // Held at any moment by the networks of the grammar in hand and by the determiniser's working
+  // sets. The file may set any value from 1 to the largest.
+  int max_nodes_and_arcs = 10'000'000;
+  static constexpr int largest_max_nodes_and_arcs = 40'000'000;
 
   // [group]
   int abnf_group_size = 1;

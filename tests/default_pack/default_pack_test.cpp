@@ -110,6 +110,38 @@ TEST_F(DefaultPack, FindsNamesAndLeavesTheirNeighbours) {
   for (const auto& c : cases) EXPECT_EQ(analyse(gbk(c.text)).words, c.words);
 }
 
+// Characters that GB 2312 lacks come back as written, each in its place and with a reading only
+// where one is known.
+TEST_F(DefaultPack, GivesBackEveryCharacterInItsPlace) {
+  const struct {
+    std::string_view text, words, readings;
+  } cases[] = {
+      {"王5kg勀", "王 五 千克 勀", "wang2wu3qian1ke4ke4"},  // 勀 is read as 克
+      {"勀5kg", "勀 五 千克", "ke4wu3qian1ke4"},
+      {"一〇八", "一 〇 八", "yi1ling2ba1"},
+      {"王滉经理", "[王滉] 经理", "wang2huang4jing1li3"},  // read as 晃, a surname of none
+      {"华为公司于夐", "华为公司 [于夐]", "hua2wei2gong1si1yu2xiong2"},  // as 雄, in another tone
+      {"玥海集团", "玥 海 集团", "yue4hai3ji2tuan2"},  // as 悦, not as the surname 岳
+  };
+  for (const auto& c : cases) {
+    const analysis found = analyse(gbk(c.text));
+    EXPECT_EQ(found.words, c.words) << c.text;
+    EXPECT_EQ(found.readings, c.readings) << c.text;
+  }
+}
+
+// A code that names no character of GBK, or a form of a radical, is a blank box to the engine: it
+// keeps its place, and has no reading, which no syllable of the index could hold.
+TEST_F(DefaultPack, KeepsCodesOfNoCharacterWithoutAReading) {
+  for (const std::string_view code :
+       {"\xAA\xA1", "\xF8\xA1", "\xA1\x40", "\xA2\xAB", "\xFE\x50", "\xFE\x80", "\xD7\xFA"}) {
+    const std::string text = gbk("李") + std::string(code);
+    std::string segmentation;
+    EXPECT_EQ(segment_with_pooled_handle(text, segmentation), 0);
+    EXPECT_EQ(segmentation, gbk("李/n/li3;") + std::string(code) + "/n/;") << utf8(text);
+  }
+}
+
 TEST_F(DefaultPack, EveryIdeographHasAReading) {
   constexpr size_t unknown_to_unihan = 10;  // mostly units of measure, such as 瓧
   std::string unread;

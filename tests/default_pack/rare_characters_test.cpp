@@ -28,6 +28,17 @@ class RareCharacters : public testing::Test {
     return {fields.begin(), fields.end()};
   }
 
+  // The output of a build of GBK text, which may hold what UTF-8 cannot.
+  std::string build_gbk(const char* type, std::string_view text) const {
+    const pres_infile infile{0, text.data(), static_cast<int32_t>(text.size())};
+    const pres_outfile* outputs = nullptr;
+    int count = 0;
+    EXPECT_EQ(pres_build(instance, type, nullptr, &infile, &outputs, &count), PRES_OK);
+    return count == 1 ? std::string(static_cast<const char*>(outputs->data),
+                                    static_cast<size_t>(outputs->size))
+                      : "";
+  }
+
   void* instance = nullptr;
 };
 
@@ -57,6 +68,58 @@ TEST_F(RareCharacters, AreAnalysedAsCommonCharactersOfTheirSound) {
   }
   EXPECT_THAT(twin, Contains("李喆经理"));
   EXPECT_EQ(variants("华为公司李喆经理"), twin);
+}
+
+// What a character would give in a contact, given to its homophone: its stand-in, or a common
+// character of its sound for one that stands in as no surname.
+TEST_F(RareCharacters, GiveTheVariantsOfTheirHomophones) {
+  const struct {
+    std::string_view contact, twin, rare, homophone;
+  } cases[] = {
+      {"玥海集团李娜经理", "悦海集团李娜经理", "玥", "悦"},  // not the surname 岳
+      {"珅海公司王伟", "深海公司王伟", "珅", "深"},          // not 申
+      {"燊海公司王伟", "深海公司王伟", "燊", "深"},
+      {"祎达公司李明经理", "漪达公司李明经理", "祎", "漪"},  // not 伊 or 依
+      {"王滉经理", "王晃经理", "滉", "晃"},                  // no other character reads huang4
+      {"华为公司于夐", "华为公司于雄", "夐", "雄"},          // none reads xiong4
+      {"赵一〇八", "赵一零八", "〇", "零"},
+  };
+  for (const auto& c : cases) {
+    support::text_set twin;
+    for (const std::string& variant : variants(c.twin)) {
+      twin.insert(support::replace_all(variant, c.homophone, c.rare));
+    }
+    EXPECT_EQ(variants(c.contact), twin) << c.contact;
+  }
+}
+
+TEST_F(RareCharacters, StandInNoSurnameAndNoNumber) {
+  using testing::Contains;
+  using testing::IsSupersetOf;
+  using testing::Not;
+  EXPECT_THAT(variants("玥海集团李娜经理"), IsSupersetOf({"玥海集团", "李经理", "李娜经理"}));
+  EXPECT_THAT(variants("璟华公司张三经理"), IsSupersetOf({"璟华公司", "张经理", "张三经理"}));
+  EXPECT_THAT(variants("王滉经理"), Contains("王经理"));
+  EXPECT_THAT(variants("华为公司于夐"), IsSupersetOf({"华为公司", "华为公司的于夐"}));
+  const support::text_set dormitory = variants("一〇八宿舍王伟");
+  EXPECT_THAT(dormitory, IsSupersetOf({"王伟", "一〇八宿舍"}));
+  EXPECT_THAT(dormitory, Not(Contains("一八宿舍")));
+}
+
+// Codes left to the user, codes never assigned, and the forms of radicals at FE50 to FEA0.
+TEST_F(RareCharacters, CodesOfNoCharacterKeepTheirPlaceInEveryForm) {
+  for (const std::string_view code :
+       {"\xAA\xA1", "\xF8\xA1", "\xA1\x40", "\xA2\xAB", "\xFE\x50", "\xFE\x80"}) {
+    const std::string name = gbk("李") + std::string(code);
+    EXPECT_EQ(build_gbk("contacts_lm", name), name + "\n") << utf8(name);
+    const std::string titled = gbk("王") + std::string(code) + gbk("经理");
+    EXPECT_EQ(build_gbk("contacts_lm", titled),
+              titled + ";" + gbk("王") + std::string(code) + "\n");
+
+    EXPECT_EQ(image_reader(build_gbk("contacts", name)).fuzzy_index(),
+              fuzzy_match::DefaultMatcher().image_of(
+                  {gbk("李/li3;") + std::string(code) + "/;\t" + name}));
+  }
 }
 
 TEST_F(RareCharacters, KeepTheirOwnFormAndReadingInTheIndex) {

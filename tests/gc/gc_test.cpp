@@ -90,6 +90,21 @@ TEST(GC, ReadsItsSettingsAnewAtEachStart) {
   EXPECT_EQ(settings().dict_group_size, 1);
 }
 
+// The budget may be raised up to what the format can hold; a value that is no count as a whole
+// leaves the default.
+TEST(GC, ReadsTheBudgetAsAWholeCount) {
+  const struct {
+    const char* value;
+    int budget;
+  } cases[] = {{"20000000", 20'000'000},    {"0x400", 1024},           {"077", 63},
+               {"99999999999", 40'000'000}, {"1,500,000", 10'000'000}, {"1.5e6", 10'000'000},
+               {"abc", 10'000'000},         {"0", 10'000'000},         {"-5", 10'000'000}};
+  for (const auto& c : cases) {
+    const InitialisedCompiler compiler(std::string("[compile]\nmax_nodes_and_arcs = ") + c.value);
+    EXPECT_EQ(settings().max_nodes_and_arcs, c.budget) << c.value;
+  }
+}
+
 TEST(GC, ResolvesPathsAgainstTheWorkingPath) {
   using enum support::path_kind;
   const scratch_directory scratch;

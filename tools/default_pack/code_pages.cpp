@@ -12,14 +12,25 @@ namespace {
 constexpr bool is_unified_ideograph(char16_t c) { return c >= 0x4E00 && c <= 0x9FFF; }
 constexpr bool is_compatibility_ideograph(char16_t c) { return c >= 0xF900 && c <= 0xFAFF; }
 
-// The character that stands for a syllable and has no meaning.
-uint16_t syllable_character(std::string_view reading) {
-  const uint16_t code = tts::py_parse(tts::cn_table_kind::mandarin, reading);
+// A character that the engine reads as a syllable code, with no meaning of its own.
+constexpr uint16_t coded_syllable(uint16_t code) {
   return static_cast<uint16_t>((0x81 + code / 128) << 8 | code % 128);
 }
 
+// Every code that names no character of GBK, or none of which a reading is known: the engine
+// keeps it in its place, shown as a blank box, without a reading. (Code 0 would put a zero byte
+// into the text; code 1 names no syllable either.)
+constexpr uint16_t unread_character = coded_syllable(1);
+
+// Forms of radicals and components, which the builder's table gives private code points.
+constexpr bool is_component(uint16_t code) { return code >= 0xFE50 && code <= 0xFEA0; }
+
+uint16_t syllable_character(std::string_view reading) {
+  return coded_syllable(tts::py_parse(tts::cn_table_kind::mandarin, reading));
+}
+
 // The ideograph itself, its simplified form, its stand-in or its syllable: the first that the
-// engine can read. 0, which the engine takes for a blank, if there is none.
+// engine can read, else the unread character.
 uint16_t readable_form(const sources& from, const stand_ins& stand_ins, char16_t ideograph) {
   if (const std::string own = gbk_of(ideograph); is_gb2312(own)) return support::gbk_code(own);
 
@@ -30,7 +41,8 @@ uint16_t readable_form(const sources& from, const stand_ins& stand_ins, char16_t
   }
   if (const uint16_t stand_in = stand_ins.of(ideograph)) return stand_in;
   const auto reading = from.ideograph_readings.find(ideograph);
-  return reading != from.ideograph_readings.end() ? syllable_character(reading->second) : 0;
+  return reading != from.ideograph_readings.end() ? syllable_character(reading->second)
+                                                  : unread_character;
 }
 
 std::map<uint16_t, char16_t> gbk_characters() {
@@ -57,6 +69,8 @@ void add_code_tables(const sources& from, pack_writer::pack& to) {
   for (const auto& [code, character] : characters) {
     if (is_unified_ideograph(character)) {
       unified[character] = readable_form(from, stand_ins, character);
+    } else if (support::names_no_character(code) || is_component(code)) {
+      others[character] = unread_character;
     } else {
       others[character] =
           is_compatibility_ideograph(character) ? readable_form(from, stand_ins, character) : code;

@@ -172,9 +172,10 @@ void read_name_lists(const fs::path& data, name_lists& to) {
     support::text_set& group;
     size_t least_size;
   } lists[] = {
-      {"family_name.txt", to.surnames, wide},      {"comp_name.txt", to.surnames, wide},
-      {"prefixes.txt", to.before_names, 2 * wide}, {"suffixes.txt", to.after_names, 2 * wide},
-      {"family.txt", to.after_names, 2 * wide},    {"title.txt", to.after_names, 2 * wide}};
+      {"family_name.txt", to.surnames, wide},        {"comp_name.txt", to.surnames, wide},
+      {"family_name.txt", to.listed_surnames, wide}, {"prefixes.txt", to.before_names, 2 * wide},
+      {"suffixes.txt", to.after_names, 2 * wide},    {"family.txt", to.after_names, 2 * wide},
+      {"title.txt", to.after_names, 2 * wide}};
   for (const auto& list : lists) {
     for_each_line(data / "lists" / list.file, 1, [&](fields line) {
       const std::string text = lexicon_text(line[0]);

@@ -30,9 +30,10 @@ struct counted_word {
 // The groups of data/speech/names.txt, joined by the builder's lists of the same meaning.
 struct name_lists {
   support::text_set surnames;
-  support::text_set favoured;      // characters of present-day given names
-  support::text_set barred;        // characters of no given name
-  support::text_set reread;        // surnames that read otherwise as words
+  support::text_set listed_surnames;  // those of the builder's lists alone
+  support::text_set favoured;         // characters of present-day given names
+  support::text_set barred;           // characters of no given name
+  support::text_set reread;           // surnames that read otherwise as words
   support::text_set reread_first;  // before a title only at the start: 区总监, not 华东区经理
   support::text_set before_names;  // 公司, 同事
   support::text_set after_names;   // 经理, 妈妈, 手机

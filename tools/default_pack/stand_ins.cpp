@@ -20,6 +20,13 @@ bool reads_numbers(std::string_view character) {
   return false;
 }
 
+// A numeral or a measure word, such as 月, joins the numbers beside it.
+bool counts(const sources& from, std::string_view character) {
+  const auto word = from.words.find(character);
+  return word != from.words.end() &&
+         (word->second.tag.starts_with('m') || word->second.tag.starts_with('q'));
+}
+
 // Each character of GB 2312 with every reading that it has in a word or alone.
 by_text<std::set<std::string>> readings_of_characters(const sources& from) {
   by_text<std::set<std::string>> readings;
@@ -31,6 +38,23 @@ by_text<std::set<std::string>> readings_of_characters(const sources& from) {
   return readings;
 }
 
+// The reading of the character on its own, which a given name gives it.
+const std::string& own_reading(const sources& from, const std::string& character) {
+  static const std::string none;
+  const auto found = from.readings.find(character);
+  return found != from.readings.end() && found->second.size() == 1 ? found->second[0] : none;
+}
+
+std::string_view without_tone(std::string_view reading) {
+  return reading.substr(0, reading.find_first_of("0123456789"));
+}
+
+void keep_better(std::map<std::string, stand_ins::candidate, std::less<>>& best,
+                 std::string_view key, const stand_ins::candidate& offered) {
+  const auto [kept, added] = best.try_emplace(std::string(key), offered);
+  if (!added && offered.rank < kept->second.rank) kept->second = offered;
+}
+
 }  // namespace
 
 stand_ins::stand_ins(const sources& from) : from_(from) {
@@ -38,30 +62,32 @@ stand_ins::stand_ins(const sources& from) : from_(from) {
   for (size_t rank = 0; rank < from.given_names.size(); ++rank) {
     name_rank.try_emplace(from.given_names[rank], rank);
   }
-  // Lower is better: a character of names before any other, then the more common one.
-  using rank = std::tuple<size_t, int64_t>;
-  std::map<std::string, rank, std::less<>> best;
   for (const auto& [character, readings] : readings_of_characters(from)) {
-    if (readings.size() != 1 || from.names.barred.contains(character) || reads_numbers(character))
+    if (from.names.barred.contains(character) || reads_numbers(character) ||
+        counts(from, character))
       continue;
+    const std::string& reading = own_reading(from, character);
+    if (reading.empty()) continue;
     const auto named = name_rank.find(character);
     const auto word = from.words.find(character);
-    const rank here{named != name_rank.end() ? named->second : std::numeric_limits<size_t>::max(),
-                    -static_cast<int64_t>(word != from.words.end() ? word->second.count : 0)};
-    const std::string& reading = *readings.begin();
-    const auto kept = best.find(reading);
-    if (kept == best.end() || here < kept->second) {
-      best[reading] = here;
-      by_reading_[reading] = support::gbk_code(character);
-    }
+    const candidate offered{
+        {from.names.listed_surnames.contains(character), readings.size() > 1,
+         named != name_rank.end() ? named->second : std::numeric_limits<size_t>::max(),
+         -static_cast<int64_t>(word != from.words.end() ? word->second.count : 0)},
+        support::gbk_code(character)};
+    keep_better(by_reading_, reading, offered);
+    keep_better(by_syllable_, without_tone(reading), offered);
   }
 }
 
 uint16_t stand_ins::of(char16_t ideograph) const {
   const auto reading = from_.ideograph_readings.find(ideograph);
   if (reading == from_.ideograph_readings.end()) return 0;
-  const auto found = by_reading_.find(reading->second);
-  return found != by_reading_.end() ? found->second : 0;
+  if (const auto found = by_reading_.find(reading->second); found != by_reading_.end()) {
+    return found->second.code;
+  }
+  const auto found = by_syllable_.find(without_tone(reading->second));
+  return found != by_syllable_.end() ? found->second.code : 0;
 }
 
 }  // namespace default_pack

@@ -4,6 +4,7 @@
 #include "gc/abnf/scanner.h"
 #include "gc/abnf/text.h"
 #include "gc/log.h"
+#include "gc/net/budget.h"
 #include "gc/settings.h"
 
 namespace gc {
@@ -49,6 +50,7 @@ int Abnf::validate_encoding(std::string_view text) {
 
 int Abnf::compile() {
   const TraceScope trace("Abnf::compile");
+  const BudgetScope budget;  // The units of the group compiled before are no part of this one.
   if (!format_) return fail(error::internal);
   TAbnfToken scanner;
   if (scanner.scan(format_->body()) != error::ok) {
@@ -90,6 +92,14 @@ void Abnf::log_counts() const {
   log_verbose("Abnf::Compile | Rule count of %s is %zu.", name_.c_str(), rules_.size());
   log_pool("CompileNode", Node_pool_total(), Node_pool_active());
   log_pool("CompileArc", Arc_pool_total(), Arc_pool_active());
+}
+
+uint64_t Abnf::networks_size() const {
+  uint64_t size = 0;
+  for (const Pooled<Rule>& rule : rules_) {
+    if (!rule->is_dynamic()) size += rule->net().size();
+  }
+  return size;
 }
 
 CompileNet& Abnf::net_of(const Rule& rule) const {

@@ -73,6 +73,8 @@ class Abnf {
   bool optimization_on() const { return params_.optimization; }
   bool is_basicphrase() const { return head_.type == AbnfHead::basicphrase_type; }
   CompileNet& net_of(const Rule& rule) const;
+  // Of the unit's own rules, as they stand.
+  uint64_t networks_size() const;
 
   int validate_encoding(std::string_view text);
   int compile_rule(const AbnfRuleTokens& tokens);

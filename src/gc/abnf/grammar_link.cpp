@@ -2,6 +2,7 @@
 // name neither itself nor a later one, and references never form a cycle.
 #include "gc/abnf/grammar.h"
 #include "gc/log.h"
+#include "gc/net/budget.h"
 #include "gc/settings.h"
 
 namespace gc {
@@ -87,6 +88,7 @@ int Abnf::link_process_var(const Rule& rule) {
 
 int Abnf::expand_root() {
   if (root_rule_ == nullptr) return error::ok;
+  const BudgetScope budget(networks_size());  // Of the units of the group, only this one counts.
   CompileNet& net = root_rule_->net();
   return net.expand_refs() == error::ok ? error::ok : fail_with(net.error());
 }

@@ -28,14 +28,27 @@ class GrammarResHeader {
 
   // False when the table is full.
   bool append_item(Table table, std::string_view item) {
-    const auto index = static_cast<size_t>(little_endian::load<uint64_t>(&resource_[table]));
-    if (index == table_capacity) return false;
-    resource_.resize((resource_.size() + alignment - 1) / alignment * alignment);
-    store_field(table, 0, index + 1);
-    store_field(table, 1 + index, resource_.size());
-    store_field(table, 1 + table_capacity + index, item.size());
-    resource_ += item;
+    if (full(table)) return false;
+    append_written(table, [&](std::string& resource) {
+      resource += item;
+      return error::ok;
+    });
     return true;
+  }
+
+  // The item that `write` appends to the resource, which a large network would otherwise need
+  // twice over for a moment. Nothing is written when the table is full. Returns write's status.
+  template <typename Write>
+  int append_written(Table table, Write write) {
+    if (full(table)) return error::ok;
+    const auto index = static_cast<size_t>(little_endian::load<uint64_t>(&resource_[table]));
+    resource_.resize((resource_.size() + alignment - 1) / alignment * alignment);
+    const size_t start = resource_.size();
+    if (const int status = write(resource_)) return status;
+    store_field(table, 0, index + 1);
+    store_field(table, 1 + index, start);
+    store_field(table, 1 + table_capacity + index, resource_.size() - start);
+    return error::ok;
   }
 
   void finish(std::string_view name, const AbnfHead& head) {
@@ -50,6 +63,10 @@ class GrammarResHeader {
   static constexpr size_t size = 13896;
   static constexpr size_t table_capacity = 256;
   static constexpr size_t alignment = 8;
+
+  bool full(Table table) const {
+    return little_endian::load<uint64_t>(&resource_[table]) == table_capacity;
+  }
 
   void store_field(Table table, size_t field, uint64_t value) {
     little_endian::store<uint64_t>(&resource_[table + field * sizeof value], value);
@@ -121,13 +138,12 @@ int Abnf::build_grammar(GrammarResHeader& header) {
     return fail(error::no_root_rule, head_.root);
   }
   CompileNet& net = net_of(*root_rule_);
-  std::string_view blob;
-  if (net.serialize(blob) != error::ok) {
+  const auto serialize = [&](std::string& resource) { return net.serialize(resource); };
+  if (header.append_written(GrammarResHeader::networks, serialize) != error::ok) {
     log_error("Abnf::build | Building root net failed: %s, %s", name_.c_str(), head_.root.c_str());
     return fail_with(net.error());
   }
   if (params_.show_input_table) net.show_input_table();
-  header.append_item(GrammarResHeader::networks, blob);
   return error::ok;
 }
 

@@ -1,5 +1,6 @@
 #include "gc/net/budget.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "gc/net/graph.h"
@@ -9,26 +10,36 @@
 namespace gc {
 
 // A network within the budget always fits the records of the format.
-static_assert(static_cast<uint64_t>(Settings{}.max_nodes_and_arcs) *
+static_assert(static_cast<uint64_t>(Settings::largest_max_nodes_and_arcs) *
                   (NetNodeRecord::size + NetArcRecord::size) <
               std::numeric_limits<int32_t>::max());
 
 namespace {
 
+thread_local uint64_t not_counted = 0;
+
 uint64_t in_use() { return static_cast<uint64_t>(Node_pool_active()) + Arc_pool_active(); }
+
+uint64_t counted() { return in_use() - std::min(in_use(), not_counted); }
 
 }  // namespace
 
 bool within_budget(uint64_t more) {
-  const uint64_t used = in_use();
+  const uint64_t used = counted();
   const uint64_t limit = settings().max_nodes_and_arcs;
   return used <= limit && more <= limit - used;
 }
 
-bool within_budget_replacing(uint64_t replaced) {
-  const uint64_t used = in_use();
-  return used <= replaced ||
-         used - replaced <= static_cast<uint64_t>(settings().max_nodes_and_arcs);
+uint64_t budget_left() {
+  const uint64_t used = counted();
+  const uint64_t limit = settings().max_nodes_and_arcs;
+  return used < limit ? limit - used : 0;
 }
+
+BudgetScope::BudgetScope(uint64_t own) : outer_(not_counted) {
+  not_counted = in_use() - std::min(in_use(), own);
+}
+
+BudgetScope::~BudgetScope() { not_counted = outer_; }
 
 }  // namespace gc

@@ -257,10 +257,9 @@ int CompileNet::repeat(int minimum, int maximum) {
   return error::ok;
 }
 
-int CompileNet::serialize(std::string_view& blob) {
+int CompileNet::serialize(std::string& out) {
   writer_ = std::make_unique<Serial>();
-  if (const int status = writer_->write(*this)) return fail(status);
-  blob = writer_->output();
+  if (const int status = writer_->write(*this, out)) return fail(status);
   return error::ok;
 }
 

@@ -115,8 +115,8 @@ class CompileNet {
   // The network as Graphviz text, valid until the next call.
   std::string_view watch();
 
-  // The compiled network, valid until the next call. The input table is that of the last call.
-  int serialize(std::string_view& blob);
+  // Appends the compiled network to `out`. The input table is that of the last call.
+  int serialize(std::string& out);
   void show_input_table() const;
 
   // Debug labels go on the words and shells made from now on.

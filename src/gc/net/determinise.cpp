@@ -6,8 +6,14 @@
 // budget reaches; what lies beyond it becomes a state of its own behind one plain empty arc.
 //
 // A large union makes a set for every source node and for every state, hundreds of thousands of
-// them. So the sets lie end to end in flat arrays of ids and are known by where they lie, and the
-// states are found through a flat hash table of their numbers. All of it goes in a few frees.
+// them. So the sets lie end to end in flat arrays and are known by where they lie, and the states
+// are found through a flat hash table of their numbers. All of it goes in a few frees. The sets
+// count against the budget beside the result, since a short grammar can make sets of thousands of
+// nodes for each of its states.
+//
+// A set is written as its runs of consecutive ids, and the nodes of a run that leave it alike, each
+// to the next of the one before, are taken together. A run of optional words makes states of
+// thousands of consecutive nodes, which then cost a few runs each instead of their nodes.
 #include <algorithm>
 #include <array>
 #include <span>
@@ -23,6 +29,7 @@
 #include "gc/net/budget.h"
 #include "gc/net/compile_net.h"
 #include "gc/net/label_sort.h"
+#include "gc/settings.h"
 
 namespace gc {
 namespace {
@@ -30,22 +37,106 @@ namespace {
 // How many nodes one closure may work out anew. It decides the shape of the result.
 constexpr uint32_t closure_budget = 64;
 
-using NodeIds = std::vector<uint32_t>;
-using NodeSet = std::span<const uint32_t>;  // Ids in ascending order.
+// Consecutive ids, both ends included.
+struct Run {
+  uint32_t first;
+  uint32_t last;
+};
 
-void make_set(NodeIds& ids) {
-  std::ranges::sort(ids);
-  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+// A set of ids is its longest runs in ascending order. A run of one is its id; a longer one is its
+// first id with run_mark, then its last. Ids stay below the mark, since a source within the budget
+// has far fewer nodes.
+constexpr uint32_t run_mark = uint32_t{1} << 31;
+static_assert(Settings::largest_max_nodes_and_arcs < run_mark);
+
+using SetWords = std::vector<uint32_t>;
+using NodeSet = std::span<const uint32_t>;
+
+template <typename Visit>
+void for_each_run(NodeSet set, Visit visit) {
+  for (size_t i = 0; i < set.size(); ++i) {
+    if ((set[i] & run_mark) == 0) {
+      visit(Run{set[i], set[i]});
+    } else {
+      visit(Run{set[i] & ~run_mark, set[i + 1]});
+      ++i;
+    }
+  }
 }
+
+bool contains(NodeSet set, uint32_t id) {
+  bool found = false;
+  for_each_run(set, [&](Run run) { found = found || (run.first <= id && id <= run.last); });
+  return found;
+}
+
+// Sorts the runs and joins those that overlap or touch.
+void join_runs(std::vector<Run>& runs) {
+  std::ranges::sort(runs, {}, &Run::first);
+  size_t joined = 0;
+  for (const Run& run : runs) {
+    if (joined != 0 && run.first <= runs[joined - 1].last + 1) {
+      runs[joined - 1].last = std::max(runs[joined - 1].last, run.last);
+    } else {
+      runs[joined++] = run;
+    }
+  }
+  runs.resize(joined);
+}
+
+// Of joined runs.
+void write_set(std::span<const Run> runs, SetWords& set) {
+  set.clear();
+  for (const Run& run : runs) {
+    if (run.first == run.last) {
+      set.push_back(run.first);
+    } else {
+      set.push_back(run.first | run_mark);
+      set.push_back(run.last);
+    }
+  }
+}
+
+// Takes the nodes of `set` out of the joined runs.
+void remove_set(std::vector<Run>& runs, NodeSet set) {
+  std::vector<Run> kept;
+  auto next = runs.begin();
+  for_each_run(set, [&](Run removed) {
+    for (; next != runs.end() && next->first <= removed.last; ++next) {
+      if (next->last < removed.first) {
+        kept.push_back(*next);
+        continue;
+      }
+      if (next->first < removed.first) kept.push_back({next->first, removed.first - 1});
+      if (next->last > removed.last) {
+        next->first = removed.last + 1;  // What is left may meet the next removed run.
+        break;
+      }
+    }
+  });
+  kept.insert(kept.end(), next, runs.end());
+  runs.swap(kept);
+}
+
+// The order in which the arcs of a node are taken, which decides the order of the closures.
+constexpr ArcKind move_order[] = {ArcKind::filler, ArcKind::solid, ArcKind::empty};
 
 // Of an empty arc.
 bool is_plain(const tagCompileArc& arc) {
   return !Has_output(arc) && !Has_mean(arc) && arc.weight == 0;
 }
 
+bool same_key(const tagCompileArc& a, const tagCompileArc& b) {
+  return a.input == b.input && a.output == b.output && a.mean == b.mean && a.weight == b.weight;
+}
+
 // Where a set lies in its SetStore. No set is empty, so a size of 0 stands for one not yet made.
+// The sets stop at the budget, which keeps them to 32-bit places. Most closures are their node
+// alone, and such a set of one lies in its stretch instead.
 struct Stretch {
-  size_t first = 0;
+  static constexpr uint32_t alone = UINT32_MAX;
+
+  uint32_t first = 0;
   uint32_t size = 0;
 
   bool known() const { return size != 0; }
@@ -54,17 +145,25 @@ struct Stretch {
 // Sets end to end. A set is never changed once it is in.
 class SetStore {
  public:
-  Stretch add(NodeSet ids) {
-    const Stretch stretch = {ids_.size(), static_cast<uint32_t>(ids.size())};
-    ids_.insert(ids_.end(), ids.begin(), ids.end());
+  Stretch add(NodeSet set) {
+    const Stretch stretch = {static_cast<uint32_t>(words_.size()),
+                             static_cast<uint32_t>(set.size())};
+    words_.insert(words_.end(), set.begin(), set.end());
     return stretch;
   }
 
-  // Valid until the next `add`.
-  NodeSet operator[](Stretch stretch) const { return {ids_.data() + stretch.first, stretch.size}; }
+  static Stretch alone(uint32_t id) { return {id, Stretch::alone}; }
+
+  // Valid until the next `add`, and while the stretch lives.
+  NodeSet operator[](const Stretch& stretch) const {
+    if (stretch.size == Stretch::alone) return {&stretch.first, 1};
+    return {words_.data() + stretch.first, stretch.size};
+  }
+
+  size_t words() const { return words_.size(); }
 
  private:
-  NodeIds ids_;
+  SetWords words_;
 };
 
 constexpr uint32_t no_state = UINT32_MAX;
@@ -131,10 +230,20 @@ void Empty_key_arc(const EmptyKey& key, tagCompileArc& arc) {
   arc.mean = key.mean;
 }
 
-// An arc that leaves a state, and the source node it leads to.
+// The arcs of one key that leave a stretch of alike nodes of a state: from the first node to a
+// target, from the next to the node after that target, and so on. An arc from a single node has
+// its target here; for a stretch, which is rare, this holds spread_mark and the place of its
+// target and length among the state's spread moves. A large state may have a million moves.
 template <typename Key>
 struct Move : Key {
   uint32_t target;
+};
+
+constexpr uint32_t spread_mark = run_mark;
+
+struct SpreadMove {
+  uint32_t target;
+  uint32_t spread;  // The nodes of the stretch but the first.
 };
 
 template <typename Key>
@@ -163,20 +272,20 @@ class Determinizer {
         entry_closures_(source.nodes().size()),
         state_index_(0, StateHash{states_}, StateEqual{states_, state_sets_}) {}
 
-  // False when the result would pass the budget, in which it takes the place of the source.
+  // False when the result and the sets would pass the budget.
   bool run() {
     NodeHandle final_node = Create_compile_node();
     result_.end_ = final_node.get();
     const Closure& start = closure_of(source_.start());
     result_.start_ = &node_of(state_of(closure_sets_[start.nodes]));
-    while (!unfinished_.empty()) {
-      if (!within_budget_replacing(source_.size())) return false;
+    while (!unfinished_.empty() && !over_budget_) {
       const uint32_t state = unfinished_.back();
       unfinished_.pop_back();
       build_arcs(state);
     }
+    // The arcs of the last states were made after the last state was.
+    if (over_budget_ || !fits(0)) return false;
     result_.adopt(std::move(final_node));
-    result_.finalize();
     return true;
   }
 
@@ -205,12 +314,23 @@ class Determinizer {
     }
   };
 
+  // Each word of a set, and each remembered closure, costs far less than a node or an arc, but
+  // counts as one: a grammar whose sets fill the budget has no result worth waiting for.
+  uint64_t working_words() const {
+    return closure_sets_.words() + inner_closures_.size() + state_sets_.words();
+  }
+
+  // Whether `more` fits beside the result, its final node and the sets. Asked at every state and
+  // closure, so it counts here rather than in the pools.
+  bool fits(uint64_t more) const { return result_.size() + 1 + working_words() + more <= room_; }
+
   // The closure that a state's arc leads to, remembered for each node.
   Closure& closure_of(const tagCompileNode& node) {
     Closure& closure = entry_closures_[node.id];
     if (!closure.nodes.known()) {
       uint32_t budget = closure_budget;
       closure.nodes = expand_closure(node, budget);
+      over_budget_ = over_budget_ || !fits(0);
     }
     return closure;
   }
@@ -219,6 +339,8 @@ class Determinizer {
   // remembered closure costs nothing, so the order of the calls shows in the result. The budget
   // only falls along the way, so no call meets a closure that is still being made.
   Stretch dfa_closure(const tagCompileNode& node, uint32_t& budget) {
+    // An inner call has at most closure_budget - 1 left, since its caller spent one, so each node
+    // needs closure_budget keys. The closure with the whole budget is the node's entry closure.
     const uint64_t key = uint64_t{node.id} * closure_budget + budget;
     if (const auto known = inner_closures_.find(key); known != inner_closures_.end()) {
       return known->second;
@@ -232,138 +354,245 @@ class Determinizer {
     // Most nodes are their own closures, and still spend what any new closure spends.
     if (node.out(ArcKind::empty).empty()) {
       budget -= budget > 0 ? 1 : 0;
-      return closure_sets_.add({&node.id, 1});
+      return SetStore::alone(node.id);
     }
-    NodeIds& nodes = closure_scratch_[budget];  // Each call lower down has a smaller budget.
-    nodes.assign(1, node.id);
+    std::vector<Run>& runs = closure_scratch_[budget];  // Each call lower down has less budget.
+    runs.assign(1, {node.id, node.id});
     if (budget > 0) {
       --budget;
       for (const tagCompileArc& arc : node.out(ArcKind::empty)) {
         if (!is_plain(arc)) continue;
-        const NodeSet further = closure_sets_[dfa_closure(*arc.target, budget)];
-        nodes.insert(nodes.end(), further.begin(), further.end());
+        for_each_run(closure_sets_[dfa_closure(*arc.target, budget)],
+                     [&](Run run) { runs.push_back(run); });
       }
-      make_set(nodes);
+      join_runs(runs);
     }
-    return closure_sets_.add(nodes);
+    write_set(runs, set_scratch_);
+    return closure_sets_.add(set_scratch_);
+  }
+
+  // The nodes of `closure`, and of as many closures after it, each one node further on.
+  void add_spread(const Stretch& closure, uint32_t spread, std::vector<Run>& runs) const {
+    for_each_run(closure_sets_[closure], [&](Run run) {
+      runs.push_back({run.first, run.last + spread});
+    });
   }
 
   tagCompileNode& node_of(uint32_t state) const { return *result_.nodes()[state]; }
 
-  // The number of the state of these nodes, which is made when it is new.
+  // The number of the state of these nodes, which is made when it is new. Past the budget, the
+  // start state stands in for new ones, and the work stops with the state in hand.
   uint32_t state_of(NodeSet nodes) {
     const StateLookup lookup = {nodes, hash_of(nodes)};
     if (const auto known = state_index_.find(lookup); known != state_index_.end()) return *known;
+    over_budget_ = over_budget_ || !fits(nodes.size() + 1);
+    if (over_budget_ && !states_.empty()) return 0;
     tagCompileNode& node = result_.new_node();
     const uint32_t state = node.id;
     states_.push_back({state_sets_.add(nodes), lookup.hash});
     state_index_.insert(state);
     unfinished_.push_back(state);
     const bool is_start = state == 0;
-    if (!is_start && std::ranges::binary_search(nodes, source_.end().id)) {
+    if (!is_start && contains(nodes, source_.end().id)) {
       result_.New_empty_arc(node, *result_.end_);
     }
     return state;
   }
 
-  // In a long list of words every group is one arc and all lead to the same closure, which is
-  // then looked up only once.
+  // The state that the arcs of one group lead to. In a long list of words every group is one arc
+  // and all lead to the same closure, which is then looked up only once.
   template <typename Key>
-  uint32_t target_of(std::span<const Move<Key>> group) {
-    if (Closure& only = entry_closures_[group.front().target]; group.size() == 1) {
+  uint32_t state_after(std::span<const Move<Key>> group) {
+    if (const uint32_t target = group.front().target; group.size() == 1 && !is_spread(target)) {
+      Closure& only = entry_closures_[target];
       if (only.state == no_state) only.state = state_of(closure_sets_[only.nodes]);
       return only.state;
     }
-    group_nodes_.clear();
+    group_runs_.clear();
     for (const Move<Key>& move : group) {
-      const NodeSet nodes = closure_sets_[entry_closures_[move.target].nodes];
-      group_nodes_.insert(group_nodes_.end(), nodes.begin(), nodes.end());
+      const SpreadMove spread = spread_move(move.target);
+      add_spread(entry_closures_[spread.target].nodes, spread.spread, group_runs_);
     }
-    make_set(group_nodes_);
-    return state_of(group_nodes_);
+    join_runs(group_runs_);
+    write_set(group_runs_, set_scratch_);
+    return state_of(set_scratch_);
   }
 
-  void build_arcs(uint32_t number) {
-    collect_moves(number);
-    tagCompileNode& state = node_of(number);
-    merge_moves(solid_moves_, ArcKind::solid, Solid_key_arc, state);
-    merge_moves(filler_moves_, ArcKind::filler, Filler_key_arc, state);
-    merge_moves(empty_moves_, ArcKind::empty, Empty_key_arc, state);
+  void build_arcs(uint32_t state) {
+    collect_moves(state);
+    tagCompileNode& node = node_of(state);
+    merge_moves(solid_moves_, ArcKind::solid, Solid_key_arc, node);
+    merge_moves(filler_moves_, ArcKind::filler, Filler_key_arc, node);
+    merge_moves(empty_moves_, ArcKind::empty, Empty_key_arc, node);
     if (beyond_budget_.empty()) return;
-    make_set(beyond_budget_);
-    result_.New_empty_arc(state, node_of(state_of(beyond_budget_)));
+    join_runs(beyond_budget_);
+    remove_set(beyond_budget_, state_sets_[states_[state].nodes]);
+    if (beyond_budget_.empty()) return;
+    write_set(beyond_budget_, set_scratch_);
+    result_.New_empty_arc(node, node_of(state_of(set_scratch_)));
   }
 
-  // Also gathers the nodes outside the state's set to which its plain empty arcs lead. The set
-  // stays where it is meanwhile, since no state is made.
-  void collect_moves(uint32_t number) {
-    const NodeSet nodes = state_sets_[states_[number].nodes];
+  // Also gathers the runs to which its plain empty arcs lead, some of which lie outside the state.
+  // The state's set stays where it is meanwhile, since no state is made.
+  void collect_moves(uint32_t state) {
     beyond_budget_.clear();
-    for (const uint32_t id : nodes) {
-      const tagCompileNode& node = *source_.nodes()[id];
-      for (const tagCompileArc& arc : node.out(ArcKind::filler)) {
-        filler_moves_.push_back({Make_filler_key(arc), target_of(arc)});
+    spread_moves_.clear();
+    for_each_run(state_sets_[states_[state].nodes], [&](Run run) {
+      for (uint32_t id = run.first; id <= run.last;) {
+        const uint32_t last = last_alike(id, run.last);
+        collect_moves(*source_.nodes()[id], last - id);
+        id = last + 1;
       }
-      for (const tagCompileArc& arc : node.out(ArcKind::solid)) {
-        solid_moves_.push_back({Make_solid_key(arc), target_of(arc)});
-      }
-      for (const tagCompileArc& arc : node.out(ArcKind::empty)) {
-        const uint32_t target = target_of(arc);
-        if (!is_plain(arc)) {
-          empty_moves_.push_back({Make_empty_key(arc), target});
-          continue;
-        }
-        for (const uint32_t reached : closure_sets_[entry_closures_[target].nodes]) {
-          if (!std::ranges::binary_search(nodes, reached)) beyond_budget_.push_back(reached);
-        }
+    });
+  }
+
+  // The arcs of `node` and of the `spread` nodes after it, which leave their nodes alike, in
+  // move_order.
+  void collect_moves(const tagCompileNode& node, uint32_t spread) {
+    const auto move_target = [&](const tagCompileArc& arc) {
+      closure_of(*arc.target);
+      if (spread == 0) return arc.target->id;
+      spread_moves_.push_back({arc.target->id, spread});
+      return static_cast<uint32_t>(spread_moves_.size() - 1) | spread_mark;
+    };
+    for (const tagCompileArc& arc : node.out(ArcKind::filler)) {
+      filler_moves_.push_back({Make_filler_key(arc), move_target(arc)});
+    }
+    for (const tagCompileArc& arc : node.out(ArcKind::solid)) {
+      solid_moves_.push_back({Make_solid_key(arc), move_target(arc)});
+    }
+    for (const tagCompileArc& arc : node.out(ArcKind::empty)) {
+      if (!is_plain(arc)) {
+        empty_moves_.push_back({Make_empty_key(arc), move_target(arc)});
+      } else {
+        add_spread(closure_of(*arc.target).nodes, spread, beyond_budget_);
       }
     }
   }
 
-  // The target's closure is made on the way.
-  uint32_t target_of(const tagCompileArc& arc) {
-    closure_of(*arc.target);
-    return arc.target->id;
+  static bool is_spread(uint32_t target) { return (target & spread_mark) != 0; }
+
+  SpreadMove spread_move(uint32_t target) const {
+    return is_spread(target) ? spread_moves_[target & ~spread_mark] : SpreadMove{target, 0};
+  }
+
+  // Works out the closures that the node's arcs lead to, in the order of the arcs, which is the
+  // order in which a walk over every node of every state would ask for them.
+  void enter_targets(const tagCompileNode& node) {
+    for (const ArcKind kind : move_order) {
+      for (const tagCompileArc& arc : node.out(kind)) closure_of(*arc.target);
+    }
+  }
+
+  // The last of the nodes from `id` up to `last` that leave their nodes as `id` does, each one node
+  // further on. The targets of each node are entered before those of the next, as a walk over
+  // every node would enter them; a lone node enters its own while its moves are collected.
+  uint32_t last_alike(uint32_t id, uint32_t last) {
+    if (id == last) return id;
+    enter_targets(*source_.nodes()[id]);
+    if (next_alike_.empty()) {
+      next_alike_.resize(source_.nodes().size());
+      for (uint32_t i = 0; i < next_alike_.size(); ++i) next_alike_[i] = i;
+      alike_known_.resize(source_.nodes().size());
+    }
+    uint32_t end = id;
+    while (end < last) {
+      end = std::min(stretch_end(end), last);
+      if (end == last || alike_known_[end]) break;
+      alike_known_[end] = true;
+      enter_targets(*source_.nodes()[end + 1]);
+      if (!alike(*source_.nodes()[end], *source_.nodes()[end + 1])) break;
+      next_alike_[end] = end + 1;
+    }
+    return end;
+  }
+
+  // The end of the stretch of known alike nodes from `id`, with the path halved on the way.
+  uint32_t stretch_end(uint32_t id) {
+    while (next_alike_[id] != id) {
+      next_alike_[id] = next_alike_[next_alike_[id]];
+      id = next_alike_[id];
+    }
+    return id;
+  }
+
+  // Whether `next`, the node after `node`, has the same arcs in the same order, each to the node
+  // after that of `node`, whose closure is that of `node`'s target one node further on.
+  bool alike(const tagCompileNode& node, const tagCompileNode& next) const {
+    for (size_t kind = 0; kind < node.out_lists.size(); ++kind) {
+      const OutArcs& arcs = node.out_lists[kind];
+      const OutArcs& next_arcs = next.out_lists[kind];
+      if (arcs.size() != next_arcs.size()) return false;
+      for (auto a = arcs.begin(), b = next_arcs.begin(); a != arcs.end(); ++a, ++b) {
+        if (!same_key(*a, *b) || (*b).target->id != (*a).target->id + 1 ||
+            !closure_moved_on((*a).target->id)) {
+          return false;
+        }
+      }
+    }
+    return true;
+  }
+
+  // Whether the closure of node id + 1 is that of node id, one node further on.
+  bool closure_moved_on(uint32_t id) const {
+    const NodeSet closure = closure_sets_[entry_closures_[id].nodes];
+    const NodeSet next = closure_sets_[entry_closures_[id + 1].nodes];
+    if (closure.size() != next.size()) return false;
+    for (size_t i = 0; i < closure.size(); ++i) {
+      if (next[i] != closure[i] + 1) return false;
+    }
+    return true;
   }
 
   template <typename Key>
   void merge_moves(std::vector<Move<Key>>& moves, ArcKind kind,
-                   void (*key_arc)(const Key&, tagCompileArc&), tagCompileNode& state) {
+                   void (*key_arc)(const Key&, tagCompileArc&), tagCompileNode& node) {
     sort_by_key(moves);
     for (size_t first = 0, end = 0; first < moves.size(); first = end) {
       const Key& key = moves[first];
       while (end < moves.size() && moves[end].fields() == key.fields()) ++end;
-      tagCompileNode& target = node_of(target_of<Key>({&moves[first], end - first}));
-      key_arc(key, result_.new_arc(kind, state, target));
+      tagCompileNode& target = node_of(state_after<Key>({&moves[first], end - first}));
+      key_arc(key, result_.new_arc(kind, node, target));
     }
     moves.clear();
   }
 
   const CompileNet& source_;
   CompileNet& result_;
+  const uint64_t room_ = budget_left();
 
   SetStore closure_sets_;
   std::vector<Closure> entry_closures_;                          // By node, with the full budget.
   boost::unordered_flat_map<uint64_t, Stretch> inner_closures_;  // By node and what is left.
-  std::array<NodeIds, closure_budget + 1> closure_scratch_;      // By the budget at the call.
+  std::array<std::vector<Run>, closure_budget + 1> closure_scratch_;  // By the budget at the call.
+
+  // By node, once a state holds it with the node after it: the last node of a stretch of alike
+  // nodes, or one on the way there.
+  std::vector<uint32_t> next_alike_;
+  std::vector<bool> alike_known_;
 
   SetStore state_sets_;
   std::vector<State> states_;
   boost::unordered_flat_set<uint32_t, StateHash, StateEqual> state_index_;
   std::vector<uint32_t> unfinished_;
+  bool over_budget_ = false;
 
   // Of the state in hand.
   std::vector<Move<SolidKey>> solid_moves_;
   std::vector<Move<FillerKey>> filler_moves_;
   std::vector<Move<EmptyKey>> empty_moves_;
-  NodeIds beyond_budget_;
-  NodeIds group_nodes_;
+  std::vector<SpreadMove> spread_moves_;
+  std::vector<Run> beyond_budget_;
+  std::vector<Run> group_runs_;
+  SetWords set_scratch_;
 };
 
 NetHandle CompileNet::determinize() const {
-  nodes();  // The ids of the source name its nodes in the states.
+  nodes();                   // The ids of the source name its nodes in the states.
+  const BudgetScope budget;  // The result may hold as much as the source beside it.
   NetHandle result = CreateCNetHandle();
-  if (!Determinizer(*this, *result).run()) result.reset();
+  if (!Determinizer(*this, *result).run()) return nullptr;
+  result->finalize();  // Once the sets are gone: it needs room for every state.
   return result;
 }
 

@@ -74,6 +74,9 @@ int CompileNet::check_reach() {
 int CompileNet::finalize() {
   if (const int status = check_reach()) return status;
   walk_epsilon_runs(nodes());
+  // The display text grew by doubling while the network was built; a union of a million phrases
+  // would keep tens of MiB of it unused.
+  text_.shrink_to_fit();
   return error::ok;
 }
 

@@ -32,12 +32,25 @@ void NetResHead::append_to(std::string& out) const {
   append_words(out, {magic, 0, res_size});
 }
 
+namespace {
+
+constexpr size_t section_tag_size = 8;
+
+}  // namespace
+
 void NetResSection::append_to(std::string& out) const {
-  constexpr size_t tag_size = 8;
-  append_padded(out, std::string(name) + "_beg", tag_size);
-  append_words(out, {static_cast<uint32_t>(payload.size()), type});
+  append_begin(out, payload.size());
   out += payload;
-  append_padded(out, std::string(name) + "_end", tag_size);
+  append_end(out);
+}
+
+void NetResSection::append_begin(std::string& out, size_t payload_size) const {
+  append_padded(out, std::string(name) + "_beg", section_tag_size);
+  append_words(out, {static_cast<uint32_t>(payload_size), type});
+}
+
+void NetResSection::append_end(std::string& out) const {
+  append_padded(out, std::string(name) + "_end", section_tag_size);
 }
 
 void NetSectionHead::append_to(std::string& out) const {

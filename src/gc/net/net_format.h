@@ -44,6 +44,9 @@ struct NetResSection {
 
   uint64_t size() const { return uint64_t{overhead} + payload.size(); }
   void append_to(std::string& out) const;
+  // For a payload of the given size that the caller appends between the two.
+  void append_begin(std::string& out, size_t payload_size) const;
+  void append_end(std::string& out) const;
 };
 
 struct NetSectionHead {

@@ -57,21 +57,20 @@ void append_ucs2_line(std::string& out, const char* format, Arguments... argumen
 
 }  // namespace
 
-int Serial::write(const CompileNet& net) {
+int Serial::write(const CompileNet& net, std::string& out) {
   if (net.node_count() == 0) return error::node_count_mismatch;
   if (const int status = collect_labels(net)) return status;
   if (net.gdb() && opening_shells_ != closing_outputs_) return error::shell_not_matched;
   layout_tables();
-  return build_sections(net);
+  return build_sections(net, out);
 }
 
-int Serial::build_sections(const CompileNet& net) {
+int Serial::build_sections(const CompileNet& net, std::string& out) {
   const uint64_t area_size = Calc_byte_and_offset(net);
   if (area_size > largest_blob) return error::block_too_large;
   std::string dic;
   if (const int status = build_dic_section(dic)) return status;
-  return write_blob(build_net_section(net, static_cast<uint32_t>(area_size)), build_input_section(),
-                    dic);
+  return write_blob(net, static_cast<uint32_t>(area_size), build_input_section(), dic, out);
 }
 
 int Serial::collect_labels(const CompileNet& net) {
@@ -125,9 +124,8 @@ uint64_t Serial::Calc_byte_and_offset(const CompileNet& net) {
   return size;
 }
 
-std::string Serial::build_net_section(const CompileNet& net, uint32_t area_size) const {
-  std::string section;
-  section.reserve(NetSectionHead::size + area_size);
+void Serial::append_net_section(const CompileNet& net, uint32_t area_size,
+                                std::string& section) const {
   NetSectionHead{.node_count = static_cast<uint32_t>(net.node_count()),
                  .arc_count = static_cast<uint32_t>(net.arc_count()),
                  .end_id = net.end().id,
@@ -149,7 +147,6 @@ std::string Serial::build_net_section(const CompileNet& net, uint32_t area_size)
     if (arcs.empty()) arcs.emplace_back();
     for (const NetArcRecord& arc : arcs) arc.append_to(section);
   }
-  return section;
 }
 
 std::string Serial::build_input_section() const {
@@ -180,18 +177,24 @@ int Serial::build_dic_section(std::string& image) const {
                                                                 : error::dict_build_failed;
 }
 
-int Serial::write_blob(std::string_view net, std::string_view inputs, std::string_view dic) {
+// The net section, the largest by far, is written in place and not copied.
+int Serial::write_blob(const CompileNet& net, uint32_t area_size, std::string_view inputs,
+                       std::string_view dic, std::string& out) const {
+  const NetResSection net_tags = {"net", 1, {}};
+  const size_t net_size = NetSectionHead::size + area_size;
   const NetResSection debug = {"gdb", 6, debug_texts_.pool()};
   const NetResSection sections[] = {
-      {"net", 1, net}, {"m", 2, means_.pool()}, {"i", 3, inputs}, {"o", 4, outputs_.pool()},
-      debug,           {"dic", 5, dic}};
-  uint64_t size = NetResHead::size;
+      {"m", 2, means_.pool()}, {"i", 3, inputs}, {"o", 4, outputs_.pool()}, debug, {"dic", 5, dic}};
+  uint64_t size = NetResHead::size + net_tags.size() + net_size;
   for (const NetResSection& section : sections) size += section.size();
   if (size > largest_blob) return error::block_too_large;
 
-  output_.reserve(static_cast<size_t>(size));
-  NetResHead{.res_size = static_cast<uint32_t>(size - debug.size())}.append_to(output_);
-  for (const NetResSection& section : sections) section.append_to(output_);
+  out.reserve(out.size() + static_cast<size_t>(size));
+  NetResHead{.res_size = static_cast<uint32_t>(size - debug.size())}.append_to(out);
+  net_tags.append_begin(out, net_size);
+  append_net_section(net, area_size, out);
+  net_tags.append_end(out);
+  for (const NetResSection& section : sections) section.append_to(out);
   return error::ok;
 }
 

@@ -15,8 +15,8 @@ namespace gc {
 
 class Serial {
  public:
-  int write(const CompileNet& net);
-  std::string_view output() const { return output_; }
+  // Appends the blob to `out`, and nothing when it fails.
+  int write(const CompileNet& net, std::string& out);
 
   // These describe the network written. The lookups fail with error::input_not_found.
   void show_input_table() const;
@@ -27,12 +27,13 @@ class Serial {
   int collect_labels(const CompileNet& net);
   int collect_arc_labels(tagCompileArc& arc);
   void layout_tables();
-  int build_sections(const CompileNet& net);
+  int build_sections(const CompileNet& net, std::string& out);
   uint64_t Calc_byte_and_offset(const CompileNet& net);
-  std::string build_net_section(const CompileNet& net, uint32_t area_size) const;
+  void append_net_section(const CompileNet& net, uint32_t area_size, std::string& section) const;
   std::string build_input_section() const;
   int build_dic_section(std::string& image) const;
-  int write_blob(std::string_view net, std::string_view inputs, std::string_view dic);
+  int write_blob(const CompileNet& net, uint32_t area_size, std::string_view inputs,
+                 std::string_view dic, std::string& out) const;
 
   TextTable inputs_;
   TextTable means_;
@@ -41,7 +42,6 @@ class Serial {
   size_t opening_shells_ = 0;
   size_t closing_outputs_ = 0;
   std::vector<uint32_t> node_offsets_;  // By id.
-  std::string output_;
 };
 
 }  // namespace gc

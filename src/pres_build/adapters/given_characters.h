@@ -1,9 +1,11 @@
 // Puts the caller's own characters back into what the engine reports. The engine reads a GBK
 // character outside GB 2312 as a common character of the same sound, its stand-in, and reports the
-// stand-in; the builder must hand back the characters that the contact was written with.
+// stand-in; a code that names no character, or none of a known reading, it reports as a blank box.
+// The builder must hand back the characters that the contact was written with, each in its place.
 //
-// Every character of GB 2312 reaches the engine's results as it was given, so a text made of them
-// alone is left as it is, and only then is no stand-in asked for.
+// Every assigned character of GB 2312 but the full-width forms of ASCII reaches the engine's
+// results as it was given, so a text made of them alone is left as it is, and only then is no
+// stand-in asked for.
 #pragma once
 
 #include <cstdint>
@@ -15,15 +17,18 @@ namespace pres {
 
 class given_characters {
  public:
-  // The engine's own report of one character: what it makes of a text holding that alone.
-  using lookup = std::string (*)(void* engine, std::string_view character);
+  // The engine's own report of a text: the characters of its words, without the marks between
+  // them.
+  using lookup = std::string (*)(void* engine, std::string_view text);
 
   // Whether the engine may report another character for one of the text.
   static bool may_be_replaced(std::string_view text);
 
-  // `words` holds the engine's words of `text`, each ending with '/'. A character of the words is
-  // matched with the next character of the text that the engine reports as it, and replaced by
-  // that one; a character of no match, such as a digit read out, is kept.
+  // `words` holds the engine's words of `text`, each ending with '/'. Each character of the text
+  // is matched with the next character of the words that the engine reports for it, and a
+  // stand-in is replaced by the character given. A run of ASCII, which the engine may read out as
+  // other characters (5kg as 五千克), is passed over when the words go on with what the engine
+  // makes of the run alone; a character of no match, such as a digit read out, is kept.
   void restore(std::string_view text, std::string& words, lookup ask, void* engine);
 
  private:

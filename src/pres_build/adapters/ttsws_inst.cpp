@@ -85,10 +85,11 @@ int ttsws_inst::pronounce(std::string_view text, std::string& pronunciation) {
   return counted(0);
 }
 
-std::string ttsws_inst::report_of(void* engine, std::string_view character) {
+std::string ttsws_inst::report_of(void* engine, std::string_view text) {
   std::string words, readings, tags;
-  ttsws_segment(*static_cast<TTSWs*>(engine), character, words, readings, tags);
-  return words.substr(0, words.find('/'));
+  ttsws_segment(*static_cast<TTSWs*>(engine), text, words, readings, tags);
+  std::erase(words, '/');
+  return words;
 }
 
 int segment_with_pooled_handle(std::string_view text, std::string& segmentation) {

@@ -40,7 +40,7 @@ class ttsws_inst {
   template <typename Take>
   int each_word(std::string_view text, Take take);
   int segment_uncounted(std::string_view text, std::string& segmentation);
-  static std::string report_of(void* engine, std::string_view character);
+  static std::string report_of(void* engine, std::string_view text);
 
   std::unique_ptr<TTSWs, finaliser> engine_;
   bool ready_ = false;

@@ -93,16 +93,19 @@ int personal_contacts_res::build(const pres_infile* infile) {
   if (!names) return -1;
 
   std::vector<word_list> lists(std::size(list_names));
+  std::string text;
   int status = 0;
   {
     const segmentation_memo::scope memo;  // The expander and the index ask for the same texts.
-    status = begin_image(expand_contacts(std::move(*names), lists));
+    std::vector<std::string> lines = expand_contacts(std::move(*names), lists);
+    text = write_lists(std::move(lists), list_names);
+    status = begin_image(std::move(lines));
   }
   if (status != 0) {
     log_error(the_log, "build_fuzzy_index error");
     return -1;
   }
-  return end_image(std::move(lists), list_names);
+  return end_image(std::move(text));
 }
 
 // Without a name there is no text, as there is no image for the other types.

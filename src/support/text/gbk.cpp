@@ -2,19 +2,23 @@
 
 #include "gbk_literal.h"
 #include "support/text/ascii.h"
+#include "support/text/code_page.h"
 
 namespace support {
 namespace {
 
 constexpr uint8_t first_trail = 0x40;
-constexpr uint8_t delete_byte = 0x7F;
 
-constexpr bool is_ideograph(uint8_t lead, uint8_t trail) {
-  if (trail < first_trail || trail == delete_byte) return false;
-  if ((lead >= 0x80 && lead <= 0xA0) || (lead >= 0xB0 && lead <= 0xF7)) return trail <= 0xFE;
-  // The upper halves of these rows are left to the user.
-  if ((lead >= 0xAA && lead <= 0xAF) || (lead >= 0xF8 && lead <= 0xFE)) return trail <= 0xA0;
-  return false;
+constexpr uint16_t ideographic_zero = u'〇'_gbk;
+
+// Ideographs, and what may stand in a name as one: 〇 and the codes of no character. Only the
+// symbols of rows A1 to A9 are left out.
+bool is_ideograph(uint8_t lead, uint8_t trail) {
+  if (lead < 0x80 || lead == 0xFF || trail < first_trail || trail == delete_byte || trail == 0xFF) {
+    return false;
+  }
+  const auto code = static_cast<uint16_t>(lead << 8 | trail);
+  return lead < 0xA1 || lead > 0xA9 || code == ideographic_zero || names_no_character(code);
 }
 
 bool lists_pair(std::string_view pairs, std::string_view pair) {
@@ -37,6 +41,10 @@ std::string& rewrite(std::string& text, Replace replace) {
 }
 
 }  // namespace
+
+bool names_no_character(uint16_t code) {
+  return is_left_to_user(code) || code_page::is_unassigned(code);
+}
 
 bool is_valid_gbk(std::string_view text) {
   for (size_t at = 0; at < text.size(); ++at) {

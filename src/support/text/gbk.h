@@ -24,6 +24,35 @@ constexpr std::string_view gbk_char_at(std::string_view text, size_t at) {
   return {text.data() + at, gbk_char_size(text, at)};
 }
 
+// Never the second byte of a pair.
+inline constexpr uint8_t delete_byte = 0x7F;
+
+// The areas that the code page leaves to the user: rows AA to AF and F8 to FE above A0, and rows
+// A1 to A7 up to A0, each without the trail byte 7F. Windows and GB 18030 give them the private
+// code points from U+E000 on, area by area, row by row.
+struct gbk_area {
+  uint8_t first_lead, last_lead, first_trail, last_trail;
+};
+inline constexpr gbk_area user_areas[] = {
+    {0xAA, 0xAF, 0xA1, 0xFE}, {0xF8, 0xFE, 0xA1, 0xFE}, {0xA1, 0xA7, 0x40, 0xA0}};
+inline constexpr char16_t first_user_unit = 0xE000;
+
+constexpr bool is_left_to_user(uint16_t code) {
+  const auto lead = static_cast<uint8_t>(code >> 8);
+  const auto trail = static_cast<uint8_t>(code);
+  for (const gbk_area& area : user_areas) {
+    if (lead >= area.first_lead && lead <= area.last_lead && trail >= area.first_trail &&
+        trail <= area.last_trail && trail != delete_byte) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether the code is left to the user or was never assigned. Either may stand for a character that
+// the code page lacks, such as one of a name.
+bool names_no_character(uint16_t code);
+
 // A character as a number, lead byte first, to compare with u'一'_gbk.
 constexpr uint16_t gbk_code(std::string_view character) {
   const auto first = static_cast<uint8_t>(character[0]);
@@ -55,7 +84,8 @@ class gbk_chars {
 // are among these, and so are pairs that a cut or a wrong code page leaves.
 bool is_valid_gbk(std::string_view text);
 
-// Only the Chinese characters of the text, in order.
+// Only the characters of the text that may stand in a name, in order: the ideographs, 〇, and the
+// codes that name no character, such as those left to the user. Symbols and ASCII go.
 std::string keep_ideographs(std::string_view text);
 
 // The rest change the text in place and return it.

@@ -1,9 +1,9 @@
 // What no grammar can do, however it is written: make the compiler outgrow its budget of nodes and
 // arcs, or work for long before it finds out that it would.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
-#include <fstream>
 #include <new>
 #include <string>
 #include <string_view>
@@ -19,17 +19,19 @@ namespace {
 class PeakMemory {
  public:
   PeakMemory() {
-    std::ofstream("/proc/self/clear_refs") << "5";  // Lowers the high-water mark to the present.
+    malloc_trim(0);  // Or what earlier tests freed would hide the growth.
+    reset_peak_mebibytes();
     start_ = process_mebibytes("VmRSS:");
   }
-  double growth() const { return process_mebibytes("VmHWM:") - start_; }
+  // Nothing under the sanitizers, whose figures bound nothing.
+  double growth() const { return sanitized ? 0 : process_mebibytes("VmHWM:") - start_; }
 
  private:
   double start_;
 };
 
 // Allocations count the work of a compile. One that stops at once asks for some tens of thousands;
-// one that filled the default budget of 1,500,000 nodes and arcs would ask for about that many.
+// one that filled a budget of 1,500,000 nodes and arcs would ask for about that many.
 constexpr long most_allocations = 200'000;
 
 // Each rule names the one before twice, in sequence with '$' and as alternatives with '@'.
@@ -69,7 +71,9 @@ class Limits : public testing::Test {
     EXPECT_EQ(compile("$r = a;"), 0);
   }
 
-  InitialisedCompiler compiler_;
+  // The budget that the compiler had by default before it admitted large lists: what would pass
+  // it passes the default by far.
+  InitialisedCompiler compiler_{"[compile]\nmax_nodes_and_arcs = 1500000"};
   TestHost host_;
 };
 
@@ -103,7 +107,7 @@ TEST_F(Limits, AGrammarThatWouldOutgrowTheBudgetStopsAtOnce) {
 }
 
 // Each compile on a handle of its own, after the compiler is initialised with the given setting.
-int64_t code_with_budget(const char* budget, const std::string& body) {
+int64_t code_with_budget(const char* budget, const std::string& body, double mebibytes = 100) {
   const InitialisedCompiler compiler(std::string("[compile]\nmax_nodes_and_arcs = ") + budget);
   TestHost host;
   host.set_param(R"({"optimization":1})");
@@ -112,16 +116,39 @@ int64_t code_with_budget(const char* budget, const std::string& body) {
   const long allocations = allocations_made;
   const int64_t status = host.compile({"/a.abnf"});
   EXPECT_LT(allocations_made - allocations, most_allocations);
-  EXPECT_LT(memory.growth(), 100.0);
+  EXPECT_LT(memory.growth(), mebibytes);
   return status == 0 ? 0 : host.error().code;
 }
 
-TEST(BudgetSetting, LowersTheBudgetButNeverRaisesIt) {
+TEST(BudgetSetting, LowersOrRaisesTheBudget) {
   EXPECT_EQ(code_with_budget("100", "$r = a<9> b;"), 0);
   EXPECT_EQ(code_with_budget("100", "$r = a<99> b;"), 40005);
   EXPECT_EQ(code_with_budget("1000", doubling_rules(4, '$')), 0);
   EXPECT_EQ(code_with_budget("1000", doubling_rules(8, '$')), 40005);
-  EXPECT_EQ(code_with_budget("1000000000", "$r = (((a)<99>)<99>)<99>;"), 40005);
+  EXPECT_EQ(code_with_budget("0x400", doubling_rules(8, '$')), 40005);
+}
+
+// Such values read as 1 and made every grammar fail.
+TEST(BudgetSetting, KeepsTheDefaultForAValueThatIsNoCount) {
+  for (const char* budget : {"1,500,000", "1.5e6", "abc", "0", "-5", "12 000", "0x"}) {
+    EXPECT_EQ(code_with_budget(budget, "$r = a<99> b;"), 0) << budget;
+  }
+}
+
+// The states of these 100 copies hold hundreds of nodes each, and their sets once took more than
+// 200 MiB before the states and arcs filled a budget of 100,000.
+TEST(DeterminiserBudget, CountsTheWorkingSets) {
+  std::string copies;
+  for (int i = 0; i < 100; ++i) copies += "((a|b)<0+> a (a|b)<20>) ";
+  EXPECT_EQ(code_with_budget("100000", "$r = " + copies + ";", 20), 40005);
+}
+
+// A run of optional words makes states of thousands of consecutive nodes each; their sets once took
+// some 40 MiB for 2,000 words, and time that grew with the square of the run.
+TEST(DeterminiserBudget, KeepsARunOfOptionalWordsSmall) {
+  std::string run;
+  for (int i = 0; i < 2000; ++i) run += "[a] ";
+  EXPECT_EQ(code_with_budget("1500000", "$r = " + run + "z;", 20), 0);
 }
 
 TEST(BudgetSetting, CountsOnlyTheCompileInHand) {

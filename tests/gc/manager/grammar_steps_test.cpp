@@ -55,6 +55,20 @@ TEST(ManagerGrammars, AGroupWritesWhatItsUnitsWriteAlone) {
   EXPECT_TRUE(outputs("[group]\nabnf_group_size=2") == outputs(""));
 }
 
+// The repeat of each asks for some 480 nodes and arcs, and the first grammar holds some 250 when
+// the second is compiled beside it.
+TEST(ManagerGrammars, AGrammarHasTheWholeBudgetWhateverItsGroupHolds) {
+  for (const char* group_size : {"1", "2"}) {
+    const InitialisedCompiler compiler(std::string("[compile]\nmax_nodes_and_arcs=600\n[group]\n") +
+                                       "abnf_group_size=" + group_size);
+    TestHost host;
+    host.set_param(R"({"optimization":1})");
+    host.sources = {{"/a.abnf", grammar("root r;", "$r = a<60>;")},
+                    {"/b.abnf", grammar("root r;", "$r = b<60>;")}};
+    EXPECT_EQ(host.compile({"/a.abnf", "/b.abnf"}), 0) << group_size;
+  }
+}
+
 TEST(ManagerGrammars, NamesTheChainOfAMissingFileAndOfACycle) {
   const InitialisedCompiler compiler;
   TestHost host;

@@ -161,9 +161,10 @@ NetHandle ten_sequences() {
   return net;
 }
 
-// The result, of some thirty nodes and arcs, may take the place of its source but not grow beyond.
-TEST(Determinisation, StopsWhereItsResultWouldPassTheBudget) {
-  for (const auto& [budget, made] : {std::pair{"20", false}, std::pair{"40", true}}) {
+// The result has 13 nodes and 21 arcs, and the sets of its 12 states 12 words, all beside the
+// source; the closures of the source nodes are the nodes alone, which take no words.
+TEST(Determinisation, StopsWhereItsResultAndItsSetsWouldPassTheBudget) {
+  for (const auto& [budget, made] : {std::pair{"40", false}, std::pair{"60", true}}) {
     const InitialisedCompiler compiler(std::string("[compile]\nmax_nodes_and_arcs = ") + budget);
     const TestHost user_of_the_string_pool;
     const NetHandle source = ten_sequences();

@@ -29,6 +29,13 @@ TEST(DictionaryText, WordsAreConvertedAndCleaned) {
             around("$b=x y | x y | 亅;\n"));
 }
 
+// Codes left to the user and codes never assigned go to private code points, so a name that holds
+// one is not written as a shorter name.
+TEST(DictionaryText, CodesOfNoCharacterComeThrough) {
+  EXPECT_EQ(text_of({gbk("李") + "\xAA\xA1", gbk("李") + "\xA2\xAB"}, {}),
+            around("$a=李\uE000 | 李\uE766;\n"));
+}
+
 TEST(DictionaryText, ALineHoldsAHundredAndOneWords) {
   std::string full_line = "w";
   for (int i = 1; i < 101; ++i) full_line += " | w";

@@ -33,8 +33,9 @@ uint16_t encoded(char16_t unit, conversion_set set) {
 }
 
 TEST(Conversion, EachSetHasItsCodesAndTheyComeBack) {
-  // Code page 936 and 96 private-use codes; the compiler's set lacks 591. A1EA has two more units.
-  for (const auto& [set, expected] : {std::pair(builder, 21887), std::pair(compiler, 21296)}) {
+  // Code page 936 with 96 private-use codes and €, the 1894 codes left to the user and the 158
+  // never assigned; the compiler's set lacks 591. A1EA has two more units.
+  for (const auto& [set, expected] : {std::pair(builder, 23940), std::pair(compiler, 23349)}) {
     int codes = 0, units = 0, folded = 0;
     for (int number = 0x80; number <= 0xFFFF; ++number) {
       units += encoded(number, set) != 0;
@@ -56,9 +57,24 @@ TEST(Conversion, TheSetsDifferWhereTheyShould) {
   const struct {
     uint16_t code;
     char16_t in_builder, in_compiler;
-  } cases[] = {{0xC4E3, 0x4F60, 0x4F60}, {0xA3B1, 0xFF11, '1'}, {0xA3FA, 0xFF5A, 'z'},
-               {0xA1EA, 0x00A3, 0xA1EA}, {0xA4A2, 0x3042, 0},   {0xA8BC, 0xE7C7, 0xE7C7},
-               {0xA995, 0xE7F3, 0},      {0xFEA0, 0xE864, 0},   {0xAAA1, 0, 0}};
+  } cases[] = {{0xC4E3, 0x4F60, 0x4F60},
+               {0xA3B1, 0xFF11, '1'},
+               {0xA3FA, 0xFF5A, 'z'},
+               {0xA1EA, 0x00A3, 0xA1EA},
+               {0xA4A2, 0x3042, 0},
+               {0xA8BC, 0xE7C7, 0xE7C7},
+               {0xA995, 0xE7F3, 0},
+               {0xFEA0, 0xE864, 0},
+               {0xA2E3, u'€', u'€'},
+               {0xA2AB, 0xE766, 0xE766},
+               {0xD7FE, 0xE814, 0xE814},
+               // Left to the user: the first and last code of each area.
+               {0xAAA1, 0xE000, 0xE000},
+               {0xAFFE, 0xE233, 0xE233},
+               {0xF8A1, 0xE234, 0xE234},
+               {0xFEFE, 0xE4C5, 0xE4C5},
+               {0xA140, 0xE4C6, 0xE4C6},
+               {0xA7A0, 0xE765, 0xE765}};
   for (const auto& c : cases) {
     EXPECT_EQ(decoded(c.code, builder), c.in_builder) << c.code;
     EXPECT_EQ(decoded(c.code, compiler), c.in_compiler) << c.code;
@@ -101,7 +117,11 @@ TEST(Conversion, DropsWhatItCannotMapAndStopsWhenFull) {
 TEST(Conversion, SimplifiesWithoutLosingACharacter) {
   EXPECT_EQ(trad_to_simp("丟並龜a劉德華後裏"_gbk), "丢并龟a刘德华后里"_gbk);
   EXPECT_EQ(trad_to_simp("乾隆著名"_gbk), "乾隆著名"_gbk);
-  EXPECT_EQ(trad_to_simp("a\xAA\xA1z\xC4"), "az");
+  // Codes left to the user and those never assigned keep their place; a lone lead byte goes, and a
+  // lead byte with a byte that no character has.
+  EXPECT_EQ(trad_to_simp("a\xAA\xA1z\xC4"), "a\xAA\xA1z");
+  EXPECT_EQ(trad_to_simp("\xA2\xAB\x81\x30\xFE\xFE" + std::string("劉"_gbk)),
+            "\xA2\xAB\xFE\xFE" + std::string("刘"_gbk));
   for (char16_t unit = 0x4E00; unit <= 0x9FA5; ++unit) {
     ASSERT_EQ(trad_to_simp(bytes_of(encoded(unit, builder))).size(), 2U) << int{unit};
   }

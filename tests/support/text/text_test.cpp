@@ -153,7 +153,11 @@ TEST(Gbk, NeverTakesHalfAPairForACharacter) {
   text = "ＡＢ１！￣埃啊"_gbk;  // 埃啊 is B0 A3 B0 A1.
   EXPECT_EQ(fold_fullwidth_ascii(text), "AB1!~埃啊"_gbk);
   EXPECT_EQ(keep_ideographs("ab张三 ，あ丄狜\x7F"_gbk), "张三丄狜"_gbk);
-  EXPECT_EQ(keep_ideographs("\xAA\xA1\xF8\xA0\xB0"), "\xF8\xA0");
+  // 〇 and codes of no character may stand in a name; symbols and broken pairs may not.
+  EXPECT_EQ(keep_ideographs("\xAA\xA1\xF8\xA0\xB0"), "\xAA\xA1\xF8\xA0");
+  EXPECT_EQ(keep_ideographs("一〇八"_gbk), "一〇八"_gbk);
+  EXPECT_EQ(keep_ideographs("\xA1\x40\xA2\xAB\xFE\x50\x81\x30" + std::string("①＄"_gbk)),
+            "\xA1\x40\xA2\xAB\xFE\x50");
 
   text = "A丄\t埃啊０"_gbk;
   EXPECT_EQ(remove_listed_chars(text, "", "０"_gbk), "A丄\t埃啊"_gbk);
