@@ -14,6 +14,17 @@ static_assert(joined_checksum(sum_of("a"), sum_of("b"), 1) == sum_of("ab"));
 static_assert(joined_checksum(sum_of("ab"), 0, 0) == sum_of("ab"));
 static_assert(joined_checksum(0, sum_of("ab"), 2) == sum_of("ab"));
 
+TEST(Checksum, IsTheSumOfEachByteInTurnAtEveryLength) {
+  std::string text;
+  uint32_t plain = 0;
+  for (int i = 0; i < 40; ++i) {
+    EXPECT_EQ(sum_of(text), plain) << i;
+    const char next = static_cast<char>(0xF5 - 37 * i);
+    text += next;
+    plain = plain * 33 + static_cast<uint8_t>(next);
+  }
+}
+
 TEST(Checksum, JoinsTheSumsOfTwoPartsAtAnyPoint) {
   std::mt19937 random(3);
   std::string text(1 << 20, '\0');

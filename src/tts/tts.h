@@ -168,6 +168,13 @@ tts_status tts_set_param(tts_instance* handle, uint32_t id, uint64_t value);
 tts_status tts_get_param(tts_instance* handle, uint32_t id, uint64_t* value);
 
 tts_status tts_process_text(tts_instance* handle, const void* text, uint64_t length);
+
+// Writes the text as a run would read it in the current code page: each run of characters of one
+// class as its class, its size and its bytes. The analysis sees nothing else of the text, so two
+// texts that read alike give the same results. `length` is the room, and then the bytes written;
+// TTS_ERR_MEMORY_TOO_SMALL when the room runs out.
+tts_status tts_read_text(tts_instance* handle, const void* text, uint64_t length, char* read,
+                         uint64_t* read_length);
 tts_status tts_run(tts_instance* handle);
 tts_status tts_run_from_input(tts_instance* handle);
 tts_status tts_stop(tts_instance* handle);

@@ -40,17 +40,17 @@ class item_writer {
  private:
   void add_pair(std::string_view variant) {
     if (variant.find('\t') != std::string_view::npos) return;
-    if (engine_.segment(variant, segmentation_) != 0) return;
-    const std::string form = support::strip_seg_middle(segmentation_);
-    if (form.empty()) return;  // An empty field would make the matcher lose the whole item.
+    if (engine_.pronounce(variant, pronunciation_) != 0) return;
+    // An empty field would make the matcher lose the whole item.
+    if (pronunciation_.empty()) return;
 
     if (!item_.empty()) item_ += '\t';
-    item_.append(form).append("\t").append(variant);
+    item_.append(pronunciation_).append("\t").append(variant);
   }
 
   ttsws_inst& engine_;
   std::vector<std::string_view> variants_;
-  std::string segmentation_;
+  std::string pronunciation_;
   std::string item_;
 };
 

@@ -113,18 +113,46 @@ int TTSWs::run(const char* text) {
   return status_ = static_cast<int>(tts::tts_process_text(engine_, text, tts::tts_terminated));
 }
 
-int TTSWs::segment_words(std::string_view text, std::string& words, std::string& readings) {
-  run(sentence_.assign(text).append(".").c_str());
+// Every character takes at least one byte of the text, and at most a class and a size besides.
+std::string_view TTSWs::reading_of_sentence() {
+  reading_.resize(3 * sentence_.size());
+  uint64_t size = reading_.size();
+  const tts::tts_status status =
+      tts::tts_read_text(engine_, sentence_.data(), sentence_.size(), reading_.data(), &size);
+  return status == tts::TTS_OK ? std::string_view(reading_).substr(0, size) : std::string_view();
+}
+
+engine_lists TTSWs::lists_of(std::string_view text) {
+  sentence_.assign(text).append(".");
+  segmentation_memo* const memo = segmentation_memo::current();
+  const std::string_view reading = memo != nullptr ? reading_of_sentence() : std::string_view();
+  if (!reading.empty()) {
+    if (const std::optional<engine_lists> known = memo->find(reading)) {
+      status_ = 0;
+      return *known;
+    }
+  }
+  run(sentence_.c_str());
   results_.finish();
-  words = results_.words();
-  readings = results_.readings();
+  const engine_lists lists{results_.words(), results_.readings(), results_.tags()};
+  // A failed run may have been cut short, so only a whole answer is kept.
+  if (!reading.empty() && status_ == 0) memo->keep(reading, lists);
+  return lists;
+}
+
+int TTSWs::segment_words(std::string_view text, std::string& words, std::string& readings) {
+  const engine_lists lists = lists_of(text);
+  words = lists.words;
+  readings = lists.readings;
   return status_;
 }
 
 int TTSWs::segment_tagged(std::string_view text, std::string& words, std::string& readings,
                           std::string& tags) {
-  segment_words(text, words, readings);
-  tags = results_.tags();
+  const engine_lists lists = lists_of(text);
+  words = lists.words;
+  readings = lists.readings;
+  tags = lists.tags;
   return status_;
 }
 

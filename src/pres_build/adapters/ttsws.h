@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "pres_build/adapters/segmentation_memo.h"
 #include "pres_build/adapters/ttsws_results.h"
 #include "support/counted_singleton.h"
 #include "tts/tts.h"
@@ -56,13 +57,18 @@ class TTSWs {
 
   int create_engine();
   int set_parameters();
+  // The engine's lists for the text, from the build's memo when it has them. Valid until the next
+  // query.
+  engine_lists lists_of(std::string_view text);
+  // The sentence as the engine reads it; empty when that cannot be told.
+  std::string_view reading_of_sentence();
 
   tts::tts_instance* engine_ = nullptr;
   block work_block_, page_index_, page_area_;
   std::string_view pack_;
   tts::tts_resource resource_;
   int status_ = 0;
-  std::string sentence_;
+  std::string sentence_, reading_;
   ttsws_results results_;
 };
 

@@ -37,12 +37,8 @@ void ttsws_inst::init() {
   ready_ = status == 0;
 }
 
-int ttsws_inst::segment(std::string_view text, std::string& segmentation) {
-  return counted(segment_uncounted(text, segmentation));
-}
-
-int ttsws_inst::segment_uncounted(std::string_view text, std::string& segmentation) {
-  segmentation.clear();
+template <typename Take>
+int ttsws_inst::each_word(std::string_view text, Take take) {
   if (!ready_ || ttsws_segment(*engine_, text, words_, readings_, tags_) != 0) return -1;
   // Only a reading can hold a '/' of its own, and put the lists out of step.
   if (entry_count(readings_) != entry_count(words_)) return -1;
@@ -53,10 +49,40 @@ int ttsws_inst::segment_uncounted(std::string_view text, std::string& segmentati
     const std::string_view word = take_entry(words);
     const std::string_view tag = take_entry(tags);
     const std::string_view reading = take_entry(readings);
-    if (word.empty()) continue;
-    segmentation.append(word).append("/").append(tag).append("/").append(reading).append(";");
+    if (!word.empty()) take(word, tag, reading);
   }
   return 0;
+}
+
+int ttsws_inst::segment(std::string_view text, std::string& segmentation) {
+  return counted(segment_uncounted(text, segmentation));
+}
+
+int ttsws_inst::segment_uncounted(std::string_view text, std::string& segmentation) {
+  segmentation.clear();
+  return each_word(
+      text, [&](std::string_view word, std::string_view tag, std::string_view reading) {
+        segmentation.append(word).append("/").append(tag).append("/").append(reading).append(";");
+      });
+}
+
+// Reads as strip_seg_middle of the segmentation, which cuts a word's part at a ';' of its reading
+// and at the longest part that it splits; such a rare text takes that way.
+int ttsws_inst::pronounce(std::string_view text, std::string& pronunciation) {
+  constexpr size_t longest_part = support::split_options{}.max_token;
+  pronunciation.clear();
+  bool plain = true;
+  const int status =
+      each_word(text, [&](std::string_view word, std::string_view tag, std::string_view reading) {
+        plain &= reading.find(';') == reading.npos &&
+                 word.size() + tag.size() + reading.size() + 2 <= longest_part;
+        pronunciation.append(word).append("/").append(reading).append(";");
+      });
+  if (status != 0 || plain) return counted(status);
+  std::string segmentation;
+  segment_uncounted(text, segmentation);
+  pronunciation = support::strip_seg_middle(segmentation);
+  return counted(0);
 }
 
 std::string ttsws_inst::report_of(void* engine, std::string_view text) {

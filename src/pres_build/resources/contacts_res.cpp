@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "pres_build/adapters/segmentation_memo.h"
 #include "pres_build/expanders/contact_expand.h"
 #include "pres_build/log.h"
 #include "support/text/gbk.h"
@@ -92,9 +93,15 @@ int personal_contacts_res::build(const pres_infile* infile) {
   if (!names) return -1;
 
   std::vector<word_list> lists(std::size(list_names));
-  std::vector<std::string> lines = expand_contacts(std::move(*names), lists);
-  std::string text = write_lists(std::move(lists), list_names);
-  if (begin_image(std::move(lines)) != 0) {
+  std::string text;
+  int status = 0;
+  {
+    const segmentation_memo::scope memo;  // The expander and the index ask for the same texts.
+    std::vector<std::string> lines = expand_contacts(std::move(*names), lists);
+    text = write_lists(std::move(lists), list_names);
+    status = begin_image(std::move(lines));
+  }
+  if (status != 0) {
     log_error(the_log, "build_fuzzy_index error");
     return -1;
   }
@@ -108,6 +115,7 @@ int personal_contacts_res::build_lm_text(const pres_infile* infile) {
 
   std::string text;
   text.reserve(usual_text_size);
+  const segmentation_memo::scope memo;
   for (const std::string& name : *names) {
     contact forms(name);
     forms.add_forms_without_affixes();

@@ -2,6 +2,7 @@
 #include "pres_build/resources/dictionary_text.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "support/text/conversion.h"
 #include "support/text/strings.h"
@@ -39,10 +40,48 @@ void append_list(std::string& text, std::string_view name, const word_list& word
   if (on_line > 0) text += line_end;
 }
 
+// A word's first eight bytes as a number that orders as they do; a shorter word is padded with
+// zeros, and then only the whole words can tell it from a longer one.
+uint64_t leading_bytes(std::string_view word) {
+  uint64_t key = 0;
+  for (size_t i = 0; i < sizeof key; ++i) {
+    key = key << 8 | (i < word.size() ? static_cast<uint8_t>(word[i]) : 0);
+  }
+  return key;
+}
+
+struct keyed_word {
+  uint64_t key;
+  size_t index;
+};
+
+// Moves the word at order[i].index to place i, one cycle of places at a time.
+void put_in_order(word_list& words, std::vector<keyed_word>& order) {
+  for (size_t start = 0; start < order.size(); ++start) {
+    if (order[start].index == start) continue;
+    std::string first = std::move(words[start]);
+    size_t place = start;
+    for (size_t from = order[place].index; from != start; from = order[place].index) {
+      words[place] = std::move(words[from]);
+      order[place].index = place;
+      place = from;
+    }
+    words[place] = std::move(first);
+    order[place].index = place;
+  }
+}
+
 }  // namespace
 
+// Most words differ in their first eight bytes, and are then ordered by one number instead of by
+// their bytes; the words are moved once, to their places.
 void sort_and_drop_repeats(word_list& words) {
-  std::sort(words.begin(), words.end());
+  std::vector<keyed_word> order(words.size());
+  for (size_t i = 0; i < words.size(); ++i) order[i] = {leading_bytes(words[i]), i};
+  std::sort(order.begin(), order.end(), [&](const keyed_word& a, const keyed_word& b) {
+    return a.key != b.key ? a.key < b.key : words[a.index] < words[b.index];
+  });
+  put_in_order(words, order);
   words.erase(std::unique(words.begin(), words.end()), words.end());
 }
 

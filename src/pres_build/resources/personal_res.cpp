@@ -5,6 +5,7 @@
 
 #include "pres_build/adapters/build_dict.h"
 #include "pres_build/adapters/build_fuzzy_index.h"
+#include "pres_build/adapters/segmentation_memo.h"
 #include "pres_build/configuration.h"
 #include "pres_build/log.h"
 #include "pres_build/resources/resource_image.h"
@@ -73,17 +74,22 @@ int personal_res::build_one_list(const pres_infile* infile, const variant_maker&
   std::vector<word_list> lists(1);
   word_list& list = lists.front();
   std::vector<std::string> fuzzy_lines = *entries;
-  for (size_t i = 0; i < entries->size(); ++i) {
-    support::text_set variants;
-    make_variants((*entries)[i], variants, fuzzy_lines[i]);
-    list.push_back(std::move((*entries)[i]));
-    list.insert(list.end(), variants.begin(), variants.end());
-  }
-  entries.reset();
-
   const std::string_view names[] = {word_id_};
-  std::string text = write_lists(std::move(lists), names);
-  if (begin_image(std::move(fuzzy_lines)) != 0) return -1;
+  std::string text;
+  int status = 0;
+  {
+    const segmentation_memo::scope memo;
+    for (size_t i = 0; i < entries->size(); ++i) {
+      support::text_set variants;
+      make_variants((*entries)[i], variants, fuzzy_lines[i]);
+      list.push_back(std::move((*entries)[i]));
+      list.insert(list.end(), variants.begin(), variants.end());
+    }
+    entries.reset();
+    text = write_lists(std::move(lists), names);
+    status = begin_image(std::move(fuzzy_lines));
+  }
+  if (status != 0) return -1;
   return end_image(std::move(text));
 }
 

@@ -1,7 +1,11 @@
 // The speech engine's adapter: its two callbacks on their own, then a handle on a small pack.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "pres_build/adapters/segmentation_memo.h"
 #include "pres_build/adapters/ttsws_inst.h"
+#include "support/text/strings.h"
 #include "tests/pres_build/readable.h"
 #include "tests/tts/chinese/test_pack.h"
 
@@ -93,6 +97,18 @@ TEST_F(SpeechHandle, AQueryGivesWordTagAndReading) {
   EXPECT_EQ(segmentation, "");
 }
 
+TEST_F(SpeechHandle, APronunciationIsTheSegmentationWithoutTags) {
+  ttsws_inst handle;
+  ASSERT_EQ(handle.pronounce(gbk("北京张伟，经理"), segmentation), 0);
+  EXPECT_EQ(utf8(segmentation), "北京/bei3jing1;张伟/zhang1wei3;经理/jing1li3;");
+  for (const char* text : {"银行abc", "１２3", "张\x01伟", "", "\xB0"}) {
+    std::string tagged;
+    ASSERT_EQ(handle.segment(gbk(text), tagged), 0);
+    ASSERT_EQ(handle.pronounce(gbk(text), segmentation), 0);
+    EXPECT_EQ(segmentation, support::strip_seg_middle(tagged)) << text;
+  }
+}
+
 TEST_F(SpeechHandle, AQueryFailsWithoutAFreeHandleOrAUsablePack) {
   for (const char* pack : {"no speech pack", ""}) {
     the_ttsws_param_manager->image = pack;
@@ -100,6 +116,26 @@ TEST_F(SpeechHandle, AQueryFailsWithoutAFreeHandleOrAUsablePack) {
   }
   while (g_ttsws_pool->alloc() != nullptr) continue;
   EXPECT_EQ(segment_with_pooled_handle("a", segmentation), -1);
+}
+
+// A control byte is read as nothing, so the second text reads as the first.
+TEST_F(SpeechHandle, AMemoAsksTheEngineOnceForEachReadingAndAnswersAsTheEngine) {
+  const std::vector<std::string> texts = {gbk("张伟经理"), gbk("张\x01伟经理"), gbk("北京"),
+                                          gbk("张伟经理"), gbk("银行"),         gbk("北京")};
+  std::vector<std::string> plain(texts.size());
+  for (size_t i = 0; i < texts.size(); ++i) {
+    ASSERT_EQ(segment_with_pooled_handle(texts[i], plain[i]), 0);
+  }
+  for (const bool reversed : {false, true}) {
+    const segmentation_memo::scope memo;
+    for (size_t k = 0; k < texts.size(); ++k) {
+      const size_t i = reversed ? texts.size() - 1 - k : k;
+      ASSERT_EQ(segment_with_pooled_handle(texts[i], segmentation), 0);
+      EXPECT_EQ(utf8(segmentation), utf8(plain[i])) << i;
+    }
+    EXPECT_EQ(memo.memo().engine_runs(), 3U);
+  }
+  EXPECT_EQ(segmentation_memo::current(), nullptr);
 }
 
 TEST_F(SpeechHandle, AnEngineErrorIsReported) {

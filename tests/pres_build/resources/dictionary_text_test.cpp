@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <set>
+
 #include "tests/pres_build/readable.h"
 
 namespace pres {
@@ -40,6 +43,24 @@ TEST(DictionaryText, ALineHoldsAHundredAndOneWords) {
   with_a_dropped_word[7] = "=";
   EXPECT_EQ(text_of(with_a_dropped_word, word_list(102, "w")),
             around("$a=" + full_line + ";\n$b=" + full_line + ";\n$b=w;\n"));
+}
+
+// Words that share long beginnings, differ only after eight bytes, or end early, with zero bytes
+// and bytes of both signs, against a plain sort.
+TEST(WordLists, AreSortedByUnsignedBytesWithoutRepeats) {
+  const std::string_view pieces[] = {"", "a", "\0", "\xB0\xA1", "\x7F", "\xFF", "12345678"};
+  std::mt19937 random(25);
+  for (int round = 0; round < 50; ++round) {
+    word_list words(std::uniform_int_distribution<size_t>(0, 300)(random));
+    for (std::string& word : words) {
+      for (int n = std::uniform_int_distribution<int>(0, 5)(random); n > 0; --n) {
+        word += pieces[std::uniform_int_distribution<size_t>(0, std::size(pieces) - 1)(random)];
+      }
+    }
+    std::set<std::string> model(words.begin(), words.end());
+    sort_and_drop_repeats(words);
+    EXPECT_EQ(words, word_list(model.begin(), model.end()));
+  }
 }
 
 TEST(DictionaryText, EachListNeedsAName) {

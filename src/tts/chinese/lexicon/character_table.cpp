@@ -87,17 +87,38 @@ cn_weighted_list read_letters(tts_context& ctx, const cn_char_table& table, uint
   return list;
 }
 
-cn_weighted_list cnlex_read_tag_list(tts_context& ctx, const cn_char_table& table, size_t index) {
-  cn_weighted_list tags = read_letters(ctx, table, table.tag_lists, 2 + 2 * index, 0, most_tags);
-  for (size_t i = 0; i < tags.count; ++i) {
-    tags.items[i] = cnlex_map_tag_letter(static_cast<char>(tags.items[i]));
+// A list is kept only when it was read whole.
+template <typename Read>
+cn_weighted_list named_list(const tts_context& ctx, cn_named_lists::letters& kept, Read read) {
+  cn_weighted_list list;
+  if (kept.count != cn_named_lists::unread) {
+    list.count = kept.count;
+    std::copy_n(kept.items, kept.count, list.items);
+    return list;
   }
-  return tags;
+  list = read();
+  if (ctx.ok()) {
+    kept.count = list.count;
+    std::copy_n(list.items, list.count, kept.items);
+  }
+  return list;
+}
+
+cn_weighted_list cnlex_read_tag_list(tts_context& ctx, const cn_char_table& table, size_t index) {
+  return named_list(ctx, table.named.tags[index], [&] {
+    cn_weighted_list tags = read_letters(ctx, table, table.tag_lists, 2 + 2 * index, 0, most_tags);
+    for (size_t i = 0; i < tags.count; ++i) {
+      tags.items[i] = cnlex_map_tag_letter(static_cast<char>(tags.items[i]));
+    }
+    return tags;
+  });
 }
 
 cn_weighted_list cnlex_read_class_list(tts_context& ctx, const cn_char_table& table, size_t index) {
   if (index == 0) return {};
-  return read_letters(ctx, table, table.class_lists, 2 * index, 1, most_classes);
+  return named_list(ctx, table.named.classes[index], [&] {
+    return read_letters(ctx, table, table.class_lists, 2 * index, 1, most_classes);
+  });
 }
 
 // Passes the escape unit and the tag weights behind it, if the head announces them.
@@ -277,6 +298,7 @@ bool is_cantonese_voice(tts_context& ctx, const pack_table& packs, const res_id*
 void cnlex_open_char_table(tts_context& ctx, cn_char_table& table, const pack_table& packs,
                            const res_id* voice) {
   const bool cantonese = is_cantonese_voice(ctx, packs, voice);
+  table.named = {};
   table.kind = cantonese ? cn_table_kind::cantonese : cn_table_kind::mandarin;
   if (!ctx.ok()) return;
   table.stream = pack_find(ctx, &packs, cantonese ? &cantonese_table_id : &mandarin_table_id);
@@ -288,6 +310,7 @@ void cnlex_open_char_table(tts_context& ctx, cn_char_table& table, const pack_ta
 void cnlex_close_char_table(tts_context& ctx, cn_char_table& table) {
   pack_close_stream(ctx, table.stream);
   table.stream = nullptr;
+  table.named = {};
 }
 
 cn_char_match cnlex_char_entry(tts_context& ctx, const cn_char_table& table,

@@ -13,11 +13,29 @@
 
 namespace tts {
 
+// The tag and class lists that entries name by number, as they were first read: a text names a
+// few of them for every character, and a run would read them anew each time.
+struct cn_named_lists {
+  static constexpr uint8_t unread = UINT8_MAX;
+  static constexpr size_t class_list_count = 256;
+  static constexpr size_t tag_list_count = char_table::tag_escape + 256;
+
+  struct letters {
+    uint8_t count = unread;
+    uint8_t items[char_table::most_classes] = {};
+  };
+  static_assert(char_table::most_tags <= char_table::most_classes);
+
+  letters tags[tag_list_count];
+  letters classes[class_list_count];
+};
+
 struct cn_char_table {
   cn_table_kind kind;
   pack_stream* stream;  // null without a table, and then no character has an entry
   uint32_t tag_lists;
   uint32_t class_lists;
+  mutable cn_named_lists named;  // Of this table only, so emptied when another is opened.
 };
 
 struct cn_word_match {

@@ -15,10 +15,32 @@ decoded_char converted(tts_context& ctx, decoder_tables& tables, size_t size, ch
   return {size, codec_unicode_to_gbk(ctx, *tables.unicode, code_point)};
 }
 
-char32_t pair_code_point(tts_context& ctx, pack_stream& pairs, uint8_t lead, uint8_t trail) {
+constexpr uint32_t pair_place(uint8_t lead, uint8_t trail) {
   constexpr uint32_t trails = 191;
-  pairs.seek(2 * (trails * (lead - 0x81) + (trail - 0x40)));
+  return trails * (lead - 0x81) + (trail - 0x40);
+}
+
+char32_t pair_code_point(tts_context& ctx, pack_stream& pairs, uint8_t lead, uint8_t trail) {
+  pairs.seek(2 * pair_place(lead, trail));
   return pack_read_u16(ctx, pairs);
+}
+
+// An answer is kept only when its reads succeeded.
+gbk_char gbk_pair_char(tts_context& ctx, decoder_tables& tables, uint8_t lead, uint8_t trail) {
+  decoded_pairs& decoded = tables.gbk_decoded;
+  const uint8_t mode = codec_unicode_mode(*tables.unicode);
+  if (decoded.unicode_mode != mode) {
+    decoded = {};
+    decoded.unicode_mode = mode;
+  }
+  decoded_pair& slot = decoded.slots[pair_place(lead, trail) % decoded_pairs::slot_count];
+  const auto bytes = static_cast<uint16_t>(lead << 8 | trail);
+  if (slot.bytes == bytes) return slot.character;
+
+  const char32_t code_point = pair_code_point(ctx, tables.gbk_pairs, lead, trail);
+  const gbk_char character = codec_unicode_to_gbk(ctx, *tables.unicode, code_point);
+  if (ctx.ok()) slot = {bytes, character};
+  return character;
 }
 
 decoded_char decode_437(tts_context&, decoder_tables&, input_bytes input) {
@@ -51,7 +73,7 @@ decoded_char decode_gbk(tts_context& ctx, decoder_tables& tables, input_bytes in
   if (input.size() < 2) return {};
   if (is_trail(input[1])) {
     if (tables.gbk_pairs.file == nullptr) return {2, gb2312_char(input[0], input[1])};
-    return converted(ctx, tables, 2, pair_code_point(ctx, tables.gbk_pairs, input[0], input[1]));
+    return {2, gbk_pair_char(ctx, tables, input[0], input[1])};
   }
   if (input.size() < 4 || !is_digit(input[1]) || !is_lead(input[2]) || !is_digit(input[3])) {
     return {2, {}};

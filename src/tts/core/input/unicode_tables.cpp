@@ -155,6 +155,10 @@ void codec_free_unicode_tables(tts_context& ctx, unicode_tables& tables) {
   arena_delete(ctx, &tables);
 }
 
+uint8_t codec_unicode_mode(const unicode_tables& tables) {
+  return static_cast<uint8_t>(tables.use_variant | tables.taiwan_text << 1);
+}
+
 gbk_char codec_unicode_to_gbk(tts_context& ctx, unicode_tables& tables, char32_t code_point) {
   if (tables.taiwan_text) code_point = replaced(taiwan_forms, code_point).value_or(code_point);
   if (code_point <= 0x80) return codec_ascii_to_gbk(code_point);

@@ -22,4 +22,7 @@ void codec_free_unicode_tables(tts_context& ctx, unicode_tables& tables);
 // A character that no table holds becomes a blank.
 gbk_char codec_unicode_to_gbk(tts_context& ctx, unicode_tables& tables, char32_t code_point);
 
+// The settings on which codec_unicode_to_gbk depends besides the code point, as one number.
+uint8_t codec_unicode_mode(const unicode_tables& tables);
+
 }  // namespace tts

@@ -1,4 +1,8 @@
 // Runs a text through the engine, stops it, and hands out its audio.
+#include <algorithm>
+#include <array>
+#include <span>
+
 #include "tts/core/audio/audio_sink.h"
 #include "tts/core/input/codec_manager.h"
 #include "tts/core/interface/handle.h"
@@ -14,7 +18,45 @@ uint64_t terminated_length(const tts_instance& instance, const void* text) {
   return wide ? 2 * str_length16(text) : str_length(static_cast<const char*>(text));
 }
 
+// A run is cut at this size, so that its size fits the byte that comes before it.
+constexpr size_t longest_read_run = 255;
+
+tts_status write_runs(tts_context& ctx, codec_manager& codecs, std::span<char> room,
+                      uint64_t& written) {
+  size_t used = 0;
+  for (std::array<char, longest_read_run> bytes;;) {
+    const char_run run = codecmgr_read_chars(ctx, codecs, bytes);
+    if (!ctx.ok()) return TTS_ERR_FAILED;
+    if (run.length == 0) break;
+    if (room.size() - used < run.length + 2) return TTS_ERR_MEMORY_TOO_SMALL;
+    room[used++] = static_cast<char>(run.kind);
+    room[used++] = static_cast<char>(run.length);
+    used = std::copy_n(bytes.data(), run.length, room.begin() + used) - room.begin();
+  }
+  written = used;
+  return TTS_OK;
+}
+
 }  // namespace
+
+tts_status tts_read_text(tts_instance* handle, const void* text, uint64_t length, char* read,
+                         uint64_t* read_length) {
+  if (!is_instance(handle)) return TTS_ERR_INVALID_HANDLE;
+  if (text == nullptr || length == 0 || read == nullptr || read_length == nullptr) {
+    return TTS_ERR_INVALID_ARG;
+  }
+  if (handle->busy) return TTS_ERR_BUSY;
+  tts_instance& instance = *handle;
+  tts_context& ctx = enter(instance);
+  const input_reader kept = instance.input;
+  instance.input = {
+      .text = static_cast<const uint8_t*>(text),
+      .length = length == tts_terminated ? terminated_length(instance, text) : length};
+  const tts_status status =
+      write_runs(ctx, *instance.codecs, {read, static_cast<size_t>(*read_length)}, *read_length);
+  instance.input = kept;
+  return status;
+}
 
 tts_status tts_process_text(tts_instance* handle, const void* text, uint64_t length) {
   if (!is_instance(handle)) return TTS_ERR_INVALID_HANDLE;

@@ -122,6 +122,18 @@ TEST(Decoders, TheVoiceChoosesTheTablesAndTheRegionalForms) {
   }
 }
 
+// 8B C5 comes 2048 pairs before 中 in the table of pairs, and stands for no character.
+TEST(Decoders, AGbkCharacterIsDecodedAgainAfterAnotherOneOrAChangeOfTables) {
+  test_engine engine(pack_with_tables().bytes());
+  const std::string text = std::string("中"_gbk) + "\x8B\xC5" + std::string("中"_gbk);
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& [number, expected] : {std::pair{2, "6:钟钟 "_gbk}, {1, "6:中中 "_gbk}}) {
+      EXPECT_EQ(engine.set(tts_param_voice, number), TTS_OK);
+      EXPECT_EQ(runs(engine, code_page_gbk, text), expected) << number;
+    }
+  }
+}
+
 TEST(Decoders, ARunEndsWhenAWideCharacterMightNotFit) {
   test_engine engine(pack_with_tables().bytes());
   EXPECT_EQ(runs(engine, code_page_gbk, "中文中abcde"_gbk, 5), "6:中文 6:中 5:abcd 5:e "_gbk);

@@ -120,6 +120,25 @@ TEST(Run, ATerminatedTextIsMeasuredInItsCodePage) {
   }
 }
 
+TEST(Run, ATextIsReadAsRunsOfOneClassEachWithoutChangingTheInput) {
+  test_engine engine(base_pack().bytes());
+  ASSERT_EQ(tts_process_text(engine.handle(), "a", 1), TTS_OK);
+  const std::string_view text =
+      "张伟\x01"
+      "12ab，"_gbk;
+  std::string read(32, '\0');
+  uint64_t size = read.size();
+  ASSERT_EQ(tts_read_text(engine.handle(), text.data(), text.size(), read.data(), &size), TTS_OK);
+  EXPECT_EQ(read.substr(0, size), std::string_view("\6\4张伟\3\2"
+                                                   "12\5\2ab\2\2，"_gbk));
+  EXPECT_EQ(engine.handle()->input.length, 1U);
+
+  size = 15;
+  EXPECT_EQ(tts_read_text(engine.handle(), text.data(), text.size(), read.data(), &size),
+            TTS_ERR_MEMORY_TOO_SMALL);
+  EXPECT_EQ(tts_read_text(engine.handle(), nullptr, 1, read.data(), &size), TTS_ERR_INVALID_ARG);
+}
+
 TEST(Run, TheFirstStopIsTheAnswerAndNothingFollowsIt) {
   test_engine engine(base_pack().bytes());
   engine.stop_at_item = 1;

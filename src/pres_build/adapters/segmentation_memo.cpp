@@ -1,0 +1,90 @@
+#include "pres_build/adapters/segmentation_memo.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <utility>
+
+namespace pres {
+namespace {
+
+constexpr size_t usual_block_size = size_t{1} << 16;  // A larger record has a block of its own.
+constexpr size_t first_place_count = 1024;
+
+thread_local segmentation_memo* memo_of_thread = nullptr;
+
+uint32_t size_of(std::string_view text) { return static_cast<uint32_t>(text.size()); }
+
+}  // namespace
+
+segmentation_memo::scope::scope() : outer_(memo_of_thread) { memo_of_thread = &memo_; }
+
+segmentation_memo::scope::~scope() { memo_of_thread = outer_; }
+
+segmentation_memo* segmentation_memo::current() { return memo_of_thread; }
+
+std::string_view segmentation_memo::reading_of(const char* record) {
+  record_head head;
+  std::memcpy(&head, record, sizeof head);
+  return {record + sizeof head, head.reading};
+}
+
+engine_lists segmentation_memo::lists_of(const char* record) {
+  record_head head;
+  std::memcpy(&head, record, sizeof head);
+  const char* const words = record + sizeof head + head.reading;
+  const char* const readings = words + head.words;
+  return {{words, head.words}, {readings, head.readings}, {readings + head.readings, head.tags}};
+}
+
+size_t segmentation_memo::place_of(std::string_view reading) const {
+  const size_t last = places_.size() - 1;
+  for (size_t at = std::hash<std::string_view>{}(reading)&last;; at = (at + 1) & last) {
+    if (places_[at] == nullptr || reading_of(places_[at]) == reading) return at;
+  }
+}
+
+std::optional<engine_lists> segmentation_memo::find(std::string_view reading) const {
+  if (places_.empty()) return std::nullopt;
+  const char* const record = places_[place_of(reading)];
+  return record != nullptr ? std::optional(lists_of(record)) : std::nullopt;
+}
+
+void segmentation_memo::keep(std::string_view reading, const engine_lists& lists) {
+  if (2 * (count_ + 1) > places_.size()) grow_places();
+  const char*& place = places_[place_of(reading)];
+  if (place != nullptr) return;
+
+  const record_head head{size_of(reading), size_of(lists.words), size_of(lists.readings),
+                         size_of(lists.tags)};
+  char* const record =
+      room_for(sizeof head + head.reading + head.words + head.readings + head.tags);
+  std::memcpy(record, &head, sizeof head);
+  char* at = record + sizeof head;
+  for (const std::string_view part : {reading, lists.words, lists.readings, lists.tags}) {
+    at = std::ranges::copy(part, at).out;
+  }
+  place = record;
+  ++count_;
+}
+
+void segmentation_memo::grow_places() {
+  const std::vector<const char*> records = std::exchange(
+      places_, std::vector<const char*>(std::max(first_place_count, 2 * places_.size())));
+  for (const char* const record : records) {
+    if (record != nullptr) places_[place_of(reading_of(record))] = record;
+  }
+}
+
+char* segmentation_memo::room_for(size_t size) {
+  if (blocks_.empty() || block_size_ - block_used_ < size) {
+    block_size_ = std::max(size, usual_block_size);
+    blocks_.push_back(std::make_unique_for_overwrite<char[]>(block_size_));
+    block_used_ = 0;
+  }
+  char* const room = blocks_.back().get() + block_used_;
+  block_used_ += size;
+  return room;
+}
+
+}  // namespace pres
