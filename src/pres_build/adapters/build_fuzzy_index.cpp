@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "pres_build/adapters/segmentation_memo.h"
 #include "pres_build/adapters/ttsws_inst.h"
 #include "pres_build/log.h"
 #include "support/text/strings.h"
@@ -113,6 +114,8 @@ int build_fuzzy_index(std::vector<std::string> lines, support::AutoBuffer& index
     line = writer.item_of(line);
     if (!line.empty()) items.push_back(line.c_str());
   }
+  // The engine has answered its last question of the build.
+  if (segmentation_memo* const memo = segmentation_memo::current()) memo->forget();
   index_image image;
   size_t size = 0;
   const int status = index_items(matcher, items, image, size);

@@ -68,6 +68,12 @@ void segmentation_memo::keep(std::string_view reading, const engine_lists& lists
   ++count_;
 }
 
+void segmentation_memo::forget() {
+  std::vector<const char*>().swap(places_);
+  std::vector<std::unique_ptr<char[]>>().swap(blocks_);
+  block_size_ = block_used_ = count_ = 0;
+}
+
 void segmentation_memo::grow_places() {
   const std::vector<const char*> records = std::exchange(
       places_, std::vector<const char*>(std::max(first_place_count, 2 * places_.size())));

@@ -36,8 +36,12 @@ class segmentation_memo {
   std::optional<engine_lists> find(std::string_view reading) const;
   void keep(std::string_view reading, const engine_lists& lists);
 
-  // The texts that the engine has analysed for it.
+  // The texts that the engine has analysed for it since it began or last forgot.
   size_t engine_runs() const { return count_; }
+
+  // Gives back every answer, once a build will ask for none of them again: the index is made
+  // after its last question, and the memo would add to the build's peak.
+  void forget();
 
  private:
   // Heads a record, which goes on with the reading and the three lists.

@@ -39,6 +39,14 @@ TEST(SegmentationMemo, GivesBackEachAnswerKeptAndOnlyTheFirstForAReading) {
   }
   EXPECT_FALSE(memo.find("900"));
   EXPECT_FALSE(memo.find(""));
+
+  // What is forgotten is asked of the engine again, and kept anew.
+  memo.forget();
+  EXPECT_EQ(memo.engine_runs(), 0U);
+  EXPECT_FALSE(memo.find("0"));
+  memo.keep("0", {"a/", "b", "n/"});
+  ASSERT_TRUE(memo.find("0"));
+  EXPECT_EQ(memo.find("0")->words, "a/");
 }
 
 }  // namespace
