@@ -10,6 +10,9 @@ namespace {
 
 constexpr size_t usual_block_size = size_t{1} << 16;  // A larger record has a block of its own.
 constexpr size_t first_place_count = 1024;
+// A memo holds at most this much. The answers to a hundred thousand names fit; a larger build asks
+// the engine again for what it could not keep, and its peak stays near its image.
+constexpr size_t most_held_bytes = size_t{16} << 20;
 
 thread_local segmentation_memo* memo_of_thread = nullptr;
 
@@ -51,14 +54,17 @@ std::optional<engine_lists> segmentation_memo::find(std::string_view reading) co
 }
 
 void segmentation_memo::keep(std::string_view reading, const engine_lists& lists) {
-  if (2 * (count_ + 1) > places_.size()) grow_places();
+  const record_head head{size_of(reading), size_of(lists.words), size_of(lists.readings),
+                         size_of(lists.tags)};
+  const size_t size = sizeof head + head.reading + head.words + head.readings + head.tags;
+  const bool grows = 2 * (count_ + 1) > places_.size();
+  if (held_bytes_ + size + (grows ? places_bytes(2 * places_.size()) : 0) > most_held_bytes) return;
+
+  if (grows) grow_places();
   const char*& place = places_[place_of(reading)];
   if (place != nullptr) return;
 
-  const record_head head{size_of(reading), size_of(lists.words), size_of(lists.readings),
-                         size_of(lists.tags)};
-  char* const record =
-      room_for(sizeof head + head.reading + head.words + head.readings + head.tags);
+  char* const record = room_for(size);
   std::memcpy(record, &head, sizeof head);
   char* at = record + sizeof head;
   for (const std::string_view part : {reading, lists.words, lists.readings, lists.tags}) {
@@ -71,10 +77,15 @@ void segmentation_memo::keep(std::string_view reading, const engine_lists& lists
 void segmentation_memo::forget() {
   std::vector<const char*>().swap(places_);
   std::vector<std::unique_ptr<char[]>>().swap(blocks_);
-  block_size_ = block_used_ = count_ = 0;
+  block_size_ = block_used_ = count_ = held_bytes_ = 0;
+}
+
+size_t segmentation_memo::places_bytes(size_t count) {
+  return std::max(first_place_count, count) * sizeof(const char*);
 }
 
 void segmentation_memo::grow_places() {
+  held_bytes_ += places_bytes(2 * places_.size()) - places_.size() * sizeof(const char*);
   const std::vector<const char*> records = std::exchange(
       places_, std::vector<const char*>(std::max(first_place_count, 2 * places_.size())));
   for (const char* const record : records) {
@@ -86,6 +97,7 @@ char* segmentation_memo::room_for(size_t size) {
   if (blocks_.empty() || block_size_ - block_used_ < size) {
     block_size_ = std::max(size, usual_block_size);
     blocks_.push_back(std::make_unique_for_overwrite<char[]>(block_size_));
+    held_bytes_ += block_size_;
     block_used_ = 0;
   }
   char* const room = blocks_.back().get() + block_used_;

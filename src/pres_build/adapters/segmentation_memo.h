@@ -34,6 +34,7 @@ class segmentation_memo {
 
   // The lists stay valid as long as the memo.
   std::optional<engine_lists> find(std::string_view reading) const;
+  // Keeps nothing once the memo holds 16 MiB, so that the engine is asked again instead.
   void keep(std::string_view reading, const engine_lists& lists);
 
   // The texts that the engine has analysed for it since it began or last forgot.
@@ -54,6 +55,7 @@ class segmentation_memo {
 
   // The place of the reading's record, or the free place where it belongs.
   size_t place_of(std::string_view reading) const;
+  static size_t places_bytes(size_t count);
   void grow_places();
   char* room_for(size_t size);
 
@@ -62,6 +64,7 @@ class segmentation_memo {
   size_t block_size_ = 0;
   size_t block_used_ = 0;
   size_t count_ = 0;
+  size_t held_bytes_ = 0;  // By the blocks and the table of places.
 };
 
 class segmentation_memo::scope {

@@ -49,5 +49,16 @@ TEST(SegmentationMemo, GivesBackEachAnswerKeptAndOnlyTheFirstForAReading) {
   EXPECT_EQ(memo.find("0")->words, "a/");
 }
 
+// Answers of 300 bytes each: 16 MiB hold some 55,000 of them with their table.
+TEST(SegmentationMemo, KeepsNoMoreThanSixteenMebibytes) {
+  segmentation_memo memo;
+  const std::string words(284, 'w');
+  for (int i = 0; i < 100'000; ++i) memo.keep(std::to_string(100'000 + i), {words, "", ""});
+  EXPECT_GT(memo.engine_runs(), 50'000U);
+  EXPECT_LT(memo.engine_runs(), 56'000U);
+  EXPECT_TRUE(memo.find("100000"));
+  EXPECT_FALSE(memo.find("199999"));
+}
+
 }  // namespace
 }  // namespace pres
