@@ -4,8 +4,6 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <fstream>
-
 #include "tests/process_memory.h"
 
 // Made once the input is ready, it reports as "peak_MiB" how far the process grew from then on.
@@ -13,7 +11,7 @@ class peak_memory {
  public:
   explicit peak_memory(benchmark::State& state) : state_(state) {
     malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";  // Resets the high-water mark.
+    reset_peak_mebibytes();
     start_ = process_mebibytes("VmRSS:");
   }
   ~peak_memory() { state_.counters["peak_MiB"] = process_mebibytes("VmHWM:") - start_; }

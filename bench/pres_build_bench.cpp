@@ -73,11 +73,13 @@ struct instance {
   void* handle = pres_build_createinst();
   ~instance() { pres_build_destroyinst(handle); }
 
-  void build(const char* type, const std::string& text) const {
+  // Returns the size of the output in MiB.
+  double build(const char* type, const std::string& text) const {
     const pres_infile input{0, text.data(), static_cast<int32_t>(text.size())};
     const pres_outfile* outputs = nullptr;
     int count = 0;
     check(pres_build(handle, type, nullptr, &input, &outputs, &count));
+    return outputs[0].size / double{1 << 20};
   }
 };
 
@@ -93,7 +95,7 @@ void start_up_to_image_of_contacts(benchmark::State& state) {
   const peak_memory memory(state);
   for (auto _ : state) {
     const started_library library;
-    instance().build("contacts", text);
+    state.counters["image_MiB"] = instance().build("contacts", text);
   }
   state.counters["process_MiB"] = process_mebibytes("VmHWM:");
   state.counters["per_contact"] =
@@ -137,7 +139,7 @@ void build(benchmark::State& state, const char* type, std::string (entry_maker::
     state.PauseTiming();
     malloc_trim(0);
     state.ResumeTiming();
-    instance().build(type, text);
+    state.counters["output_MiB"] = instance().build(type, text);
   }
 }
 

@@ -66,13 +66,18 @@ int FuzzyDisConnect(const FuzzyMatchHandle*, FuzzyMatchInst** instance) {
 int BuildIndexToBuf(FuzzyMatchInst* instance, const char* const* lines, int line_count,
                     char** image, int* image_size) {
   if (instance == nullptr) return no_instance;
-  FuzzyIndex index;
-  const int status = instance->build_index({lines, lines + std::max(line_count, 0)}, index);
+  std::unique_ptr<char[]> bytes;
+  size_t size = 0;
+  const int status =
+      instance->build_index_image({lines, lines + std::max(line_count, 0)}, [&](size_t wanted) {
+        bytes = std::make_unique<char[]>(wanted);
+        size = wanted;
+        return bytes.get();
+      });
   if (status != ok) return status;
 
-  const std::string_view bytes = index.image();
-  *image = new char[bytes.size()];
-  *image_size = static_cast<int>(bytes.copy(*image, bytes.size()));
+  *image = bytes.release();
+  *image_size = static_cast<int>(size);
   return ok;
 }
 

@@ -56,7 +56,7 @@ uint64_t padded_pool_size(const IndexItems& source, TextField field) {
 // Fills a zeroed image of the right size from its start.
 class ImageWriter {
  public:
-  ImageWriter(const IndexItems& source, std::string& image) : source_(source), at_(image.data()) {}
+  ImageWriter(const IndexItems& source, char* image) : source_(source), at_(image) {}
 
   void word(size_t value) {
     little_endian::store<uint32_t>(at_, value);
@@ -178,7 +178,7 @@ int run_of(Words words, Words starts, size_t k, Words& run) {
 
 }  // namespace
 
-int FuzzyIndex::build(const IndexItems& source, size_t vocabulary) {
+int write_index_image(const IndexItems& source, size_t vocabulary, const ImageStorage& storage) {
   const std::vector<uint32_t> list_starts = list_starts_of(source, vocabulary);
   const uint64_t postings = list_starts.back();
   const uint64_t forms_size = padded_pool_size(source, &IndexItem::form);
@@ -187,8 +187,9 @@ int FuzzyIndex::build(const IndexItems& source, size_t vocabulary) {
       word_size * (head_words + vocabulary + postings + 1 + words_per_item * source.items.size()) +
       forms_size + texts_size;
   if (size > largest_image) return failed;
+  char* const image = storage(size);
+  if (image == nullptr) return failed;
 
-  std::string image(size, '\0');
   ImageWriter writer(source, image);
   const uint64_t head[head_words] = {vocabulary + postings, vocabulary, postings, 0, 0};
   for (const uint64_t count : head) writer.word(count);
@@ -199,7 +200,16 @@ int FuzzyIndex::build(const IndexItems& source, size_t vocabulary) {
   writer.text_pool(&IndexItem::text, texts_size);
   for (const IndexItem& item : source.items) writer.word(item.main_entry);
   for (const IndexItem& item : source.items) writer.word(item.phone_count);
-  return adopt(std::move(image));
+  return ok;
+}
+
+int FuzzyIndex::build(const IndexItems& source, size_t vocabulary) {
+  std::string image;
+  const int status = write_index_image(source, vocabulary, [&](size_t size) {
+    image.resize(size);
+    return image.data();
+  });
+  return status != ok ? status : adopt(std::move(image));
 }
 
 int FuzzyIndex::write(std::ostream& output) const {

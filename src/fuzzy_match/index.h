@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -59,13 +60,21 @@ constexpr int posting_item_bits = 24;
 constexpr uint32_t posting_item(uint32_t posting) { return posting % (1U << posting_item_bits); }
 constexpr uint32_t posting_count(uint32_t posting) { return posting >> posting_item_bits; }
 
+// Gives `size` zero bytes to write an image in, or null.
+using ImageStorage = std::function<char*(size_t size)>;
+
+// Writes the image of the items straight into the storage, where a built FuzzyIndex would need a
+// copy to hand it on. Codes outside the vocabulary get no posting. Fails when the image would pass
+// 2 GiB or there is no storage.
+int write_index_image(const IndexItems& source, size_t vocabulary, const ImageStorage& storage);
+
 class FuzzyIndex {
  public:
   FuzzyIndex() = default;
   FuzzyIndex(const FuzzyIndex&) = delete;
   FuzzyIndex& operator=(const FuzzyIndex&) = delete;
 
-  // Codes outside the vocabulary get no posting. Fails when the image would pass 2 GiB.
+  // As write_index_image does, into the index's own image.
   int build(const IndexItems& source, size_t vocabulary);
   int write(std::ostream& output) const;
   std::string_view image() const { return image_; }

@@ -37,8 +37,7 @@ uint32_t append_codes(const PhoneItem& item, std::vector<PhoneCode>& codes) {
 
 }  // namespace
 
-int FuzzyMatchInst::build_index(const std::vector<std::string_view>& lines,
-                                FuzzyIndex& index) const {
+IndexItems FuzzyMatchInst::items_of(const std::vector<std::string_view>& lines) const {
   IndexItems source;
   source.items.reserve(most_pairs_in(lines));
   std::vector<std::string_view> fields;
@@ -55,7 +54,19 @@ int FuzzyMatchInst::build_index(const std::vector<std::string_view>& lines,
       source.items.push_back({fields[k], fields[k + 1], main_entry, phone_count});
     }
   }
-  return index.build(source, state_.vocabulary());
+  return source;
+}
+
+int FuzzyMatchInst::build_index(const std::vector<std::string_view>& lines,
+                                FuzzyIndex& index) const {
+  return index.build(items_of(lines), state_.vocabulary());
+}
+
+int FuzzyMatchInst::build_index_image(std::vector<std::string_view> lines,
+                                      const ImageStorage& storage) const {
+  const IndexItems source = items_of(lines);
+  std::vector<std::string_view>().swap(lines);  // The items point into the texts, not into this.
+  return write_index_image(source, state_.vocabulary(), storage);
 }
 
 int FuzzyMatchInst::build_index_to_stream(const std::vector<std::string_view>& lines,

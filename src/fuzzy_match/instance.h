@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "fuzzy_match/fuzzy_match.h"
+#include "fuzzy_match/index.h"
 #include "fuzzy_match/phone_item.h"
 #include "fuzzy_match/search.h"
 #include "fuzzy_match/state.h"
@@ -31,6 +32,8 @@ class FuzzyMatchInst {
   // A line is skipped when its fields do not pair up or a form passes 3000 bytes. A pair whose form
   // cannot be converted keeps its place, without phones.
   int build_index(const std::vector<std::string_view>& lines, FuzzyIndex& index) const;
+  // The same, straight into storage; the lines are freed once they are read.
+  int build_index_image(std::vector<std::string_view> lines, const ImageStorage& storage) const;
   int build_index_to_stream(const std::vector<std::string_view>& lines, std::ostream& output) const;
 
   // Edit distances, from 0 for equal to about 1: between two syllables, and between two texts.
@@ -57,6 +60,7 @@ class FuzzyMatchInst {
   using TextSlot = std::array<char, 128>;
 
   int search_records(const SearchRequest& request, RunRule rule, ResultArray results);
+  IndexItems items_of(const std::vector<std::string_view>& lines) const;
 
   const FuzzyMatchState& state_;
   std::vector<float> phone_distances_;

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <new>
-#include <utility>
 
 namespace support {
 namespace {
@@ -18,15 +19,20 @@ AutoBuffer::AutoBuffer(size_t keep_limit) : keep_limit_(keep_limit) {
   std::ranges::copy(guard, inline_area_ + inline_capacity);
 }
 
-std::unique_ptr<char[]> AutoBuffer::make_room(size_t capacity) {
-  if (capacity <= capacity_) return nullptr;
+void AutoBuffer::block_deleter::operator()(char* block) const { std::free(block); }
+
+// The part beyond the bytes is left untouched, so that the unused part of a large reserve never
+// takes memory.
+void AutoBuffer::make_room(size_t capacity) {
+  if (capacity <= capacity_) return;
   if (capacity > max_capacity) throw std::bad_alloc();
-  // Left uninitialised, so that the unused part of a large reserve is never touched.
-  auto block = std::make_unique_for_overwrite<char[]>(capacity + sizeof guard);
-  std::copy_n(data(), size_, block.get());
-  std::ranges::copy(guard, block.get() + capacity);
+  void* const grown = std::realloc(block_.get(), capacity + sizeof guard);
+  if (grown == nullptr) throw std::bad_alloc();
+  if (!block_) std::copy_n(inline_area_, size_, static_cast<char*>(grown));
+  (void)block_.release();
+  block_.reset(static_cast<char*>(grown));
+  std::ranges::copy(guard, block_.get() + capacity);
   capacity_ = capacity;
-  return std::exchange(block_, std::move(block));
 }
 
 void AutoBuffer::reserve(size_t capacity) { make_room(capacity); }
@@ -34,13 +40,19 @@ void AutoBuffer::reserve(size_t capacity) { make_room(capacity); }
 void AutoBuffer::append(const void* bytes, size_t length) {
   if (length == 0) return;
   if (length > max_capacity - size_) throw std::bad_alloc();
-  const auto old_block = make_room(size_ + length);
-  std::memcpy(data() + size_, bytes, length);
+  const char* from = static_cast<const char*>(bytes);
+  // Growing may move the block, and with it bytes that lie in the buffer itself.
+  const bool own = std::greater_equal<>()(from, data()) && std::less<>()(from, data() + size_);
+  const size_t offset = own ? static_cast<size_t>(from - data()) : 0;
+  make_room(size_ + length);
+  if (own) from = data() + offset;
+  std::memcpy(data() + size_, from, length);
   size_ += length;
 }
 
+// Bytes from the buffer itself need no room beyond what the buffer has.
 void AutoBuffer::assign(const void* bytes, size_t length) {
-  const auto old_block = make_room(length);
+  make_room(length);
   if (length > 0) std::memmove(data(), bytes, length);
   size_ = length;
 }

@@ -1,9 +1,11 @@
 // The byte buffer in which outputs are assembled: inline while small, on the heap beyond that, and
 // always followed by a guard text that marks its end in a memory dump.
 //
-// Growth is exact, so whoever appends many pieces reserves first. An operation that cannot have its
-// memory, or would pass 32 bits, throws std::bad_alloc and leaves the buffer as it was. One thread
-// at a time may use a buffer.
+// Growth is exact, so whoever appends many pieces reserves first. A block grows in place where the
+// allocator can manage it, and a large one always can, by moving its pages: an image grows by its
+// last section without a second copy of the first ones. An operation that cannot have its memory,
+// or would pass 32 bits, throws std::bad_alloc and leaves the buffer as it was. One thread at a
+// time may use a buffer.
 #pragma once
 
 #include <cstddef>
@@ -47,11 +49,14 @@ class AutoBuffer {
   size_t reset();
 
  private:
-  // Returns the block that was given up, for callers that still read from it.
-  std::unique_ptr<char[]> make_room(size_t capacity);
+  struct block_deleter {
+    void operator()(char* block) const;
+  };
+
+  void make_room(size_t capacity);
 
   char inline_area_[inline_capacity + sizeof guard];
-  std::unique_ptr<char[]> block_;
+  std::unique_ptr<char, block_deleter> block_;
   size_t size_ = 0;
   size_t capacity_ = inline_capacity;
   size_t keep_limit_;

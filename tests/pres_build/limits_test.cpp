@@ -12,13 +12,14 @@
 #include "tests/pres_build/image_reader.h"
 #include "tests/pres_build/readable.h"
 #include "tests/pres_build/test_host.h"
+#include "tests/process_memory.h"
 
 namespace pres {
 namespace {
 
 // The sanitizers end the process when a mapping fails, and the emulator ignores the limit.
-#if defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-constexpr bool address_space_can_be_limited = true;
+#if defined(__x86_64__)
+constexpr bool address_space_can_be_limited = !sanitized;
 #else
 constexpr bool address_space_can_be_limited = false;
 #endif
@@ -109,7 +110,14 @@ TEST(LargestInput, DISABLED_Builds) {
   const test_host host;
   std::string_view output;
   const std::string largest = names(PRES_MAX_INPUT_SIZE);
+  reset_peak_mebibytes();
+  const double before = process_mebibytes("VmRSS:");
   ASSERT_EQ(build_in_place(host, "contacts", largest, output), PRES_OK);
+  // A device that can hold the image twice over can build it. The sanitizers keep what is freed.
+  if (!sanitized) {
+    const double image_size = static_cast<double>(output.size()) / (1 << 20);
+    EXPECT_LE(process_mebibytes("VmHWM:") - before, 2 * image_size + 16);
+  }
   const image_reader image{std::string(output)};
   for (const size_t at : {size_t{0}, (largest.size() / 7 - 1) * 7}) {
     EXPECT_EQ(image.lists_of(utf8(largest.substr(at, 6))), "LST_contacts");

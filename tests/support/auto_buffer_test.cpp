@@ -6,8 +6,17 @@
 #include <new>
 #include <string>
 
+#include "tests/process_memory.h"
+
 namespace support {
 namespace {
+
+// The sanitizers' allocators copy on every growth, and the emulator counts its own memory.
+#if defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+constexpr bool growth_can_be_measured = true;
+#else
+constexpr bool growth_can_be_measured = false;
+#endif
 
 TEST(AutoBuffer, GrowsExactlyAndKeepsItsGuard) {
   AutoBuffer buffer;
@@ -31,6 +40,25 @@ TEST(AutoBuffer, GrowsExactlyAndKeepsItsGuard) {
   EXPECT_EQ(buffer.capacity(), 8194U);
   EXPECT_EQ(buffer.reset(), 4096U);
   EXPECT_EQ(buffer.data(), inline_area);
+}
+
+// An image grows by its last section; the sections before it must not be held twice meanwhile.
+TEST(AutoBuffer, GrowsALargeBlockWithoutHoldingItsBytesTwice) {
+  if (!growth_can_be_measured) GTEST_SKIP();
+  constexpr size_t mebibyte = 1 << 20;
+  constexpr size_t held = 128 * mebibyte;
+  AutoBuffer buffer;
+  buffer.resize(held);
+  buffer.data()[held - 1] = 'z';
+  const std::string section(16 * mebibyte, 's');
+
+  reset_peak_mebibytes();
+  const double before = process_mebibytes("VmRSS:");
+  buffer.append(section);
+  EXPECT_LT(process_mebibytes("VmHWM:") - before, 16 + 8);
+  EXPECT_EQ(buffer.size(), held + section.size());
+  EXPECT_EQ(buffer.view().substr(held - 1, 2), "zs");
+  EXPECT_STREQ(buffer.data() + buffer.capacity(), "AutoBufferGuard");
 }
 
 TEST(AutoBuffer, ClearGivesUpABlockBeyondTheKeepLimit) {

@@ -1,6 +1,8 @@
 // A compiler handle belongs to the thread that made it, so each compile makes and destroys its own.
 #include "pres_build/adapters/build_dict.h"
 
+#include <utility>
+
 #include "gc/error_codes.h"
 #include "gc/gc.h"
 #include "pres_build/log.h"
@@ -17,7 +19,7 @@ constexpr catch_site compile_site{"build_dict", 119,
                                   "namexp_imp::build_and_write_nlp_dict | compile dict exception."};
 
 struct build_dict_user_data {
-  std::string_view text;
+  std::string text;
   support::AutoBuffer& dictionary;
 };
 
@@ -30,7 +32,13 @@ int64_t build_dict_read_cb(void* user_data, const char* path, const char** data,
   return 0;
 }
 
-int64_t build_dict_release_cb(void* /*user_data*/, const char* /*data*/) { return 0; }
+// The compiler has its own copy of the words by now, and the text is as large as they are.
+int64_t build_dict_release_cb(void* user_data, const char* data) {
+  if (user_data == nullptr) return 0;
+  std::string& text = static_cast<build_dict_user_data*>(user_data)->text;
+  if (data == text.data()) std::string().swap(text);
+  return 0;
+}
 
 int64_t build_dict_write_cb(void* user_data, const char* path, const char* data, int64_t size) {
   if (path == nullptr || data == nullptr) return gc::error::invalid_argument;
@@ -57,14 +65,14 @@ struct compiler_guard {
 
 }  // namespace
 
-int build_and_write_nlp_dict(std::string_view text, support::AutoBuffer& dictionary) {
+int build_and_write_nlp_dict(std::string text, support::AutoBuffer& dictionary) {
   gc::GCHandle handle = nullptr;
   int64_t status =
       reporting_exceptions(create_site, [&] { return gc::GCCreateInst(&callbacks, &handle); });
   if (status != 0) return static_cast<int>(status);
   const compiler_guard compiler{handle};
 
-  build_dict_user_data user_data{text, dictionary};
+  build_dict_user_data user_data{std::move(text), dictionary};
   const char* targets = nullptr;
   const gc::GCErrorInfo* error = nullptr;
   status = reporting_exceptions(compile_site, [&] {

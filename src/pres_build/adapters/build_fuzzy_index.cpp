@@ -3,6 +3,7 @@
 //   王小明;小明   ->   王小明/wang2xiao3ming2; <tab> 王小明 <tab> 小明/xiao3ming2; <tab> 小明
 #include "pres_build/adapters/build_fuzzy_index.h"
 
+#include <malloc.h>
 #include <memory>
 #include <string_view>
 
@@ -59,19 +60,18 @@ struct array_deleter {
   }
 };
 
-int index_items(const std::vector<const char*>& items, support::AutoBuffer& index) {
-  const auto connection = fuzzy_item_pool->take();
-  fuzzy_match::FuzzyMatchInst* const matcher = connection ? connection->instance() : nullptr;
-  if (matcher == nullptr) return -1;
+using index_image = std::unique_ptr<const char, array_deleter>;
 
-  char* image = nullptr;
-  int size = 0;
+int index_items(fuzzy_match::FuzzyMatchInst* matcher, const std::vector<const char*>& items,
+                index_image& image, size_t& size) {
+  char* bytes = nullptr;
+  int count = 0;
   const int status = reporting_exceptions(build_site, [&] {
     return fuzzy_match::BuildIndexToBuf(matcher, items.data(), static_cast<int>(items.size()),
-                                        &image, &size);
+                                        &bytes, &count);
   });
-  const std::unique_ptr<const char, array_deleter> guard(image);
-  if (status == 0) index.append(image, static_cast<size_t>(size));
+  image.reset(bytes);
+  size = static_cast<size_t>(count);
   return status;
 }
 
@@ -100,6 +100,10 @@ void FuzzyPoolItem::disconnect() noexcept {
 int build_fuzzy_index(std::vector<std::string> lines, support::AutoBuffer& index) {
   const ttsws_inst_guard engine = g_ttsws_pool->take();
   if (!engine || !engine->ready()) return -1;
+  // Taken while little memory is in use, so that running out of it stays an exception.
+  const auto connection = fuzzy_item_pool->take();
+  fuzzy_match::FuzzyMatchInst* const matcher = connection ? connection->instance() : nullptr;
+  if (matcher == nullptr) return -1;
 
   // Each item takes the place of its line.
   item_writer writer(*engine);
@@ -109,7 +113,16 @@ int build_fuzzy_index(std::vector<std::string> lines, support::AutoBuffer& index
     line = writer.item_of(line);
     if (!line.empty()) items.push_back(line.c_str());
   }
-  return index_items(items, index);
+  index_image image;
+  size_t size = 0;
+  const int status = index_items(matcher, items, image, size);
+  // The items are as large as the index, so they go before it is copied. They were many small
+  // blocks, whose pages malloc would keep for the process otherwise.
+  std::vector<const char*>().swap(items);
+  std::vector<std::string>().swap(lines);
+  malloc_trim(0);
+  if (status == 0) index.append(image.get(), size);
+  return status;
 }
 
 int build_fuzzy_index(const support::text_set& lines, support::AutoBuffer& index) {

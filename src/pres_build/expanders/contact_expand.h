@@ -161,6 +161,9 @@ class contact_expand_impl {
   bool begins_inside_word(std::string_view name, size_t at,
                           const std::optional<span>& person) const;
   bool is_inside_word(std::string_view name, size_t at, const std::optional<span>& person) const;
+  // Whether a listed title or a company's suffix begins there.
+  bool begins_listed_word(std::string_view name, size_t at) const;
+  bool is_listed_word(std::string_view word) const;
   word_kind kind_of(const seg_item& item) const;
   std::vector<word_kind> kinds_of(const seg_items& items) const;
   bool is_no_name(const seg_item& item) const;

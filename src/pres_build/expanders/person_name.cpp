@@ -194,7 +194,8 @@ void contact_expand_impl::expand_de_form(std::string_view text, text_set& forms,
 // The last two or three characters are a guess at a name that the engine missed. The guess is not
 // made where its surname would begin inside a word: a name that the engine found (田经理 of
 // 王玉田经理), a listed title (程师 of 张百新工程师), a company's suffix (司马伟 of 电力公司马伟)
-// or a surname of two (葛广智 of 陕西省旅游局诸葛广智).
+// or a surname of two (葛广智 of 陕西省旅游局诸葛广智); nor where it would begin a title (经理,
+// though 经 is a surname). A title is nobody's given name: 田经理 gives no 经理.
 void contact_expand_impl::extract_family_wildcard(std::string_view name, text_set& forms) const {
   trace("contact_expand_impl::extract_family_wildcard");
   if (name.size() <= 4 * wide || !is_all_double_byte(name)) return;
@@ -206,11 +207,13 @@ void contact_expand_impl::extract_family_wildcard(std::string_view name, text_se
     const bool double_surname = comp_name_.contains(tail.substr(0, 2 * wide));
     if (!double_surname && !family_name_.contains(tail.substr(0, wide))) continue;
     if (!person) person = last_person_of(name);
-    if (begins_inside_word(name, at, *person)) continue;
+    if (begins_inside_word(name, at, *person) || begins_listed_word(name, at)) continue;
 
     forms.emplace(tail);
     const std::string_view given = tail.substr(double_surname ? 2 * wide : wide);
-    if (given.size() > wide && !is_stopword(given)) forms.emplace(given);
+    if (given.size() > wide && !is_stopword(given) && !is_listed_word(given)) {
+      forms.emplace(given);
+    }
   }
 }
 
@@ -233,14 +236,22 @@ bool contact_expand_impl::is_inside_word(std::string_view name, size_t at,
   if (person && person->at < at && at < person->at + person->size) return true;
   for (size_t begin = 0; begin < at; begin += wide) {
     for (size_t end = at + wide; end <= name.size(); end += wide) {
-      const std::string_view word = name.substr(begin, end - begin);
-      if (is_listed_title(word) ||
-          std::ranges::find(company_suffixes, word) != company_suffixes.end()) {
-        return true;
-      }
+      if (is_listed_word(name.substr(begin, end - begin))) return true;
     }
   }
   return false;
+}
+
+bool contact_expand_impl::begins_listed_word(std::string_view name, size_t at) const {
+  for (size_t end = at + 2 * wide; end <= name.size(); end += wide) {
+    if (is_listed_word(name.substr(at, end - at))) return true;
+  }
+  return false;
+}
+
+bool contact_expand_impl::is_listed_word(std::string_view word) const {
+  return is_listed_title(word) ||
+         std::ranges::find(company_suffixes, word) != company_suffixes.end();
 }
 
 void contact_expand_impl::extract_prefix_suffix(std::string_view name, text_set& aliases,

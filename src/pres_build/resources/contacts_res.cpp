@@ -92,11 +92,13 @@ int personal_contacts_res::build(const pres_infile* infile) {
   if (!names) return -1;
 
   std::vector<word_list> lists(std::size(list_names));
-  if (begin_image(expand_contacts(std::move(*names), lists)) != 0) {
+  std::vector<std::string> lines = expand_contacts(std::move(*names), lists);
+  std::string text = write_lists(std::move(lists), list_names);
+  if (begin_image(std::move(lines)) != 0) {
     log_error(the_log, "build_fuzzy_index error");
     return -1;
   }
-  return end_image(std::move(lists), list_names);
+  return end_image(std::move(text));
 }
 
 // Without a name there is no text, as there is no image for the other types.

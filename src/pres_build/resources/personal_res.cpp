@@ -81,9 +81,18 @@ int personal_res::build_one_list(const pres_infile* infile, const variant_maker&
   }
   entries.reset();
 
-  if (begin_image(std::move(fuzzy_lines)) != 0) return -1;
   const std::string_view names[] = {word_id_};
-  return end_image(std::move(lists), names);
+  std::string text = write_lists(std::move(lists), names);
+  if (begin_image(std::move(fuzzy_lines)) != 0) return -1;
+  return end_image(std::move(text));
+}
+
+std::string personal_res::write_lists(std::vector<word_list> lists,
+                                      std::span<const std::string_view> list_names) {
+  for (word_list& list : lists) sort_and_drop_repeats(list);
+  std::string text;
+  write_dictionary_text(lists, list_names, text);  // There is a name for each list.
+  return text;
 }
 
 int personal_res::begin_image(std::vector<std::string> fuzzy_lines) {
@@ -99,14 +108,8 @@ int personal_res::begin_image(std::vector<std::string> fuzzy_lines) {
   return 0;
 }
 
-int personal_res::end_image(std::vector<word_list> lists,
-                            std::span<const std::string_view> list_names) {
-  for (word_list& list : lists) sort_and_drop_repeats(list);
-  std::string text;
-  int status = write_dictionary_text(lists, list_names, text);
-  lists.clear();
-
-  if (status == 0) status = namexp_imp::build_and_write_nlp_dict(text, image_);
+int personal_res::end_image(std::string dictionary_text) {
+  int status = namexp_imp::build_and_write_nlp_dict(std::move(dictionary_text), image_);
   if (status == 0) status = end_resource_image(image_);
   if (status == 0) add_output(PRES_OUTPUT_IMAGE, image_);
   return status;

@@ -43,10 +43,13 @@ class personal_res {
   // The build of the types whose entries and variants all go into the list that word_id names.
   int build_one_list(const pres_infile* infile, const variant_maker& make_variants);
 
-  // The two halves of making an image: the fuzzy index, if the type has one, and the dictionary.
-  // Each frees its input as soon as it can, to keep the peak low.
+  // The road to an image, in the order that keeps the peak lowest: the lists become their text,
+  // which is far smaller; the fuzzy index, if the type has one, is built and placed; the text is
+  // compiled behind it. Each step frees its input as soon as it can.
+  static std::string write_lists(std::vector<word_list> lists,
+                                 std::span<const std::string_view> list_names);
   int begin_image(std::vector<std::string> fuzzy_lines);
-  int end_image(std::vector<word_list> lists, std::span<const std::string_view> list_names);
+  int end_image(std::string dictionary_text);
 
   void add_output(pres_output_kind kind, const support::AutoBuffer& bytes);
 

@@ -4,7 +4,6 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <fstream>
 #include <new>
 #include <string>
 #include <string_view>
@@ -21,10 +20,11 @@ class PeakMemory {
  public:
   PeakMemory() {
     malloc_trim(0);  // Or what earlier tests freed would hide the growth.
-    std::ofstream("/proc/self/clear_refs") << "5";  // Lowers the high-water mark to the present.
+    reset_peak_mebibytes();
     start_ = process_mebibytes("VmRSS:");
   }
-  double growth() const { return process_mebibytes("VmHWM:") - start_; }
+  // Nothing under the sanitizers, whose figures bound nothing.
+  double growth() const { return sanitized ? 0 : process_mebibytes("VmHWM:") - start_; }
 
  private:
   double start_;
