@@ -168,7 +168,8 @@ class mm_pool<T> {
   struct FreeLink {
     FreeLink* next;
   };
-  static_assert(sizeof(T) >= sizeof(FreeLink) && alignof(T) >= alignof(FreeLink));
+  static_assert(sizeof(T) >= sizeof(FreeLink));
+  static_assert(alignof(T) >= alignof(FreeLink));
   static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
 
   struct alignas(T) Slot {
