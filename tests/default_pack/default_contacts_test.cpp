@@ -83,5 +83,17 @@ TEST_F(DefaultContacts, EveryCommonSurnameIsASurname) {
   expect_variants(cases);
 }
 
+// Firms whose names begin with a rare surname keep their names, and the person keeps the forms
+// with a title. A title alone is nobody's.
+TEST_F(DefaultContacts, AFirmThatBeginsWithASurnameIsAFirm) {
+  const contact_case cases[] = {
+      {"恒宁医院于醇儒医生", {"于醇儒", "于医生", "于醇儒医生", "恒宁医院"}, {"医生", "恒宁"}},
+      {"雅顿银行丁煜经理", {"丁煜", "丁经理", "丁煜经理", "雅顿银行"}, {"经理", "雅顿"}},
+      {"蒂丽雪斯集团丁同益老师",
+       {"丁同益", "丁老师", "丁同益老师", "蒂丽雪斯集团"},
+       {"老师", "丽雪斯"}}};
+  expect_variants(cases);
+}
+
 }  // namespace
 }  // namespace pres

@@ -39,7 +39,7 @@ void contact_expand_impl::extract_person_name(std::string_view name, text_set& a
   if (parts.persons.size() == 1) {
     expand_one_person(name, parts, aliases, second, working);
   } else if (parts.persons.size() > 1) {
-    if (parts.title && !parts.title->empty()) second.insert(*parts.title);
+    // Whose title it is is unknown, and a title alone would call every holder of it.
     for (const std::string& company : parts.companies) add_company_forms(company, second, working);
   }
 }

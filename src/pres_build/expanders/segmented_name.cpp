@@ -92,8 +92,8 @@ bool contact_expand_impl::is_no_name(const seg_item& item) const {
   return kind == word_kind::title || kind == word_kind::place_or_body;
 }
 
-// A title between two words of a firm's name is one of them: 会计 in 财经大学会计学院任随安
-// names a faculty, and 任会计 would be somebody else.
+// The kinds of the words, with those that stand in a firm's name taken as its words: a title
+// between two of them, and a person at its head.
 std::vector<contact_expand_impl::word_kind> contact_expand_impl::kinds_of(
     const seg_items& items) const {
   std::vector<word_kind> kinds;
@@ -102,6 +102,18 @@ std::vector<contact_expand_impl::word_kind> contact_expand_impl::kinds_of(
   const auto is_firm_word = [](word_kind kind) {
     return kind == word_kind::place_or_body || kind == word_kind::other;
   };
+  // A firm's name may begin with a rare surname, and the engine then takes its head for a person:
+  // 恒宁 of 恒宁医院于醇儒医生. A person directly followed by a firm's word, with another person
+  // after it, is that firm's head.
+  bool person_later = false;
+  for (size_t at = kinds.size(); at-- > 0;) {
+    if (kinds[at] != word_kind::person) continue;
+    if (person_later && at + 1 < kinds.size() && is_firm_word(kinds[at + 1])) {
+      kinds[at] = word_kind::other;
+    }
+    person_later = true;
+  }
+  // 会计 in 财经大学会计学院任随安 names a faculty, and 任会计 would be somebody else.
   for (size_t at = 1; at + 1 < kinds.size(); ++at) {
     if (kinds[at] == word_kind::title && is_firm_word(kinds[at - 1]) &&
         is_firm_word(kinds[at + 1])) {

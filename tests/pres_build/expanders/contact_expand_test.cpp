@@ -164,8 +164,8 @@ TEST_F(Contacts, PersonsWithCompanies) {
        "北京分公司 北京"},
       {"电力张伟销售部", "电力/n 张伟/ngp 销售/v 部/n", "张伟", "电力 销售部"},
       {"电力3厂张伟家", "电力/n 三/m 厂/n 张伟/ngp 家/n", "张伟", "电力"},
-      {"张伟李芳经理电力公司", "张伟/ngp 李芳/ngp 经理/n 电力公司/n", "张伟 李芳",
-       "经理 电力公司 电力"},
+      // Whose the title is, is not known, and the title alone would name every holder of it.
+      {"张伟李芳经理电力公司", "张伟/ngp 李芳/ngp 经理/n 电力公司/n", "张伟 李芳", "电力公司 电力"},
       {"电力公司销售部", "电力公司/n 销售部/ngpn", ""},
       // The name does not hold 一, though the bytes of 我会 do.
       {"我会张伟1", "我会/v 张伟/ngp 一/ngp", "张伟 我会张伟 我会的张伟", "我会"},
@@ -266,6 +266,24 @@ TEST_F(OtherPeople, AFirmsWordsAndTitlesAreNobodysName) {
       {"经纪人", "fail", ""},
       {"工程师", "fail", ""},
       {"王玉田", "fail", "玉田"},
+  });
+}
+
+// A firm's name that begins with a surname, which the engine takes for a person's name.
+TEST_F(OtherPeople, AFirmsHeadIsNoPerson) {
+  expect_analysis({
+      {"田宁医院王醇儒经理", "田宁/ngpngp 医院/n 王醇儒/ngpngpngp 经理/n",
+       "王醇儒 醇儒 王经理 醇儒经理 王醇儒经理", "田宁医院"},
+      {"蒂李雪斯集团王同益经理", "蒂/n 李雪斯/ngpngpngp 集团/n 王同益/ngpngpngp 经理/n",
+       "王同益 同益 王经理 同益经理 王同益经理", "蒂李雪斯集团"},
+      {"田宁医院王醇儒", "田宁/ngpngp 医院/n 王醇儒/ngpngpngp",
+       "王醇儒 醇儒 田宁医院王醇儒 田宁医院的王醇儒", "田宁医院"},
+      {"田宁马伟医院王醇儒", "田宁/ngpngp 马伟/ngpngp 医院/n 王醇儒/ngpngpngp",
+       "王醇儒 醇儒 田宁马伟医院王醇儒 田宁马伟医院的王醇儒", "田宁马伟医院"},
+      // A person with a title after it, or with nobody after it, stays a person.
+      {"王伟经理电力公司李芳", "王伟/ngpngp 经理/n 电力公司/n 李芳/ngpngp", "王伟 李芳",
+       "电力公司 电力"},
+      {"王伟李芳电力公司", "王伟/ngpngp 李芳/ngpngp 电力公司/n", "王伟 李芳", "电力公司 电力"},
   });
 }
 
