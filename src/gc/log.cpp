@@ -4,13 +4,7 @@
 #include "support/log/level_writer.h"
 
 namespace gc {
-namespace {
-
 constinit support::log_singleton the_log;
-
-}  // namespace
-
-support::log_singleton& log_holder() noexcept { return the_log; }
 
 // A closed holder returns before anything is formatted.
 void log_critical(const char* format, ...) noexcept { LEVEL_WRITER_BODY(the_log, critical); }

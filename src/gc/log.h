@@ -8,7 +8,13 @@
 
 namespace gc {
 
-support::log_singleton& log_holder() noexcept;
+extern constinit support::log_singleton the_log;
+
+inline support::log_singleton& log_holder() noexcept { return the_log; }
+
+// Whether a writer may write at all: one load, for the lines of every node and arc, whose calls
+// would otherwise cost a compile several percent with the log closed.
+inline bool log_is_open() noexcept { return the_log.is_open(); }
 
 [[gnu::format(printf, 1, 2)]] void log_critical(const char* format, ...) noexcept;
 [[gnu::format(printf, 1, 2)]] void log_error(const char* format, ...) noexcept;

@@ -4,12 +4,15 @@
 // compile made does not stay with the thread.
 //
 // A type that has a member `reset()`, which must not throw, is reset when it is given back. Any
-// other type comes out again as it went in.
+// other type comes out again as it went in, but for the small ones that a network has millions of,
+// which come out new.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <vector>
 
 #include <boost/thread/tss.hpp>
@@ -108,16 +111,108 @@ class mm_pool {
   int deleted_ = 0;
 };
 
+// Of a type that declares `made_new_when_taken`: nothing of it is wanted back from the pool but its
+// memory, and nothing is left to do when it goes.
+template <typename T>
+concept made_in_blocks = T::made_new_when_taken && std::is_trivially_destructible_v<T>;
+
+// Objects in blocks of some 64 KiB, the free list threaded through the objects given back. A
+// million nodes then cost one allocation in a thousand, no room beside them for the free list, and
+// a few frees when they go.
+template <made_in_blocks T>
+class mm_pool<T> {
+ public:
+  mm_pool() = default;
+  mm_pool(const mm_pool&) = delete;
+  mm_pool& operator=(const mm_pool&) = delete;
+
+  // Objects that are handed out are left alone, blocks and all.
+  ~mm_pool() {
+    if (active() == 0) return;
+    for (Block& block : blocks_) static_cast<void>(block.release());
+  }
+
+  T* take() {
+    if (free_ == nullptr) return construct();
+    FreeLink* link = free_;
+    free_ = link->next;
+    --kept_;
+    return new (link) T();
+  }
+
+  void give_back(T* object) noexcept { push_free(object); }
+
+  // Frees the blocks beyond those that hold `kept` objects, once none of its objects is in use, as
+  // at the end of a compile. A block cannot go while one of its objects is handed out.
+  void trim(size_t kept) noexcept {
+    if (kept_ <= kept || active() != 0) return;
+    const size_t kept_blocks = std::min(blocks_.size(), kept / per_block);
+    if (kept_blocks < blocks_.size()) used_in_last_ = per_block;
+    blocks_.resize(kept_blocks);
+    const size_t before = kept_;
+    free_ = nullptr;
+    kept_ = 0;
+    for (size_t block = 0; block < blocks_.size(); ++block) {
+      const size_t used = block + 1 == blocks_.size() ? used_in_last_ : per_block;
+      for (size_t slot = used; slot-- > 0;) push_free(blocks_[block][slot].bytes);
+    }
+    if (blocks_.empty()) used_in_last_ = 0;
+    deleted_ += static_cast<int>(before - kept_);
+  }
+
+  int total() const { return created_; }
+  int active() const { return created_ - deleted_ - static_cast<int>(kept_); }
+  size_t kept() const { return kept_; }
+
+ private:
+  struct FreeLink {
+    FreeLink* next;
+  };
+  static_assert(sizeof(T) >= sizeof(FreeLink));
+  static_assert(alignof(T) >= alignof(FreeLink));
+  static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+
+  struct alignas(T) Slot {
+    std::byte bytes[sizeof(T)];
+  };
+  static constexpr size_t per_block = std::max<size_t>(1, (size_t{64} << 10) / sizeof(Slot));
+  using Block = std::unique_ptr<Slot[]>;
+
+  void push_free(void* storage) noexcept {
+    free_ = new (storage) FreeLink{free_};
+    ++kept_;
+  }
+
+  T* construct() {
+    if (blocks_.empty() || used_in_last_ == per_block) {
+      blocks_.push_back(std::make_unique_for_overwrite<Slot[]>(per_block));
+      used_in_last_ = 0;
+    }
+    T* object = new (blocks_.back()[used_in_last_].bytes) T();
+    ++used_in_last_;
+    ++created_;
+    return object;
+  }
+
+  std::vector<Block> blocks_;
+  size_t used_in_last_ = 0;  // Slots of the last block handed out at least once.
+  FreeLink* free_ = nullptr;
+  size_t kept_ = 0;
+  int created_ = 0;  // Never decreases.
+  int deleted_ = 0;
+};
+
 template <typename T>
 T* gc_alloc() {
   T* object = PerThread<mm_pool<T>>::get().take();
-  log_debug("gc_alloc, 0x%x, %d", log_address(object), static_cast<int>(sizeof(T)));
+  if (log_is_open())
+    log_debug("gc_alloc, 0x%x, %d", log_address(object), static_cast<int>(sizeof(T)));
   return object;
 }
 
 template <typename T>
 void gc_free(T* object) noexcept {
-  log_debug("gc_free, 0x%x", log_address(object));
+  if (log_is_open()) log_debug("gc_free, 0x%x", log_address(object));
   mm_pool<T>* pool = PerThread<mm_pool<T>>::find();
   if (pool == nullptr) {
     log_error("gc_free | Null pool pointer!");

@@ -20,7 +20,10 @@ thread_local uint64_t not_counted = 0;
 
 uint64_t in_use() { return static_cast<uint64_t>(Node_pool_active()) + Arc_pool_active(); }
 
-uint64_t counted() { return in_use() - std::min(in_use(), not_counted); }
+uint64_t counted() {
+  const uint64_t used = in_use();
+  return used - std::min(used, not_counted);
+}
 
 }  // namespace
 

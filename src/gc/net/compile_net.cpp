@@ -31,13 +31,14 @@ void clear_and_trim(Container& container) noexcept {
 
 NetHandle CreateCNetHandle() {
   NetHandle net(gc_alloc<CompileNet>());
-  log_debug("CreateCNetHandle, 0x%x, %d", log_address(net.get()), int{sizeof *net});
+  if (log_is_open())
+    log_debug("CreateCNetHandle, 0x%x, %d", log_address(net.get()), int{sizeof *net});
   return net;
 }
 
 void DestroCNetHandle(CompileNet* net) noexcept {
   gc_free(net);
-  log_debug("DestroCNetHandle, 0x%x", log_address(net));
+  if (log_is_open()) log_debug("DestroCNetHandle, 0x%x", log_address(net));
 }
 
 CompileNet::CompileNet() = default;

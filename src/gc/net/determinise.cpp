@@ -16,6 +16,7 @@
 // thousands of consecutive nodes, which then cost a few runs each instead of their nodes.
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <span>
 #include <tuple>
 #include <utility>
@@ -142,28 +143,54 @@ struct Stretch {
   bool known() const { return size != 0; }
 };
 
-// Sets end to end. A set is never changed once it is in.
+// Sets end to end, in chunks that are never moved, so that the store grows without holding its
+// sets twice while it copies them, as a vector would at its last doubling. A set lies in one chunk,
+// and its place is its chunk's number times chunk_places and where it lies in the chunk. Chunks
+// double from small ones up to chunk_places words; a larger set has one of its own, which takes up
+// as many numbers as it would take chunks. A set is never changed once it is in.
 class SetStore {
  public:
   Stretch add(NodeSet set) {
-    const Stretch stretch = {static_cast<uint32_t>(words_.size()),
+    if (set.size() > room_ - used_) start_chunk(set.size());
+    std::ranges::copy(set, chunks_[last_].get() + used_);
+    const Stretch stretch = {static_cast<uint32_t>(last_ * chunk_places + used_),
                              static_cast<uint32_t>(set.size())};
-    words_.insert(words_.end(), set.begin(), set.end());
+    used_ += set.size();
+    words_ += set.size();
     return stretch;
   }
 
   static Stretch alone(uint32_t id) { return {id, Stretch::alone}; }
 
-  // Valid until the next `add`, and while the stretch lives.
+  // Valid while the stretch lives.
   NodeSet operator[](const Stretch& stretch) const {
     if (stretch.size == Stretch::alone) return {&stretch.first, 1};
-    return {words_.data() + stretch.first, stretch.size};
+    return {chunks_[stretch.first / chunk_places].get() + stretch.first % chunk_places,
+            stretch.size};
   }
 
-  size_t words() const { return words_.size(); }
+  size_t words() const { return words_; }
 
  private:
-  SetWords words_;
+  static constexpr size_t chunk_places = size_t{1} << 20;
+  static constexpr size_t first_chunk = size_t{1} << 12;
+  // The sets stay within the budget, and however they fall into chunks, they take up at most two
+  // numbers for each chunk_places of their words, and a few for the small chunks.
+  static_assert(4 * uint64_t{Settings::largest_max_nodes_and_arcs} <= uint64_t{UINT32_MAX});
+
+  void start_chunk(size_t words) {
+    room_ = std::max(words, std::min(chunks_.empty() ? first_chunk : 2 * room_, chunk_places));
+    last_ = chunks_.size();
+    chunks_.push_back(std::make_unique_for_overwrite<uint32_t[]>(room_));
+    chunks_.resize(last_ + (room_ + chunk_places - 1) / chunk_places);
+    used_ = 0;
+  }
+
+  std::vector<std::unique_ptr<uint32_t[]>> chunks_;  // Null where a large one goes on.
+  size_t last_ = 0;
+  size_t room_ = 0;  // Of the last chunk.
+  size_t used_ = 0;
+  size_t words_ = 0;
 };
 
 constexpr uint32_t no_state = UINT32_MAX;

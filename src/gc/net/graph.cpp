@@ -28,7 +28,7 @@ void Del_out_arc(tagCompileArc& arc) { arc.source->out(arc.kind).erase(arc); }
 void Del_in_arc(tagCompileArc& arc) { arc.target->in.erase(arc); }
 
 void give_back(tagCompileArc& arc) noexcept {
-  log_debug("Destroy_compile_arc, 0x%x", log_address(&arc));
+  if (log_is_open()) log_debug("Destroy_compile_arc, 0x%x", log_address(&arc));
   gc_free(&arc);
 }
 
@@ -37,7 +37,8 @@ void give_back(tagCompileArc& arc) noexcept {
 NodeHandle Create_compile_node() {
   NodeHandle node(gc_alloc<tagCompileNode>());
   *node = {};
-  log_debug("Create_compile_node, 0x%x, %d", log_address(node.get()), int{sizeof *node});
+  if (log_is_open())
+    log_debug("Create_compile_node, 0x%x, %d", log_address(node.get()), int{sizeof *node});
   return node;
 }
 
@@ -45,7 +46,7 @@ void Destroy_compile_node(tagCompileNode* node) noexcept {
   for (OutArcs& arcs : node->out_lists) {
     while (!arcs.empty()) give_back(arcs.pop_front());
   }
-  log_debug("Destroy_compile_node, 0x%x", log_address(node));
+  if (log_is_open()) log_debug("Destroy_compile_node, 0x%x", log_address(node));
   gc_free(node);
 }
 
@@ -61,7 +62,7 @@ tagCompileArc& CopyCompileArc(const tagCompileArc& model, tagCompileNode& source
   arc = model;
   Add_out_arc(arc, source);
   Add_in_arc(arc, target);
-  log_debug("Create_compile_arc, 0x%x, %d", log_address(&arc), int{sizeof arc});
+  if (log_is_open()) log_debug("Create_compile_arc, 0x%x, %d", log_address(&arc), int{sizeof arc});
   return arc;
 }
 

@@ -43,6 +43,8 @@ struct ArcLinks {
 };
 
 struct tagCompileArc {
+  static constexpr bool made_new_when_taken = true;  // Its pool keeps it in blocks.
+
   Label input;
   Label output;
   Label mean;
@@ -116,6 +118,8 @@ struct NodeLinks {
 };
 
 struct tagCompileNode {
+  static constexpr bool made_new_when_taken = true;
+
   OutArcs& out(ArcKind kind) { return out_lists[static_cast<size_t>(kind)]; }
   const OutArcs& out(ArcKind kind) const { return out_lists[static_cast<size_t>(kind)]; }
 

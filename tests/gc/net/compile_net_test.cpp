@@ -10,8 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "gc/net/graph.h"
 #include "gc/net/label_sort.h"
 #include "gc/net/net_format.h"
+#include "gc/pool.h"
+#include "tests/failing_allocations.h"
 #include "tests/gc/test_host.h"
 
 namespace gc {
@@ -26,6 +29,35 @@ void plain_quicksort(std::span<NetArcRecord> records) {
   std::swap(records[low], records.back());
   plain_quicksort(records.first(low));
   plain_quicksort(records.subspan(low + 1));
+}
+
+// Nodes and arcs come by the block, so that a network of millions costs a few thousand allocations,
+// and a trimmed pool keeps whole blocks of them, new again when they are taken.
+TEST(NodeAndArcPools, AllocateInBlocksAndKeepAtMostTheReserveWhenTrimmed) {
+  std::vector<NodeHandle> chain(20'000);
+  const long allocations = allocations_made;
+  for (NodeHandle& node : chain) node = Create_compile_node();
+  for (size_t i = 1; i < chain.size(); ++i) {
+    Create_compile_arc(ArcKind::solid, *chain[i - 1], *chain[i]).weight = 7;
+  }
+  EXPECT_LT(allocations_made - allocations, 200);
+  EXPECT_EQ(Node_pool_active(), 20'000);
+  EXPECT_EQ(Arc_pool_active(), 19'999);
+  chain.clear();
+
+  trim_pool<tagCompileNode>(2'000);
+  trim_pool<tagCompileArc>(2'000);
+  EXPECT_LE(pool_kept<tagCompileNode>(), 2'000U);
+  EXPECT_LE(pool_kept<tagCompileArc>(), 2'000U);
+  EXPECT_GT(pool_kept<tagCompileArc>(), 0U);
+  EXPECT_EQ(Node_pool_active() + Arc_pool_active(), 0);
+
+  const NodeHandle source = Create_compile_node();
+  const NodeHandle target = Create_compile_node();
+  const tagCompileArc& arc = Create_compile_arc(ArcKind::empty, *source, *target);
+  EXPECT_EQ(arc.weight, 0);
+  EXPECT_EQ(&source->out(ArcKind::empty).front(), &arc);
+  EXPECT_EQ(Node_pool_active() + Arc_pool_active(), 3);
 }
 
 TEST(SortArcRecords, LeavesTiesWhereThePlainQuicksortDoes) {
