@@ -35,12 +35,17 @@ PhoneCode phone_code(const PhoneMap& phones, std::string_view name) {
                                                      : no_phone;
 }
 
+// Only the first letter decides, so only it is looked at.
+constexpr bool begins_with_one_of(std::string_view text, std::string_view letters) {
+  return !text.empty() && std::ranges::find(letters, text.front()) != letters.end();
+}
+
 Syllable cut_pinyin(const PhoneMap& phones, std::string_view pinyin) {
   constexpr Syllable unknown = {{no_phone, no_phone}, 2};
-  if (pinyin.find_first_of("aoe") == 0) return {{phone_code(phones, pinyin)}, 1};
+  if (begins_with_one_of(pinyin, "aoe")) return {{phone_code(phones, pinyin)}, 1};
   if (pinyin.size() < 2) return unknown;
 
-  const bool retroflex = pinyin[1] == 'h' && pinyin.find_first_of("zcs") == 0;
+  const bool retroflex = pinyin[1] == 'h' && begins_with_one_of(pinyin, "zcs");
   const size_t initial_size = retroflex ? 2 : 1;
   const PhoneCode initial = phone_code(phones, pinyin.substr(0, initial_size));
   const PhoneCode final = phone_code(phones, pinyin.substr(initial_size));

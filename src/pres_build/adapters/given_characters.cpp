@@ -24,16 +24,20 @@ constexpr bool is_read_as_ascii(std::string_view character) {
   return character.size() == 1 || static_cast<uint8_t>(character[0]) == fullwidth_ascii_row;
 }
 
-// A piece of the text, and what the engine reports for it: a character, or a run of ASCII.
+// A piece of the text, and what the engine reports for it: a character, or a run of ASCII. What a
+// character is reported as lies in the text or among the learned stand-ins; a run's report, which
+// is asked for only once every piece is known, is held by the piece.
 struct reported {
   std::string_view given;
-  std::string as;
+  std::string_view as;
   bool is_run = false;
+  std::string asked{};
 };
 
 // The offsets of the characters of the words, without the marks between them.
 std::vector<size_t> character_offsets(std::string_view words) {
   std::vector<size_t> offsets;
+  offsets.reserve(words.size() / 2 + 1);
   for (size_t at = 0; at < words.size(); at += support::gbk_char_size(words, at)) {
     if (words[at] != '/') offsets.push_back(at);
   }
@@ -49,7 +53,8 @@ void ask_for_runs_before_stand_ins(std::vector<reported>& pieces, given_characte
     if (!piece.is_run) {
       stand_in_after |= piece.as != piece.given;
     } else if (stand_in_after) {
-      piece.as = ask(engine, piece.given);
+      piece.asked = ask(engine, piece.given);
+      piece.as = piece.asked;
     }
   }
 }
@@ -93,8 +98,7 @@ bool given_characters::may_be_replaced(std::string_view text) {
   return false;
 }
 
-const std::string& given_characters::stand_in(std::string_view character, lookup ask,
-                                              void* engine) {
+std::string_view given_characters::stand_in(std::string_view character, lookup ask, void* engine) {
   const uint16_t code = support::gbk_code(character);
   auto found = stand_ins_.find(code);
   if (found == stand_ins_.end()) {
@@ -109,6 +113,7 @@ void given_characters::restore(std::string_view text, std::string& words, lookup
                                void* engine) {
   if (!may_be_replaced(text)) return;
   std::vector<reported> pieces;
+  pieces.reserve(text.size());
   for (const std::string_view character : support::gbk_chars(text)) {
     if (is_read_as_ascii(character)) {
       if (pieces.empty() || !pieces.back().is_run) pieces.push_back({{}, {}, true});
@@ -116,7 +121,7 @@ void given_characters::restore(std::string_view text, std::string& words, lookup
       run.given = {run.given.empty() ? character.data() : run.given.data(),
                    run.given.size() + character.size()};
     } else if (is_gb2312(character)) {
-      pieces.push_back({character, std::string(character)});
+      pieces.push_back({character, character});
     } else {
       pieces.push_back({character, stand_in(character, ask, engine)});
     }

@@ -32,8 +32,9 @@ class given_characters {
   void restore(std::string_view text, std::string& words, lookup ask, void* engine);
 
  private:
-  // Two bytes, or none for a character that the engine drops.
-  const std::string& stand_in(std::string_view character, lookup ask, void* engine);
+  // Two bytes, or none for a character that the engine drops. The view lasts as long as the
+  // handle.
+  std::string_view stand_in(std::string_view character, lookup ask, void* engine);
 
   std::map<uint16_t, std::string> stand_ins_;  // Learned once for each handle.
 };

@@ -14,8 +14,10 @@ namespace pres {
 namespace {
 
 constexpr size_t work_block_size = 1 << 20;
-constexpr size_t page_size = 1024;
-constexpr size_t page_count = 1024;
+// The cache holds the whole speech pack. Its pages are large because a read that crosses a page
+// goes the slow way, unit by unit, and the character table's longer word lists cross 1 KiB pages.
+constexpr size_t page_size = 16384;
+constexpr size_t page_count = 64;
 constexpr size_t extra_pages = 4;
 
 constexpr uint64_t with_readings_and_tags = 1;
