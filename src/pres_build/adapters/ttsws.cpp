@@ -14,8 +14,9 @@ namespace pres {
 namespace {
 
 constexpr size_t work_block_size = 1 << 20;
-// The cache holds the whole speech pack. Its pages are large because a read that crosses a page
-// goes the slow way, unit by unit, and the character table's longer word lists cross 1 KiB pages.
+// The cache holds a speech pack of up to 1 MiB whole, as the shipped one is. Its pages are large
+// because a read that crosses a page goes the slow way, unit by unit, and the character table's
+// longer word lists cross pages of 1 KiB.
 constexpr size_t page_size = 16384;
 constexpr size_t page_count = 64;
 constexpr size_t extra_pages = 4;
