@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "gbk_literal.h"
 #include "pres_build/expanders/character_pattern.h"
@@ -92,6 +93,71 @@ std::string read_around_point(std::string_view numeral, size_t at) {
   return cn_numeral_to_digits(numeral.substr(0, at), false) + '.' + cn_digits_to_digits(fraction);
 }
 
+// A numeral character that no other stands by is most often part of a word (大陆, 红十字, 统一),
+// so it counts as a number only where one is expected: next to 佰 or 点, which a numeral may hold
+// but a run does not, after 第, or before a word that counts things or counts them off (三个, 五元,
+// 二中). A lone 零 counts nothing: 零件, 零食. One that is the whole text is a number too.
+constexpr std::string_view inside_numeral[] = {"佰"_gbk, "点"_gbk};
+constexpr std::string_view before_ordinal = "第"_gbk;
+constexpr std::string_view zero = "零"_gbk;
+// The words that count things or count them off: those of one character, and longer ones.
+constexpr std::string_view measure_characters =
+    "个位名只条张本件次遍趟号层楼栋座间户元圆块年月日天岁秒米斤克吨章节页集期届级班组排倍份"
+    "双对套台辆架艘棵朵颗粒杯瓶碗箱盒袋支根首篇幅封场局轮店中院厂队区所馆"_gbk;
+constexpr std::string_view measure_words[] = {"小时"_gbk, "分钟"_gbk, "公里"_gbk, "公斤"_gbk,
+                                              "公分"_gbk, "厘米"_gbk, "毫米"_gbk};
+
+bool begins_with_any(std::string_view text, std::span<const std::string_view> words) {
+  return std::ranges::any_of(words, [&](std::string_view word) { return text.starts_with(word); });
+}
+
+bool begins_with_measure(std::string_view text) {
+  if (text.empty()) return false;
+  const std::string_view first = support::gbk_char_at(text, 0);
+  return (first.size() == wide && find_characters(measure_characters, first) != npos) ||
+         begins_with_any(text, measure_words);
+}
+
+bool stands_as_number(const character_pattern::match& run, std::string_view whole) {
+  if (run.text.size() > wide || run.text.size() == whole.size()) return true;
+  const std::optional<std::string_view> before =
+      run.before.size() < wide ? std::nullopt : last_bytes(run.before, wide);
+  if (before && (*before == before_ordinal || begins_with_any(*before, inside_numeral))) {
+    return true;
+  }
+  if (begins_with_any(run.after, inside_numeral)) return true;
+  return run.text != zero && begins_with_measure(run.after);
+}
+
+// 大陆十个 holds no 陆十: a number is written in formal characters or in plain ones, and 零, 万 and
+// 亿 serve both.
+enum class numeral_style { either, formal, plain };
+
+numeral_style style_of(std::string_view character) {
+  if (find_characters("壹贰叁肆伍陆柒捌玖拾仟"_gbk, character) != npos) {
+    return numeral_style::formal;
+  }
+  if (find_characters("一幺二两三四五六七八九十百千"_gbk, character) != npos) {
+    return numeral_style::plain;
+  }
+  return numeral_style::either;
+}
+
+// The longest start of a run that keeps to one style.
+std::string_view same_style_start(std::string_view run) {
+  numeral_style style = numeral_style::either;
+  size_t size = 0;
+  for (const std::string_view character : support::gbk_chars(run)) {
+    const numeral_style own = style_of(character);
+    if (own != numeral_style::either) {
+      if (style != numeral_style::either && own != style) break;
+      style = own;
+    }
+    size += character.size();
+  }
+  return run.substr(0, size);
+}
+
 bool may_follow_unit(std::string_view digits) {
   if (digits.size() > 2 * wide || gbk_strstr(digits, "幺"_gbk) != npos) return false;
   return digits.size() < 2 * wide || digits.starts_with("零"_gbk);
@@ -137,9 +203,13 @@ std::string cn_numeral_to_digits(std::string_view numeral, bool lower) {
 std::string convert_cn_numerals(std::string_view text) {
   static const character_pattern run(
       "[零壹贰叁肆伍陆柒捌玖拾一幺二两三四五六七八九十千仟百万亿]+"_gbk);
+  const std::string_view whole = text;
   std::string result;
-  while (const auto found = run.find(text)) {
-    const std::string digits = cn_numeral_to_digits(found->text, false);
+  while (auto found = run.find(text)) {
+    found->text = same_style_start(found->text);
+    found->after = text.substr(found->before.size() + found->text.size());
+    const std::string digits =
+        stands_as_number(*found, whole) ? cn_numeral_to_digits(found->text, false) : "";
     result += found->before;
     result += digits.empty() ? found->text : digits;
     text = found->after;
