@@ -95,15 +95,18 @@ std::string read_around_point(std::string_view numeral, size_t at) {
 
 // A numeral character that no other stands by is most often part of a word (大陆, 红十字, 统一),
 // so it counts as a number only where one is expected: next to 佰 or 点, which a numeral may hold
-// but a run does not, after 第, or before a word that counts things or counts them off (三个, 五元,
-// 二中). A lone 零 counts nothing: 零件, 零食. One that is the whole text is a number too.
-constexpr std::string_view inside_numeral[] = {"佰"_gbk, "点"_gbk};
+// but a run does not, or to the 分之 of a fraction; after 第; before 几, 余 or 多 (十几, 十余);
+// or before a word that counts things or counts them off (三个, 五元, 二中). A lone 零 counts
+// nothing: 零件, 零食. One that is the whole text is a number too.
+constexpr std::string_view inside_numeral[] = {"佰"_gbk, "点"_gbk, "分之"_gbk};
 constexpr std::string_view before_ordinal = "第"_gbk;
+constexpr std::string_view after_number[] = {"几"_gbk, "余"_gbk, "多"_gbk};
 constexpr std::string_view zero = "零"_gbk;
 // The words that count things or count them off: those of one character, and longer ones.
 constexpr std::string_view measure_characters =
-    "个位名只条张本件次遍趟号层楼栋座间户元圆块年月日天岁秒米斤克吨章节页集期届级班组排倍份"
-    "双对套台辆架艘棵朵颗粒杯瓶碗箱盒袋支根首篇幅封场局轮店中院厂队区所馆"_gbk;
+    "个位名只条张本件次遍趟号层楼栋座间户元圆块年月日天岁秒米斤克吨亩尺寸章节页卷集期届级班"
+    "组排倍份双对副套台辆架艘棵株朵颗粒片束串批群项杯瓶碗箱盒袋支根首篇幅封场局轮店中院厂队"
+    "区所馆"_gbk;
 constexpr std::string_view measure_words[] = {"小时"_gbk, "分钟"_gbk, "公里"_gbk, "公斤"_gbk,
                                               "公分"_gbk, "厘米"_gbk, "毫米"_gbk};
 
@@ -120,12 +123,14 @@ bool begins_with_measure(std::string_view text) {
 
 bool stands_as_number(const character_pattern::match& run, std::string_view whole) {
   if (run.text.size() > wide || run.text.size() == whole.size()) return true;
-  const std::optional<std::string_view> before =
-      run.before.size() < wide ? std::nullopt : last_bytes(run.before, wide);
-  if (before && (*before == before_ordinal || begins_with_any(*before, inside_numeral))) {
+  const auto ends_with = [&](std::string_view word) {
+    return run.before.ends_with(word) &&
+           is_character_boundary(run.before, run.before.size() - word.size());
+  };
+  if (ends_with(before_ordinal) || std::ranges::any_of(inside_numeral, ends_with)) return true;
+  if (begins_with_any(run.after, inside_numeral) || begins_with_any(run.after, after_number)) {
     return true;
   }
-  if (begins_with_any(run.after, inside_numeral)) return true;
   return run.text != zero && begins_with_measure(run.after);
 }
 
