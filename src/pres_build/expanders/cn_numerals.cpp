@@ -93,6 +93,11 @@ std::string read_around_point(std::string_view numeral, size_t at) {
   return cn_numeral_to_digits(numeral.substr(0, at), false) + '.' + cn_digits_to_digits(fraction);
 }
 
+bool may_follow_unit(std::string_view digits) {
+  if (digits.size() > 2 * wide || gbk_strstr(digits, "幺"_gbk) != npos) return false;
+  return digits.size() < 2 * wide || digits.starts_with("零"_gbk);
+}
+
 // A numeral character that no other stands by is most often part of a word (大陆, 红十字, 统一),
 // so it counts as a number only where one is expected: next to 佰 or 点, which a numeral may hold
 // but a run does not, or to the 分之 of a fraction; after 第; before 几, 余 or 多 (十几, 十余);
@@ -161,11 +166,6 @@ std::string_view same_style_start(std::string_view run) {
     size += character.size();
   }
   return run.substr(0, size);
-}
-
-bool may_follow_unit(std::string_view digits) {
-  if (digits.size() > 2 * wide || gbk_strstr(digits, "幺"_gbk) != npos) return false;
-  return digits.size() < 2 * wide || digits.starts_with("零"_gbk);
 }
 
 }  // namespace
