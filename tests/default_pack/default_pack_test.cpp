@@ -84,6 +84,18 @@ TEST_F(DefaultPack, ReadsAsAPersonWould) {
                {"折小东", "she2xiao3dong1"},
                {"能老师", "nai4lao3shi1"},
                {"缪姓", "miao4xing4"},
+               // Only as a surname: 小秘 and 老秘 are a 秘书, 小燕 and 小宁 given names, and 种姓
+               // is a caste.
+               {"秘书", "mi4shu1"},
+               {"小秘", "xiao3mi4"},
+               {"老秘", "lao3mi4"},
+               {"秘经理", "bi4jing1li3"},
+               {"秘姓", "bi4xing4"},
+               {"小燕", "xiao3yan4"},
+               {"老燕", "lao3yan1"},
+               {"小宁", "xiao3ning2"},
+               {"老宁", "lao3ning4"},
+               {"种姓", "zhong3xing4"},
                {"覃伟", "qin2wei3"},
                {"尉迟恭", "yu4chi2gong1"},
                {"万俟伟", "mo4qi2wei3"}};

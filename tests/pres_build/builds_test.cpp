@@ -81,6 +81,9 @@ TEST(Images, ChannelsAndWordsAreFoundUnderTheirWordId) {
                  "北京卫视 北京台"}});
   expect_lists(image_of(host, "personal_dict", "《第三章》\nＡＢ\n千里\n$ $"),
                {{"words", "《第三章》 第三章 第3章 ＡＢ ab 千里"}});
+  // A numeral character inside a word stays as it is.
+  expect_lists(image_of(host, "personal_dict", "大陆\n红十字\n陆佰元\n十个"),
+               {{"words", "大陆 红十字 陆佰元 6佰元 十个 10个"}});
 }
 
 TEST(Images, TheIndexHoldsEachEntryWithItsPronouncedVariants) {

@@ -175,7 +175,7 @@ void read_name_lists(const fs::path& data, name_lists& to) {
       {"family_name.txt", to.surnames, wide},        {"comp_name.txt", to.surnames, wide},
       {"family_name.txt", to.listed_surnames, wide}, {"prefixes.txt", to.before_names, 2 * wide},
       {"suffixes.txt", to.after_names, 2 * wide},    {"family.txt", to.after_names, 2 * wide},
-      {"title.txt", to.after_names, 2 * wide}};
+      {"title.txt", to.after_names, 2 * wide},       {"title.txt", to.titles, 2 * wide}};
   for (const auto& list : lists) {
     for_each_line(data / "lists" / list.file, 1, [&](fields line) {
       const std::string text = lexicon_text(line[0]);

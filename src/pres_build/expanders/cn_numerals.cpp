@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "gbk_literal.h"
 #include "pres_build/expanders/character_pattern.h"
@@ -97,6 +98,76 @@ bool may_follow_unit(std::string_view digits) {
   return digits.size() < 2 * wide || digits.starts_with("零"_gbk);
 }
 
+// A numeral character that no other stands by is most often part of a word (大陆, 红十字, 统一),
+// so it counts as a number only where one is expected: next to 佰 or 点, which a numeral may hold
+// but a run does not, or to the 分之 of a fraction; after 第; before 几, 余 or 多 (十几, 十余);
+// or before a word that counts things or counts them off (三个, 五元, 二中). A lone 零 counts
+// nothing: 零件, 零食. One that is the whole text is a number too.
+constexpr std::string_view inside_numeral[] = {"佰"_gbk, "点"_gbk, "分之"_gbk};
+constexpr std::string_view before_ordinal = "第"_gbk;
+constexpr std::string_view after_number[] = {"几"_gbk, "余"_gbk, "多"_gbk};
+constexpr std::string_view zero = "零"_gbk;
+// The words that count things or count them off: those of one character, and longer ones.
+constexpr std::string_view measure_characters =
+    "个位名只条张本件次遍趟号层楼栋座间户元圆块年月日天岁秒米斤克吨亩尺寸章节页卷集期届级班"
+    "组排倍份双对副套台辆架艘棵株朵颗粒片束串批群项杯瓶碗箱盒袋支根首篇幅封场局轮店中院厂队"
+    "区所馆"_gbk;
+constexpr std::string_view measure_words[] = {"小时"_gbk, "分钟"_gbk, "公里"_gbk, "公斤"_gbk,
+                                              "公分"_gbk, "厘米"_gbk, "毫米"_gbk};
+
+bool begins_with_any(std::string_view text, std::span<const std::string_view> words) {
+  return std::ranges::any_of(words, [&](std::string_view word) { return text.starts_with(word); });
+}
+
+bool begins_with_measure(std::string_view text) {
+  if (text.empty()) return false;
+  const std::string_view first = support::gbk_char_at(text, 0);
+  return (first.size() == wide && find_characters(measure_characters, first) != npos) ||
+         begins_with_any(text, measure_words);
+}
+
+bool stands_as_number(const character_pattern::match& run, std::string_view whole) {
+  if (run.text.size() > wide || run.text.size() == whole.size()) return true;
+  const auto ends_with = [&](std::string_view word) {
+    return run.before.ends_with(word) &&
+           is_character_boundary(run.before, run.before.size() - word.size());
+  };
+  if (ends_with(before_ordinal) || std::ranges::any_of(inside_numeral, ends_with)) return true;
+  if (begins_with_any(run.after, inside_numeral) || begins_with_any(run.after, after_number)) {
+    return true;
+  }
+  return run.text != zero && begins_with_measure(run.after);
+}
+
+// 大陆十个 holds no 陆十: a number is written in formal characters or in plain ones, and 零, 万 and
+// 亿 serve both.
+enum class numeral_style { either, formal, plain };
+
+numeral_style style_of(std::string_view character) {
+  if (find_characters("壹贰叁肆伍陆柒捌玖拾仟"_gbk, character) != npos) {
+    return numeral_style::formal;
+  }
+  if (find_characters("一幺二两三四五六七八九十百千"_gbk, character) != npos) {
+    return numeral_style::plain;
+  }
+  return numeral_style::either;
+}
+
+// The longest start of a run that keeps to one style.
+std::string_view same_style_start(std::string_view run) {
+  numeral_style style = numeral_style::either;
+  size_t size = 0;
+  for (const std::string_view character : support::gbk_chars(run)) {
+    const numeral_style own = style_of(character);
+    if (own != numeral_style::either) {
+      if (style != numeral_style::either && own != style) break;
+      style = own;
+    }
+    size += character.size();
+  }
+  return run.substr(0, size);
+}
+
 }  // namespace
 
 size_t gbk_strstr(std::string_view text, std::string_view needle) {
@@ -137,9 +208,13 @@ std::string cn_numeral_to_digits(std::string_view numeral, bool lower) {
 std::string convert_cn_numerals(std::string_view text) {
   static const character_pattern run(
       "[零壹贰叁肆伍陆柒捌玖拾一幺二两三四五六七八九十千仟百万亿]+"_gbk);
+  const std::string_view whole = text;
   std::string result;
-  while (const auto found = run.find(text)) {
-    const std::string digits = cn_numeral_to_digits(found->text, false);
+  while (auto found = run.find(text)) {
+    found->text = same_style_start(found->text);
+    found->after = text.substr(found->before.size() + found->text.size());
+    const std::string digits =
+        stands_as_number(*found, whole) ? cn_numeral_to_digits(found->text, false) : "";
     result += found->before;
     result += digits.empty() ? found->text : digits;
     text = found->after;

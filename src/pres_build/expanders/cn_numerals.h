@@ -7,7 +7,8 @@
 namespace pres {
 
 // Replaces each run of numeral characters by its number: 第三章第十节 gives 第3章第10节. A run that
-// spells no number, such as the 千 of 千里, stays.
+// spells no number, such as the 千 of 千里, stays, and so does a lone character where no number
+// stands: 大陆, 红十字, 十字路口 (but 十个, 五元, 陆佰元, 第一).
 std::string convert_cn_numerals(std::string_view text);
 
 // One numeral: 三百五 gives "350", 三点一四 "3.14" and 三亿 "3亿". The result is empty when the

@@ -65,10 +65,34 @@ TEST(CnNumerals, RunsAreReplacedWhereTheyStandAndNeverLost) {
                    {"三点五", "3点5"},
                    {"千里", "千里"},
                    {"万达三店", "万达3店"},
-                   {"零万和零", "零万和0"},
+                   {"零万和零", "零万和零"},
+                   {"零万和零点", "零万和0点"},
                    {"三亿零九九九九九九九九九九万", "三亿零九九九九九九九九九九万"},
                    {"我家新疆我会", "我家新疆我会"},
                    {"我会一点", "我会1点"}});
+}
+
+// Alone, a numeral character is a number only inside a numeral (next to 佰, 点 or the 分之 of a
+// fraction, after 第, before 几), before a measure word, or as the whole text.
+TEST(CnNumerals, ALoneCharacterIsANumberOnlyWhereOneStands) {
+  expect_readings(
+      convert_cn_numerals,
+      {{"大陆", "大陆"},     {"奥斯陆", "奥斯陆"},   {"红十字", "红十字"}, {"十字路口", "十字路口"},
+       {"统一", "统一"},     {"队伍", "队伍"},       {"收拾", "收拾"},     {"十分", "十分"},
+       {"零件", "零件"},     {"陆佰元", "6佰元"},    {"零点", "0点"},      {"第一", "第1"},
+       {"十个", "10个"},     {"两个人", "2个人"},    {"伍元", "5元"},      {"十分钟", "10分钟"},
+       {"五公里", "5公里"},  {"市二中", "市2中"},    {"红二十三", "红23"}, {"十", "10"},
+       {"陆", "6"},          {"3十", "3十"},         {"三亩", "3亩"},      {"十几个", "10几个"},
+       {"十余年", "10余年"}, {"四分之三", "4分之3"}, {"之一", "之一"}});
+}
+
+// Formal and plain characters side by side are two runs: the formal one ends a word.
+TEST(CnNumerals, ARunKeepsToOneStyle) {
+  expect_readings(convert_cn_numerals, {{"大陆十个", "大陆10个"},
+                                        {"奥斯陆三日游", "奥斯陆3日游"},
+                                        {"壹万伍仟", "15000"},
+                                        {"三万", "30000"},
+                                        {"三陆", "三陆"}});
 }
 
 TEST(CnNumerals, ShortWays) {
