@@ -1,8 +1,12 @@
-// Start-up from the configuration of dist over a copy of its speech pack with one fault: each is
-// refused, and the log names what is wrong.
+// Start-up from the configuration of dist over a copy of its speech pack with one fault, and over
+// things that are no pack at all: each is refused, and the log names what is wrong.
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <future>
 #include <vector>
 
 #include "little_endian.h"
@@ -118,6 +122,31 @@ TEST_F(DamagedPack, EachFaultIsRefusedAndTheSubResourceNamed) {
     EXPECT_THAT(log, HasSubstr(f.logged)) << f.name;
     EXPECT_THAT(log, HasSubstr("load tts resource " + device.path("speech.pack") + " failed."));
   }
+}
+
+// Start-up once waited on a pipe until something wrote to it. Should it again, the test opens the
+// other end, so that it fails instead of hanging.
+TEST(NoPack, APipeOrADirectoryIsRefusedAtOnce) {
+  const installation files("[ttsws]\nresource = pipe");
+  ASSERT_EQ(mkfifo(files.path("pipe").c_str(), 0600), 0);
+  auto start_up =
+      std::async(std::launch::async, [&] { return pres_build_init(files.config().c_str()); });
+  const bool at_once = start_up.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+  while (start_up.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
+    const int writer = open(files.path("pipe").c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) close(writer);
+  }
+  EXPECT_TRUE(at_once);
+  EXPECT_EQ(start_up.get(), PRES_ERR_INIT_FAILED);
+  EXPECT_EQ(pres_build_fini(), PRES_ERR_NOT_INITIALISED);
+  EXPECT_THAT(files.log(),
+              HasSubstr("ws resource [" + files.path("pipe") + "] is no regular file"));
+
+  const installation directory("[ttsws]\nresource = directory");
+  std::filesystem::create_directory(directory.path("directory"));
+  EXPECT_EQ(pres_build_init(directory.config().c_str()), PRES_ERR_NO_SPEECH_PACK);
+  EXPECT_EQ(pres_build_fini(), PRES_ERR_NOT_INITIALISED);
+  EXPECT_THAT(directory.log(), HasSubstr(directory.path("directory")));
 }
 
 }  // namespace

@@ -51,6 +51,12 @@ int32_t ttsws_read_resource(void* pack, void* destination, uint32_t offset,
 }
 
 int TTSWs::load(ttsws_param_manager& manager, const std::string& path) {
+  // A pipe would hold start-up until something writes to it, and a device may never end.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    log_error(the_log, "TTSWs::load | ws resource [%s] is no regular file", path.c_str());
+    return -1;
+  }
   std::optional<std::string> image;
   try {
     image = support::read_bytes(path);
