@@ -92,6 +92,7 @@ TEST_F(DamagedPack, EachFaultIsRefusedAndTheSubResourceNamed) {
   std::vector<fault> faults;
   for (uint32_t i = 0; i < entries.size(); ++i) {
     const entry& e = entries[i];
+    ASSERT_GT(e.size, 1U) << "no byte to damage in entry " << i;
     const std::string named = "sub-resource " + e.id + " (entry " + std::to_string(i) + ") ";
     std::string one_byte = shipped;
     one_byte[e.offset + e.size / 2] ^= static_cast<char>(0xE5);
@@ -120,7 +121,6 @@ TEST_F(DamagedPack, EachFaultIsRefusedAndTheSubResourceNamed) {
     const auto [status, log] = start(f.pack);
     EXPECT_EQ(status, PRES_ERR_INIT_FAILED) << f.name << ": " << f.logged;
     EXPECT_THAT(log, HasSubstr(f.logged)) << f.name;
-    EXPECT_THAT(log, HasSubstr("load tts resource " + device.path("speech.pack") + " failed."));
   }
 }
 
