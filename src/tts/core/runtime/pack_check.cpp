@@ -89,14 +89,14 @@ class fault_report {
   tts_pack_fault* fault_;
 };
 
-// The rows, when the last entry holds checksums for all the others and they prove themselves.
+// Finds the rows, when the last entry holds checksums for all the others and they prove
+// themselves.
 tts_status find_rows(bytes pack, const fault_report& refuse, bytes& rows) {
-  const uint32_t count = entry_count(pack);
-  const uint32_t last = count == 0 ? 0 : count - 1;
   const bytes id = pack_checksums_id.bytes;
-  if (count == 0 || !same_id(entry_at(pack, last).id, id))
-    return refuse(tts_pack_missing, last, id);
+  if (entry_count(pack) == 0) return refuse(tts_pack_missing, 0, id);
+  const uint32_t last = entry_count(pack) - 1;
   const entry_view entry = entry_at(pack, last);
+  if (!same_id(entry.id, id)) return refuse(tts_pack_missing, last, id);
   if (!entry_fits(pack, entry)) return refuse(tts_pack_outside, last, id);
 
   const bytes table = proven_bytes(pack, entry);
