@@ -183,9 +183,26 @@ tts_status tts_stop(tts_instance* handle);
 // tells how many there are. With tts_output_not_ready the buffer repeats the last sample given.
 tts_status tts_read_output(tts_instance* handle, int16_t* buffer, uint64_t* length);
 
-// Answers TTS_ERR_BAD_RESOURCE unless the pack's head, its stated size and the bounds in its
-// directories, and in those of its voices, all lie within the `size` bytes that it has.
-tts_status tts_check_pack(const void* pack, uint64_t size);
+// What tts_check_pack found first. `entry` is a position in the pack's directory, and `id` the
+// identifier of the sub-resource that belongs there, as its 16 bytes in the file.
+enum tts_pack_fault_kind : uint32_t {
+  tts_pack_sound = 0,
+  tts_pack_no_pack,   // No pack's head, or a directory that passes the end.
+  tts_pack_outside,   // The entry's bytes, or the directory of a voice in them, pass the end.
+  tts_pack_missing,   // The entry holds another identifier, or the pack has no checksums.
+  tts_pack_mismatch,  // The entry's bytes do not match their checksum.
+};
+struct tts_pack_fault {
+  tts_pack_fault_kind kind = tts_pack_sound;
+  uint32_t entry = 0;
+  uint8_t id[16] = {};
+};
+
+// Answers TTS_ERR_BAD_RESOURCE unless the pack's head and every bound in its directories, and in
+// those of its voices, lie within the `size` bytes that it has, and every sub-resource matches the
+// checksum that the pack's last entry gives it. Then `fault`, when not null, says where. The cost
+// is one CRC-32 over the pack: about 3.5 instructions a byte.
+tts_status tts_check_pack(const void* pack, uint64_t size, tts_pack_fault* fault);
 
 tts_status tts_get_version(uint8_t* major, uint8_t* minor, uint16_t* revision);
 

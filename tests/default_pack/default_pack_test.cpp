@@ -1,6 +1,7 @@
 // The speech pack of dist, read by the engine as the builder drives it.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "little_endian.h"
@@ -165,11 +166,12 @@ TEST_F(DefaultPack, EveryIdeographHasAReading) {
   EXPECT_LE(unread.size() / 2, unknown_to_unihan) << utf8(unread);
 }
 
-// The tables of other code pages lie past the end, where only texts in those code pages read them.
+// The tables of other code pages lie past the end, where only texts in those code pages read them,
+// and so do the checksums, which only start-up reads.
 TEST_F(DefaultPack, FitsThePageCache) {
   const std::string_view pack = the_ttsws_param_manager->image;
   const tts::res_id other_code_pages[] = {tts::gbk_four_byte_table_id, tts::big5_two_byte_table_id,
-                                          tts::big5_extra_table_id};
+                                          tts::big5_extra_table_id, tts::pack_checksums_id};
   const auto entries = little_endian::load<uint32_t>(&pack[tts::pack_entry_count_offset]);
   size_t read_by_gbk_texts = 0, others = 0;
   for (uint32_t i = 0; i < entries; ++i) {
@@ -186,6 +188,35 @@ TEST_F(DefaultPack, FitsThePageCache) {
   }
   EXPECT_EQ(others, std::size(other_code_pages));
   EXPECT_LE(read_by_gbk_texts, 1U << 20);
+}
+
+// One byte changed anywhere in a sub-resource: the check names the entry that holds it.
+TEST_F(DefaultPack, EveryDamageToASubResourceIsNamed) {
+  std::string pack = the_ttsws_param_manager->image;
+  const auto entries = little_endian::load<uint32_t>(&pack[tts::pack_entry_count_offset]);
+  const uint32_t data_start = tts::pack_directory_offset + entries * tts::pack_entry_size;
+  const auto entry_holding = [&](size_t at) {
+    for (uint32_t i = 0; i < entries; ++i) {
+      const char* entry = &pack[tts::pack_directory_offset + i * tts::pack_entry_size];
+      const auto offset = little_endian::load<uint32_t>(entry + 16);
+      if (at >= offset && at - offset < little_endian::load<uint32_t>(entry + 20)) return i;
+    }
+    return entries;
+  };
+  std::mt19937 random(30);
+  for (int damage = 0; damage < 200; ++damage) {
+    const size_t at = data_start + random() % (pack.size() - data_start);
+    const uint32_t holder = entry_holding(at);
+    if (holder == entries) continue;  // The fill up to the end of a page.
+    const char byte = pack[at];
+    pack[at] = static_cast<char>(byte ^ (1 + random() % 255));
+    tts::tts_pack_fault fault;
+    EXPECT_EQ(tts::tts_check_pack(pack.data(), pack.size(), &fault), tts::TTS_ERR_BAD_RESOURCE);
+    EXPECT_EQ(fault.kind, tts::tts_pack_mismatch) << at;
+    EXPECT_EQ(fault.entry, holder) << at;
+    pack[at] = byte;
+  }
+  EXPECT_EQ(tts::tts_check_pack(pack.data(), pack.size(), nullptr), tts::TTS_OK);
 }
 
 // The engine as the builder drives it, but for the code page of its input.

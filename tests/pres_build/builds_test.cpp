@@ -135,10 +135,15 @@ TEST(Images, NeedFuzzyDoesNotLingerInAResourceObject) {
   EXPECT_EQ(host.build("tvchannels", "北京台").bytes, first);
 }
 
-// A sound pack with nothing in it: the engine cannot be made, so no word is ever segmented.
+// A sound pack with nothing in it but the checksums of no sub-resource (a CRC-32 of no bytes is
+// 0): the engine cannot be made, so no word is ever segmented.
 TEST(Images, AnEngineThatCannotSegmentFailsTheBuildsThatNeedIt) {
   const installation files("[ttsws]\nresource = empty.pack");
-  files.write("empty.pack", std::string("Is\0\0\0\0\0\0\x10\0\0\0\0\0\0\0", 16));
+  files.write("empty.pack",
+              std::string("Is\0\0\0\0\0\0\x2C\0\0\0\1\0\0\0"
+                          "\x99\xF1\x26\xF5\x62\xD2\x28\xE5\x23\xDA\xA2\x69\xBA\x1C\x07\x58"
+                          "\x28\0\0\0\4\0\0\0\0\0\0\0",
+                          44));
   ASSERT_EQ(pres_build_init(files.config().c_str()), PRES_OK);
   void* instance = pres_build_createinst();
   EXPECT_EQ(build(instance, "contacts", "王小明").status, PRES_ERR_BUILD_FAILED);

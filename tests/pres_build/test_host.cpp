@@ -56,7 +56,7 @@ std::string small_speech_pack() {
                                                             {"视", "shi4"},  {"台", "tai2"}};
   for (const auto& [character, reading] : characters) pack.add({{gbk(character), {reading}, 100}});
   pack.add({{gbk("电力"), {}, 60}, {gbk("卫视"), {}, 60}});
-  return pack.build().bytes();
+  return pack.build().with_checksums().bytes();
 }
 
 installation::installation(std::string_view settings) {

@@ -27,7 +27,7 @@ std::string make_pack(const sources& from) {
       .add(tts::mandarin_polyphones_id, pack_writer::write_polyphone_rules(surname_readings(from)))
       .add(tts::mandarin_table_id, pack_writer::write_character_table(make_lexicon(from)));
   add_other_code_page_tables(from, pack);
-  return pack.bytes(cache_page_size);
+  return pack.with_checksums().bytes(cache_page_size);
 }
 
 void write_file(const std::string& path, std::string_view bytes) {

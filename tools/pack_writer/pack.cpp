@@ -4,6 +4,7 @@
 
 #include "little_endian.h"
 #include "pack_writer/rule_set.h"
+#include "tts/core/runtime/crc32.h"
 #include "tts/core/runtime/pack_directory.h"
 #include "tts/core/runtime/voice_packs.h"
 
@@ -40,6 +41,19 @@ std::string pack::bytes(size_t page_size) const {
   append<uint32_t>(head, data_start + data.size());
   append<uint32_t>(head, entries_.size());
   return head + directory + data;
+}
+
+pack pack::with_checksums() const {
+  pack proven = *this;
+  proven.remove(tts::pack_checksums_id);
+  std::string rows;
+  for (const auto& [id, content] : proven.entries_) {
+    rows.append(id.bytes.begin(), id.bytes.end());
+    append<uint32_t>(rows, tts::crc32(content.data(), content.size()));
+  }
+  std::string checksums;
+  append<uint32_t>(checksums, tts::crc32(rows.data(), rows.size()));
+  return proven.add(tts::pack_checksums_id, checksums + rows);
 }
 
 std::string catalogue(std::initializer_list<uint8_t> kinds) {

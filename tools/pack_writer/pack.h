@@ -22,6 +22,10 @@ class pack {
   // The engine caches whole pages only, so a pack that is read much is filled up to a page's end.
   std::string bytes(size_t page_size = 1) const;
 
+  // This pack with a last entry that proves all the others, as a pack file must have. A pack
+  // inside another needs none: the entry that holds it proves its bytes.
+  pack with_checksums() const;
+
  private:
   std::vector<std::pair<tts::res_id, std::string>> entries_;
 };

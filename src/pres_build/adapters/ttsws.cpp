@@ -1,6 +1,7 @@
 // Giving the engine its memory, its pack and its parameters.
 #include "pres_build/adapters/ttsws.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <new>
 #include <optional>
@@ -23,6 +24,23 @@ constexpr size_t extra_pages = 4;
 
 constexpr uint64_t with_readings_and_tags = 1;
 
+void log_pack_fault(const std::string& path, size_t size, const tts::tts_pack_fault& fault) {
+  if (fault.kind == tts::tts_pack_no_pack) {
+    log_error(the_log, "TTSWs::load | ws resource [%s] of %zu bytes is cut short or no speech pack",
+              path.c_str(), size);
+    return;
+  }
+  const char* const what = fault.kind == tts::tts_pack_outside   ? "passes the end of the pack"
+                           : fault.kind == tts::tts_pack_missing ? "is missing"
+                                                                 : "does not match its checksum";
+  char id[2 * sizeof fault.id + 1];
+  for (size_t i = 0; i < sizeof fault.id; ++i) {
+    std::snprintf(&id[2 * i], 3, "%02x", unsigned{fault.id[i]});
+  }
+  log_error(the_log, "TTSWs::load | ws resource [%s]: sub-resource %s (entry %u) %s", path.c_str(),
+            id, unsigned{fault.entry}, what);
+}
+
 }  // namespace
 
 int32_t ttsws_read_resource(void* pack, void* destination, uint32_t offset,
@@ -33,6 +51,12 @@ int32_t ttsws_read_resource(void* pack, void* destination, uint32_t offset,
 }
 
 int TTSWs::load(ttsws_param_manager& manager, const std::string& path) {
+  // A pipe would hold start-up until something writes to it, and a device may never end.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    log_error(the_log, "TTSWs::load | ws resource [%s] is no regular file", path.c_str());
+    return -1;
+  }
   std::optional<std::string> image;
   try {
     image = support::read_bytes(path);
@@ -46,10 +70,11 @@ int TTSWs::load(ttsws_param_manager& manager, const std::string& path) {
     log_error(the_log, "TTSWs::load | Open ws resource [%s] failed!\n", path.c_str());
     return -1;
   }
-  // A cut or overwritten pack would give engines that find few words, and builds that succeed.
-  if (tts::tts_check_pack(image->data(), image->size()) != tts::TTS_OK) {
-    log_error(the_log, "TTSWs::load | ws resource [%s] of %zu bytes is cut short or no speech pack",
-              path.c_str(), image->size());
+  // A cut or altered pack would give engines that find fewer or other words, and builds that
+  // succeed.
+  tts::tts_pack_fault fault;
+  if (tts::tts_check_pack(image->data(), image->size(), &fault) != tts::TTS_OK) {
+    log_pack_fault(path, image->size(), fault);
     return -1;
   }
   manager.image = std::move(*image);

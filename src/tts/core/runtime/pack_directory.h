@@ -14,6 +14,15 @@ constexpr uint32_t pack_entry_count_offset = 12;
 constexpr uint32_t pack_directory_offset = 16;
 constexpr uint32_t pack_entry_size = 24;
 
+// A pack that is stored as a file ends its directory with pack_checksums_id, whose sub-resource
+// proves each other entry, one row an entry in directory order:
+//
+//   u32 CRC-32 of the rows | rows of: res_id, u32 CRC-32 of the entry's `size` bytes (none for 0)
+//
+// A row repeats the identifier of its entry, so that an entry which was overwritten is still named.
+constexpr uint32_t pack_checksum_row_size = 20;
+constexpr uint32_t pack_checksum_rows_offset = 4;
+
 // Calls visit(id, stream) for each entry until it answers true, and answers whether it did.
 template <typename Visit>
 bool pack_search_directory(tts_context& ctx, pack_stream pack, Visit visit) {

@@ -25,6 +25,9 @@ struct res_id {
 
 constexpr bool pack_id_equal(const res_id& a, const res_id& b) { return a == b; }
 
+// The checksums of the other sub-resources (pack_directory.h).
+inline constexpr res_id pack_checksums_id("99f126f562d228e523daa269ba1c0758");
+
 // By user mode.
 inline constexpr res_id mode_rule_set_ids[] = {
     res_id("fa1a228116a3f440826cf2aec87fe800"), res_id("8c312e53733d634c9d324832ae49c93e"),

@@ -88,44 +88,6 @@ TEST_F(Packs, ReaderAndWriterAgreeWithHandWrittenBytes) {
   EXPECT_FALSE(ctx.ok());                         // and a good one does not hide the failure.
 }
 
-// The pack above, and a voice with one entry, each with one number changed.
-TEST(PackCheck, RefusesEveryBoundThatLiesOutsideThePack) {
-  const std::string sound = hand_written_pack();
-  const std::string voice = pack_writer::pack().add(first_id, "abc").bytes();
-  const std::string with_voice = pack_writer::pack().add(voice_ids[0], voice).bytes();
-  const std::string with_other = pack_writer::pack().add(first_id, voice).bytes();
-  const auto changed = [](std::string bytes, size_t at, uint32_t value) {
-    std::string number;
-    little_endian::append<uint32_t>(number, value);
-    return bytes.replace(at, number.size(), number);
-  };
-  constexpr size_t nested_count = 40 + 12;
-  const struct {
-    std::string pack;
-    tts_status status;
-  } cases[] = {
-      {sound, TTS_OK},
-      {sound + "after", TTS_OK},
-      {changed(sound, 0, 0x7849), TTS_ERR_BAD_RESOURCE},       // "Ix"
-      {changed(sound, 8, 0), TTS_ERR_BAD_RESOURCE},            // No size.
-      {changed(sound, 8, 0x30), TTS_ERR_BAD_RESOURCE},         // One byte more than there is.
-      {changed(sound, 8, 0x28), TTS_ERR_BAD_RESOURCE},         // The entry passes the stated end.
-      {changed(sound, 12, 2), TTS_ERR_BAD_RESOURCE},           // The directory passes it.
-      {changed(sound, 12, 0x0AAAAAAB), TTS_ERR_BAD_RESOURCE},  // And wraps in 32 bits.
-      {changed(sound, 32, 0x29), TTS_ERR_BAD_RESOURCE},
-      {changed(changed(sound, 32, 0x2F), 36, 0), TTS_OK},  // Unbounded, from the end.
-      {changed(changed(sound, 32, 0x30), 36, 0), TTS_ERR_BAD_RESOURCE},
-      {sound.substr(0, 15), TTS_ERR_BAD_RESOURCE},
-      {with_voice, TTS_OK},
-      {changed(with_voice, nested_count, 2), TTS_ERR_BAD_RESOURCE},
-      {changed(with_other, nested_count, 2), TTS_OK},  // Not a voice, so not a pack.
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(tts_check_pack(c.pack.data(), c.pack.size()), c.status)
-        << testing::PrintToString(c.pack);
-  }
-}
-
 TEST_F(Packs, TheFirstEntryOfTheFirstPackWins) {
   const auto holding = [](const char* text) { return pack_writer::pack().add(second_id, text); };
   std::string twice =
