@@ -271,8 +271,9 @@ TEST_F(Arguments, TypeNames) {
 
 // A type that the configuration cannot build says which of its settings is wrong.
 TEST_F(Arguments, FaultsOfATypesSettingsAreNamed) {
-  const test_host host("[no_build_type]\nneed_fuzzy = false\n[nine]\nbuild_type = 9\n"
-                       "[no_channels_id]\nbuild_type = 2\n[no_words_id]\nbuild_type = 3\n");
+  const test_host host(
+      "[no_build_type]\nneed_fuzzy = false\n[nine]\nbuild_type = 9\n"
+      "[no_channels_id]\nbuild_type = 2\n[no_words_id]\nbuild_type = 3\n");
   const std::pair<const char*, std::string_view> cases[] = {
       {"no_build_type", "pres_build | the configuration has no [no_build_type] build_type"},
       {"no_section", "pres_build | the configuration has no [no_section] build_type"},
@@ -340,9 +341,9 @@ TEST_F(Arguments, ALineThatHoldsAZeroByteIsLeftOutAlone) {
   EXPECT_EQ(utf8(std::string_view(static_cast<const char*>(outputs->data), outputs->size)),
             "张三\n王小明;小明\n张伟经理;张经理;张伟\n");
 
-  for (const auto& [type, list] : {std::pair{"plain", "LST_contacts"},
-                                   std::pair{"plain_tv", "channels"},
-                                   std::pair{"plain_dict", "words"}}) {
+  for (const auto& [type, list] :
+       {std::pair{"plain", "LST_contacts"}, std::pair{"plain_tv", "channels"},
+        std::pair{"plain_dict", "words"}}) {
     ASSERT_EQ(status_of(host, type, infile), PRES_OK) << type;
     const image_reader image(
         std::string(static_cast<const char*>(outputs->data), static_cast<size_t>(outputs->size)));
