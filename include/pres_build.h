@@ -35,13 +35,15 @@ extern "C" {
 enum pres_status {
   PRES_OK = 0,
   PRES_ERR_EXCEPTION = -2,              /* Most often a lack of memory; the log has the reason. */
-  PRES_ERR_NO_SPEECH_PACK = 10002,      /* The file named by [ttsws] resource does not exist. */
+  PRES_ERR_NO_SPEECH_PACK = 10002,      /* The file named by [ttsws] resource does not exist,
+                                           or no configuration names one. */
   PRES_ERR_INVALID_HANDLE = 10008,      /* Not an instance that is alive. */
   PRES_ERR_INPUT_TOO_LARGE = 10009,     /* More than PRES_MAX_INPUT_SIZE bytes. */
   PRES_ERR_NOT_INITIALISED = 10011,     /* Before pres_build_init, or after pres_build_fini. */
   PRES_ERR_INIT_FAILED = 10023,         /* A file that the configuration names cannot be used,
                                            such as a speech pack that is cut short. */
-  PRES_ERR_NULL_ARGUMENT = 10027,       /* A pointer that is needed is null. */
+  PRES_ERR_NULL_ARGUMENT = 10027,       /* A pointer that is needed is null, also the data of
+                                           an input whose size is above 0. */
   PRES_ERR_ALREADY_INITIALISED = 10031, /* pres_build_init has succeeded before. */
   PRES_ERR_INITIALISING = 10042,        /* pres_build_init is running, or was cut short. */
   PRES_ERR_INIT_IN_PROGRESS = 10043,    /* Another thread is inside pres_build_init. */
@@ -65,12 +67,15 @@ enum pres_output_kind {
 /* The input of a build: GBK text, one entry a line, ended by LF, CR or both. A line is passed over
  * when it begins with '#', holds more than 128 bytes, or is not valid GBK: each byte above 0x7F
  * must be one of 0x81 to 0xFE followed by one of 0x40 to 0x7E or 0x80 to 0xFE, which leaves out the
- * four-byte forms of GB 18030. The log counts such lines once a build. Text in UTF-8 is not
- * converted: the log says that it reads as UTF-8, and the build goes on as if it were GBK. A zero
- * byte ends the text early.
+ * four-byte forms of GB 18030. A line that holds a zero byte is passed over as one that is not GBK,
+ * and the lines after it are read; zero bytes at the very end, such as a C string's terminator
+ * counted in the size, are not a line. The log counts such lines once a build. Text in UTF-8 is not
+ * converted: the log says that it reads as UTF-8, and the build goes on as if it were GBK.
  *
  * An input without an entry fails with PRES_ERR_BUILD_FAILED in every type, contacts_lm too: an
- * empty one, one of blank lines only, and one whose every line is passed over alike. */
+ * empty one, one of blank lines only, one whose every line is passed over alike, and one whose
+ * entries and their variants hold no letter, digit or ideograph between them, such as "!!!". The
+ * log has the reason of every failure. */
 typedef struct pres_infile {
   uint32_t reserved; /* Not read. */
   const char* data;
@@ -86,7 +91,9 @@ typedef struct pres_outfile {
 
 /* Reads the configuration and the files that it names. Unless `config_path` is the absolute path of
  * an existing file, pres_build.cfg in the library's own directory is read; so pass NULL for that.
- * After a failure, and after pres_build_fini, it may be called again. */
+ * Another path is not an error, but the log says which file was read instead. A relative path in
+ * the configuration is taken in its own directory, an absolute one as it stands. After a failure,
+ * and after pres_build_fini, it may be called again. */
 PRES_BUILD_API int pres_build_init(const char* config_path);
 
 /* Returns a new instance, which owns the outputs of the builds that run on it. Returns NULL when
@@ -95,7 +102,10 @@ PRES_BUILD_API void* pres_build_createinst(void);
 
 /* Builds one resource. `type` names a section of the configuration; the default one has "contacts",
  * "tvchannels", "personal_dict" and "contacts_lm". When [suport_type] type is set, `type` must
- * equal one of the names between its commas. `reserved` is not read.
+ * equal one of the names between its commas. `reserved` is not read. A type whose section lacks a
+ * build_type of 1 to 4, or the word_id that types 2 and 3 need, fails with PRES_ERR_BUILD_FAILED;
+ * so do the contacts types when [build_type] type is set and holds no "contacts", and type 2 when
+ * it holds no "tvchannels", since start-up then left out the lists that they need.
  *
  * A build also fails when the speech engine could segment none of the texts that it was given; the
  * log has the count of those it could not.

@@ -33,7 +33,11 @@ template <typename Resource>
 int run(support::mm_pool<Resource>& pool, int (Resource::*build)(const pres_infile*),
         std::string_view type, const pres_infile* infile, output_slots slots) {
   const auto lease = pool.take();
-  if (!lease) return -1;
+  if (!lease) {
+    log_error(the_log, "pres_build | %zu builds of the kind of [%s] are running on the instance",
+              pool.max_objects, printable(type).c_str());
+    return -1;
+  }
   Resource& resource = *lease;
   const reset_at_exit<Resource> guard{resource};
 
@@ -46,17 +50,41 @@ int run(support::mm_pool<Resource>& pool, int (Resource::*build)(const pres_infi
   return 0;
 }
 
+// The kind of build that the type's section asks for, or 0 with a log line that says why there is
+// none. Start-up prepared the expander of contacts or of channels only if [build_type] type named
+// it, and without it a build would give wrong variants.
+int kind_of(std::string_view type) {
+  const std::string shown = printable(type);
+  if (type.size() > PRES_MAX_TYPE_NAME) {
+    log_error(the_log, "pres_build | the type name %s is longer than %d bytes", shown.c_str(),
+              PRES_MAX_TYPE_NAME);
+    return 0;
+  }
+  int kind = 0;
+  if (!the_conf->get_int(type, "build_type", kind)) {
+    log_error(the_log, "pres_build | the configuration has no [%s] build_type", shown.c_str());
+    return 0;
+  }
+  if (kind < contacts || kind > contacts_lm) {
+    log_error(the_log, "pres_build | [%s] build_type = %d is none of 1 to 4", shown.c_str(), kind);
+    return 0;
+  }
+  const char* expander = kind == tvchannels ? "tvchannels" : "contacts";
+  if (kind != personal_dict && !admits_type("build_type", expander)) {
+    log_error(the_log, "pres_build | [%s] build_type = %d needs \"%s\" in [build_type] type",
+              shown.c_str(), kind, expander);
+    return 0;
+  }
+  return kind;
+}
+
 }  // namespace
 
 int per_res_build_impl::build(std::string_view type, const pres_infile* infile,
                               output_slots slots) {
   *slots.outfiles = nullptr;
   *slots.outfiles_count = 0;
-  if (type.size() > PRES_MAX_TYPE_NAME) return -1;
-
-  int kind = 0;
-  the_conf->get_int(type, "build_type", kind);
-  switch (kind) {
+  switch (kind_of(type)) {
     case contacts:
       return run(contacts_, &personal_contacts_res::build, type, infile, slots);
     case tvchannels:

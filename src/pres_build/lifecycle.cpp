@@ -43,11 +43,14 @@ void open_singletons() {
 
 struct config_file {
   const char* requested;  // By the host; may be null.
-  std::string directory;  // Of the file that was read, ending in '/'.
+  std::string chosen;     // The file that was read.
+  std::string directory;  // Of that file, ending in '/'.
 
-  // Even an absolute value is put behind the directory.
+  // A relative value is taken in the file's directory, as the log's file is in the library's; an
+  // absolute one as it stands, as the log's file is too.
   std::string path(std::string_view section, std::string_view key) const {
-    return directory + setting(section, key);
+    std::string value = setting(section, key);
+    return support::is_absolute_path(value) ? value : directory + value;
   }
 };
 
@@ -61,19 +64,43 @@ std::string choose_config_path(const char* requested) {
   return beside_library;
 }
 
+// Said once the log is open, which needs the configuration first.
+void report_config(const config_file& config, bool read, size_t long_line) {
+  const char* path = config.chosen.c_str();
+  if (config.requested != nullptr && *config.requested != '\0' &&
+      config.chosen != config.requested) {
+    log_warning(the_log, "pres_build_init | %s is not the absolute path of a file: reading %s",
+                printable(config.requested).c_str(), path);
+  }
+  if (!read) log_error(the_log, "pres_build_init | the configuration %s cannot be read", path);
+  if (long_line != 0) {
+    log_error(the_log,
+              "pres_build_init | line %zu of the configuration %s is 1000 bytes or longer: it and "
+              "the lines after it are not read",
+              long_line, path);
+  }
+}
+
 // Neither can fail start-up by itself: a log that does not open only loses its lines, and without a
 // configuration the next step finds no speech pack.
 int load_config_and_open_log(config_file& config) {
-  const std::string path = choose_config_path(config.requested);
-  the_conf->load(path);
+  config.chosen = choose_config_path(config.requested);
+  size_t long_line = 0;
+  const bool read = the_conf->load(config.chosen, long_line) == 0;
   const support::Log_Cfg_T defaults("pres_build.log", "Personal Resource Build Log for NLU");
-  log_singleton_open(the_log, path.c_str(), "logger", &defaults, support::log_module::library);
+  log_singleton_open(the_log, config.chosen.c_str(), "logger", &defaults,
+                     support::log_module::library);
   trace("namexp_init | enter");
-  config.directory = support::dir_of_path(path);
+  report_config(config, read, long_line);
+  config.directory = support::dir_of_path(config.chosen);
   return PRES_OK;
 }
 
 int load_speech_pack(config_file& config) {
+  if (setting("ttsws", "resource").empty()) {
+    log_error(the_log, "pres_build_init | the configuration %s names no [ttsws] resource",
+              config.chosen.c_str());
+  }
   const std::string path = config.path("ttsws", "resource");
   if (!support::file_exists(path)) {
     log_error(the_log, "pres_build_init | tts resource %s not exist", path.c_str());
@@ -196,7 +223,7 @@ int start_up(const char* config_path) noexcept {
   // There is no log yet to say why, and the host's streams are not the library's to write.
   if (!containing_exceptions(export_site(92, nullptr), open_singletons)) return PRES_ERR_EXCEPTION;
 
-  config_file config{config_path, {}};
+  config_file config{config_path, {}, {}};
   for (const auto& step : start_up_steps) {
     int status = PRES_ERR_EXCEPTION;
     containing_exceptions(step.site, [&] { status = step.run(config); });

@@ -2,6 +2,9 @@
 // has opened the log, or after shutdown has closed it, are dropped.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "support/log/log.h"
 
 namespace pres {
@@ -9,6 +12,11 @@ namespace pres {
 inline constinit support::log_singleton the_log;
 
 inline void trace(const char* text) { log_trace(the_log, "%s", text); }
+
+// A text from the host, such as a type name, as a log line may hold it: a control byte, which
+// would break the line or the terminal that shows it, is written as \xNN. GBK pairs stay whole,
+// since no second byte is a control byte.
+std::string printable(std::string_view text);
 
 // A place where exceptions are caught. Its number identifies it in logs from the field, so it stays
 // the same wherever the code moves.

@@ -79,10 +79,18 @@ int check_and_build(void* instance, const char* type, const pres_infile* infile,
               address(type), address(infile), address(outfiles), address(outfiles_count));
     return PRES_ERR_NULL_ARGUMENT;
   }
-  if (infile->size > PRES_MAX_INPUT_SIZE) return PRES_ERR_INPUT_TOO_LARGE;
+  if (infile->data == nullptr && infile->size > 0) {
+    log_error(the_log, "Invalid argument! infile->data = 0x0, infile->size = %d", infile->size);
+    return PRES_ERR_NULL_ARGUMENT;
+  }
+  if (infile->size > PRES_MAX_INPUT_SIZE) {
+    log_error(the_log, "pres_build | the input of %d bytes is larger than %d", infile->size,
+              PRES_MAX_INPUT_SIZE);
+    return PRES_ERR_INPUT_TOO_LARGE;
+  }
   if (!supports_type(type)) {
     log_error(the_log, "WUK_ERR_PER_RES_TYPE_NOT_SUPORT: type %s is not in [suport_type] type",
-              type);
+              printable(type).c_str());
     return PRES_ERR_TYPE_NOT_SUPPORTED;
   }
   auto& builder = *static_cast<per_res_build_impl*>(instance);
@@ -124,6 +132,10 @@ void* pres_build_createinst() {
   void* instance = nullptr;
   when_ready(export_site(421, "pres_build_impl_pool::instance()->alloc() catch_exception"), [&] {
     instance = pres_build_impl_pool->alloc();
+    if (instance == nullptr) {
+      log_error(the_log, "pres_build_createinst | %d instances are alive, the most there may be",
+                PRES_MAX_INSTANCES);
+    }
     return PRES_OK;
   });
   return instance;

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -17,6 +18,8 @@ namespace pres {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
 
 class Dist : public testing::Test {
  protected:
@@ -68,14 +71,40 @@ TEST_F(Dist, OnlyTheAbsolutePathOfAFileReplacesTheDefaultConfiguration) {
   const fs::path before = fs::current_path();
   fs::current_path(elsewhere.path());
   for (const std::string& path :
-       {std::string(), std::string("other.cfg"), elsewhere.path(), elsewhere.path("missing.cfg")}) {
+       {std::string("other.cfg"), elsewhere.path(), elsewhere.path("missing.cfg")}) {
     EXPECT_EQ(init(path.c_str()), PRES_OK) << path;
     fini();
+    EXPECT_THAT(device.read("pres_build.log"),
+                HasSubstr("pres_build_init | " + path + " is not the absolute path of a file: " +
+                          "reading " + device.path("pres_build.cfg")));
   }
+  EXPECT_EQ(init(""), PRES_OK);
+  fini();
   fs::current_path(before);
+  EXPECT_THAT(device.read("pres_build.log"), Not(HasSubstr("|  is not the absolute")));
 
   EXPECT_EQ(init(empty_config.c_str()), PRES_ERR_NO_SPEECH_PACK);
-  EXPECT_THAT(device.read("pres_build.log"), testing::HasSubstr("not exist"));
+  EXPECT_THAT(device.read("pres_build.log"), HasSubstr("not exist"));
+}
+
+// Each of these leaves start-up without a speech pack, and the log says why.
+TEST_F(Dist, AConfigurationThatCannotBeUsedIsNamed) {
+  const std::string config = device.path("pres_build.cfg");
+  const std::string usual = device.read("pres_build.cfg");
+  const std::pair<std::optional<std::string>, std::string> cases[] = {
+      {std::nullopt, "the configuration " + config + " cannot be read"},
+      {"", "the configuration " + config + " names no [ttsws] resource"},
+      {"#" + std::string(999, '-') + "\n" + usual,
+       "line 1 of the configuration " + config + " is 1000 bytes or longer"},
+      {usual.substr(0, usual.find("[ttsws]")) + std::string(1200, ';') + "\n" + usual,
+       "of the configuration " + config + " is 1000 bytes or longer: it and the lines after it"}};
+  for (const auto& [text, logged] : cases) {
+    fs::remove(config);
+    fs::remove(device.path("pres_build.log"));
+    if (text) device.write("pres_build.cfg", *text);
+    EXPECT_EQ(init(nullptr), PRES_ERR_NO_SPEECH_PACK) << logged;
+    EXPECT_THAT(device.read("pres_build.log"), HasSubstr(logged));
+  }
 }
 
 #if defined(__arm__)

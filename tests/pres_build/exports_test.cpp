@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 
+#include "tests/pres_build/image_reader.h"
 #include "tests/pres_build/readable.h"
 #include "tests/pres_build/test_host.h"
 
@@ -75,7 +76,9 @@ TEST(Lifecycle, StartUpSaysWhatIsMissing) {
     std::string_view logged;
   } cases[] = {
       {"[ttsws]\nresource = none", PRES_ERR_NO_SPEECH_PACK, "/none not exist"},
-      {"[ttsws]\nresource =", PRES_ERR_NO_SPEECH_PACK, "/ not exist"},
+      {"[ttsws]\nresource =", PRES_ERR_NO_SPEECH_PACK, "test.cfg names no [ttsws] resource"},
+      {"[ttsws]\nresource = /none/speech.pack", PRES_ERR_NO_SPEECH_PACK,
+       "| tts resource /none/speech.pack not exist"},
       {"[fuzzy_match]\nconfig = none", PRES_ERR_INIT_FAILED, "init fuzzy_match failed: ret = 2"},
       {"[individual_dict]\ntvchannels = none", PRES_ERR_INIT_FAILED,
        "pres_build_init | init tv_channel resource failed: ret = -1"},
@@ -91,6 +94,18 @@ TEST(Lifecycle, StartUpSaysWhatIsMissing) {
     EXPECT_THAT(files.log(), HasSubstr(std::string(c.logged)));
     EXPECT_THAT(files.log(), Not(HasSubstr("Gclib uninitializing"))) << c.settings;
   }
+}
+
+// As the log's file is: a relative value is taken beside the configuration.
+TEST(Lifecycle, TakesAnAbsolutePathAsItStands) {
+  const installation elsewhere;
+  const test_host host("[ttsws]\nresource = " + elsewhere.path("speech.pack") +
+                       "\n[individual_dict]\ntvchannels = " + elsewhere.path("channels"));
+  std::filesystem::remove(host.files.path("speech.pack"));
+  std::filesystem::remove(host.files.path("channels"));
+  const build_result result = host.build("plain_tv", "北京台");
+  ASSERT_EQ(result.status, PRES_OK);
+  EXPECT_EQ(image_reader(result.bytes).lists_of("北京卫视"), "channels");
 }
 
 // Cut short, overwritten by noise, or with a sound head over a directory of noise.
@@ -164,6 +179,8 @@ TEST(Instances, AreLimitedAndChecked) {
   }
   EXPECT_NE(pres_build_createinst(), nullptr);
   EXPECT_THAT(host.files.log(), HasSubstr("pres_build@ invalid handle."));
+  EXPECT_THAT(host.files.log(),
+              HasSubstr("pres_build_createinst | 128 instances are alive, the most there may be"));
 }
 
 class Arguments : public testing::Test {
@@ -196,10 +213,12 @@ TEST_F(Arguments, Inputs) {
       {{0, largest.data(), (32 << 20) + 1}, PRES_ERR_INPUT_TOO_LARGE},
       {{0, "word", -1}, PRES_ERR_BUILD_FAILED},
       {{0, "word", 0}, PRES_ERR_BUILD_FAILED},
+      {{0, nullptr, 0}, PRES_ERR_BUILD_FAILED},
       {{0, "\n\r\n", 3}, PRES_ERR_BUILD_FAILED},
       {{0, "#word\n\xD5\x7F", 7}, PRES_ERR_BUILD_FAILED},
-      {{0, nullptr, 4}, PRES_ERR_BUILD_FAILED},
-      {{0, "\0word", 5}, PRES_ERR_BUILD_FAILED}};
+      {{0, nullptr, 5}, PRES_ERR_NULL_ARGUMENT},
+      {{0, "\0word", 5}, PRES_ERR_BUILD_FAILED},
+      {{0, "\0\0", 2}, PRES_ERR_BUILD_FAILED}};
   for (const char* type : {"plain", "plain_tv", "plain_dict", "contacts_lm"}) {
     for (const auto& [infile, status] : cases) {
       EXPECT_EQ(status_of(host, type, infile), status) << type << ' ' << infile.size;
@@ -209,8 +228,10 @@ TEST_F(Arguments, Inputs) {
   }
   EXPECT_EQ(host.build("contacts", "# no entry").status, PRES_ERR_BUILD_FAILED);
   const std::string log = host.files.log();
-  EXPECT_THAT(log, HasSubstr("build_and_write_nlp_dict | compile dict failed."));
-  for (const char* cause : {"no input data for 4 bytes", "the input is empty", "no usable entry"}) {
+  EXPECT_THAT(log, HasSubstr("Invalid argument! infile->data = 0x0, infile->size = 5"));
+  EXPECT_THAT(log, HasSubstr("pres_build | the input of 33554433 bytes is larger than 33554432"));
+  for (const char* cause :
+       {"the input size -1 is negative", "the input is empty", "no usable entry"}) {
     EXPECT_THAT(log, HasSubstr(std::string("personal_res::parse_entries | ") + cause));
   }
 }
@@ -232,6 +253,7 @@ TEST_F(Arguments, TypeNames) {
                                                {"plain_tv,", PRES_ERR_TYPE_NOT_SUPPORTED},
                                                {"plain_tv, plain", PRES_ERR_TYPE_NOT_SUPPORTED},
                                                {"", PRES_ERR_TYPE_NOT_SUPPORTED},
+                                               {"plain\nERR] forged", PRES_ERR_TYPE_NOT_SUPPORTED},
                                                {"Plain", PRES_ERR_BUILD_FAILED},
                                                {"five", PRES_ERR_BUILD_FAILED},
                                                {"no_id", PRES_ERR_BUILD_FAILED},
@@ -240,7 +262,52 @@ TEST_F(Arguments, TypeNames) {
   for (const auto& [type, status] : cases) {
     EXPECT_EQ(status_of(host, type.c_str(), word), status) << type;
   }
-  EXPECT_THAT(host.files.log(), HasSubstr("WUK_ERR_PER_RES_TYPE_NOT_SUPORT: type plain_ is"));
+  const std::string log = host.files.log();
+  EXPECT_THAT(log, HasSubstr("WUK_ERR_PER_RES_TYPE_NOT_SUPORT: type plain_ is"));
+  EXPECT_THAT(log, HasSubstr("build_and_write_nlp_dict | compile dict failed."));
+  EXPECT_THAT(log, HasSubstr("type plain\\x0AERR] forged is not"));
+  EXPECT_THAT(log, HasSubstr("the type name " + too_long + " is longer than 63 bytes"));
+}
+
+// A type that the configuration cannot build says which of its settings is wrong.
+TEST_F(Arguments, FaultsOfATypesSettingsAreNamed) {
+  const test_host host(
+      "[no_build_type]\nneed_fuzzy = false\n[nine]\nbuild_type = 9\n"
+      "[no_channels_id]\nbuild_type = 2\n[no_words_id]\nbuild_type = 3\n");
+  const std::pair<const char*, std::string_view> cases[] = {
+      {"no_build_type", "pres_build | the configuration has no [no_build_type] build_type"},
+      {"no_section", "pres_build | the configuration has no [no_section] build_type"},
+      {"nine", "pres_build | [nine] build_type = 9 is none of 1 to 4"},
+      {"no_channels_id", "personal_res::build | [no_channels_id] has no word_id"},
+      {"no_words_id", "personal_res::build | [no_words_id] has no word_id"}};
+  for (const auto& [type, logged] : cases) {
+    EXPECT_EQ(status_of(host, type, word), PRES_ERR_BUILD_FAILED) << type;
+    EXPECT_THAT(host.files.log(), HasSubstr(std::string(logged)));
+  }
+}
+
+// Without the expander that start-up left out, a build would succeed with wrong variants.
+TEST_F(Arguments, ATypeWhoseExpanderWasNotPreparedIsRefused) {
+  const struct {
+    const char *prepared, *type;
+    int status;
+    std::string_view logged;
+  } cases[] = {
+      {"tvchannels", "contacts", PRES_ERR_BUILD_FAILED,
+       "[contacts] build_type = 1 needs \"contacts\" in [build_type] type"},
+      {"tvchannels", "contacts_lm", PRES_ERR_BUILD_FAILED,
+       "[contacts_lm] build_type = 4 needs \"contacts\" in [build_type] type"},
+      {"contacts", "tvchannels", PRES_ERR_BUILD_FAILED,
+       "[tvchannels] build_type = 2 needs \"tvchannels\" in [build_type] type"},
+      {"tvchannels", "tvchannels", PRES_OK, ""},
+      {"tvchannels", "personal_dict", PRES_OK, ""},
+      {"contacts_lm", "contacts", PRES_OK, ""},
+  };
+  for (const auto& c : cases) {
+    const test_host host(std::string("[build_type]\ntype = ") + c.prepared);
+    EXPECT_EQ(status_of(host, c.type, word), c.status) << c.prepared << ' ' << c.type;
+    EXPECT_THAT(host.files.log(), HasSubstr(std::string(c.logged)));
+  }
 }
 
 // A lead byte before a byte that ends no pair: 7F, a digit of a four-byte form, or a line end.
@@ -263,6 +330,52 @@ TEST_F(Arguments, LinesThatAreNotGbkAreCountedAndLeftOut) {
   const std::string utf8_warning = "the input reads as UTF-8, not as GBK";
   EXPECT_EQ(log.find(utf8_warning), log.rfind(utf8_warning)) << log;
   EXPECT_NE(log.find(utf8_warning), std::string::npos) << log;
+}
+
+// The zero byte costs its own line, in every type; those at the end are a C string's terminator.
+TEST_F(Arguments, ALineThatHoldsAZeroByteIsLeftOutAlone) {
+  const test_host host;
+  const std::string text = gbk("张三\n李") + '\0' + gbk("娜\n王小明\n张伟经理") + '\0';
+  const pres_infile infile{0, text.data(), static_cast<int32_t>(text.size())};
+  ASSERT_EQ(status_of(host, "contacts_lm", infile), PRES_OK);
+  EXPECT_EQ(utf8(std::string_view(static_cast<const char*>(outputs->data), outputs->size)),
+            "张三\n王小明;小明\n张伟经理;张经理;张伟\n");
+
+  for (const auto& [type, list] :
+       {std::pair{"plain", "LST_contacts"}, std::pair{"plain_tv", "channels"},
+        std::pair{"plain_dict", "words"}}) {
+    ASSERT_EQ(status_of(host, type, infile), PRES_OK) << type;
+    const image_reader image(
+        std::string(static_cast<const char*>(outputs->data), static_cast<size_t>(outputs->size)));
+    for (const char* entry : {"张三", "王小明", "张伟经理"}) {
+      EXPECT_EQ(image.lists_of(entry), list) << type << ' ' << entry;
+    }
+    for (const char* lost : {"李", "娜", "李娜"}) EXPECT_EQ(image.lists_of(lost), "") << type;
+  }
+  ASSERT_EQ(pres_build_fini(), PRES_OK);
+  EXPECT_THAT(host.files.log(), HasSubstr("passed over 1 lines that are not GBK"));
+}
+
+// As an input without entries does, in every type.
+TEST_F(Arguments, AnInputThatNobodyCanSayFails) {
+  const test_host host;
+  const struct {
+    const char *type, *input;
+    int status;
+  } cases[] = {{"contacts", "!!!", PRES_ERR_BUILD_FAILED},
+               {"contacts_lm", "!!!\n...", PRES_ERR_BUILD_FAILED},
+               {"tvchannels", "!!!", PRES_ERR_BUILD_FAILED},
+               {"personal_dict", "!!!\n？！", PRES_ERR_BUILD_FAILED},
+               {"contacts", "!!!\nTom", PRES_OK},
+               {"contacts_lm", "!!!\n7", PRES_OK},
+               {"tvchannels", "《》", PRES_OK},  // Its synonym can be said.
+               {"personal_dict", "!!!\n＃１", PRES_OK},
+               {"personal_dict", "!!!\n王", PRES_OK}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(host.build(c.type, c.input).status, c.status) << c.type << ' ' << c.input;
+  }
+  EXPECT_THAT(host.files.log(),
+              HasSubstr("personal_res::build | no entry holds a letter, a digit or an ideograph"));
 }
 
 TEST_F(Arguments, AnOutputLastsUntilTheNextBuildOfItsKind) {

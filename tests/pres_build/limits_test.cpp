@@ -113,7 +113,8 @@ TEST(LargestInput, DISABLED_Builds) {
   reset_peak_mebibytes();
   const double before = process_mebibytes("VmRSS:");
   ASSERT_EQ(build_in_place(host, "contacts", largest, output), PRES_OK);
-  // A device that can hold the image twice over can build it. The sanitizers keep what is freed.
+  // For these names the build's own peak stays within twice the image; others have taken more, as
+  // the README says. The sanitizers keep what is freed.
   if (!sanitized) {
     const double image_size = static_cast<double>(output.size()) / (1 << 20);
     EXPECT_LE(process_mebibytes("VmHWM:") - before, 2 * image_size + 16);

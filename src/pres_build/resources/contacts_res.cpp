@@ -98,6 +98,7 @@ int personal_contacts_res::build(const pres_infile* infile) {
   {
     const segmentation_memo::scope memo;  // The expander and the index ask for the same texts.
     std::vector<std::string> lines = expand_contacts(std::move(*names), lists);
+    if (says_nothing(lists)) return -1;
     text = write_lists(std::move(lists), list_names);
     status = begin_image(std::move(lines));
   }
@@ -111,7 +112,7 @@ int personal_contacts_res::build(const pres_infile* infile) {
 // Without a name there is no text, as there is no image for the other types.
 int personal_contacts_res::build_lm_text(const pres_infile* infile) {
   const std::optional<word_list> names = parse_entries(infile);
-  if (!names || names->empty()) return -1;
+  if (!names) return -1;
 
   std::string text;
   text.reserve(usual_text_size);
@@ -122,6 +123,7 @@ int personal_contacts_res::build_lm_text(const pres_infile* infile) {
     forms.append_line(text, [](contacts_list, std::string&&) {});
     text += '\n';
   }
+  if (says_nothing(text)) return -1;
   text_.append(text);
   add_output(PRES_OUTPUT_TEXT, text_);
   return 0;

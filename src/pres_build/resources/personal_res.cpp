@@ -1,18 +1,53 @@
 // The steps that every image build takes: parse, index, write the lists, compile them, assemble.
 #include "pres_build/resources/personal_res.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "gbk_literal.h"
 #include "pres_build/adapters/build_dict.h"
 #include "pres_build/adapters/build_fuzzy_index.h"
 #include "pres_build/adapters/segmentation_memo.h"
 #include "pres_build/configuration.h"
 #include "pres_build/log.h"
 #include "pres_build/resources/resource_image.h"
+#include "support/text/ascii.h"
 #include "support/text/conversion.h"
+#include "support/text/gbk.h"
 #include "support/text/strings.h"
 
 namespace pres {
+namespace {
+
+constexpr bool is_within(uint16_t code, uint16_t first, uint16_t last) {
+  return code >= first && code <= last;
+}
+
+// What a user can say: a letter, a digit, or an ideograph, also in the full-width forms. Marks and
+// symbols alone leave a word that nobody can say, and an index without pronunciations.
+bool can_be_said(std::string_view word) {
+  for (const std::string_view character : support::gbk_chars(word)) {
+    if (character.size() == 1) {
+      if (support::is_letter(character[0]) || support::is_digit(character[0])) return true;
+      continue;
+    }
+    const uint16_t code = support::gbk_code(character);
+    if (is_within(code, u'０'_gbk, u'９'_gbk) || is_within(code, u'Ａ'_gbk, u'Ｚ'_gbk) ||
+        is_within(code, u'ａ'_gbk, u'ｚ'_gbk) || !support::keep_ideographs(character).empty()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool reported_unsaid(bool said) {
+  if (!said) {
+    log_error(the_log, "personal_res::build | no entry holds a letter, a digit or an ideograph");
+  }
+  return !said;
+}
+
+}  // namespace
 
 int personal_res::init(std::string_view type) {
   if (type.empty()) return -1;
@@ -33,13 +68,14 @@ void personal_res::clear_outputs() {
   image_.reset();
 }
 
+// The exports have refused data that is null for a size above zero.
 std::optional<word_list> personal_res::parse_entries(const pres_infile* infile) {
   if (infile == nullptr) return std::nullopt;
-  if (infile->data == nullptr) {
-    log_error(the_log, "personal_res::parse_entries | no input data for %d bytes", infile->size);
+  if (infile->size < 0) {
+    log_error(the_log, "personal_res::parse_entries | the input size %d is negative", infile->size);
     return std::nullopt;
   }
-  if (infile->size <= 0 || infile->data[0] == '\0') {
+  if (infile->size == 0 || infile->data == nullptr) {
     log_error(the_log, "personal_res::parse_entries | the input is empty");
     return std::nullopt;
   }
@@ -48,6 +84,7 @@ std::optional<word_list> personal_res::parse_entries(const pres_infile* infile) 
   support::list_tally passed_over;
   support::parse_list_entries(text, false, entries, &passed_over);
   report_input(text, entries, passed_over);
+  if (entries.empty()) return std::nullopt;
   return entries;
 }
 
@@ -60,15 +97,28 @@ void personal_res::report_input(std::string_view text, const word_list& entries,
                 "longer than %zu bytes",
                 passed_over.not_gbk, passed_over.too_long, support::max_list_entry);
   }
-  if (support::reads_as_utf8(support::up_to_zero(text))) {
+  if (support::reads_as_utf8(text)) {
     log_warning(the_log, "personal_res::parse_entries | the input reads as UTF-8, not as GBK");
   }
   if (entries.empty()) log_error(the_log, "personal_res::parse_entries | no usable entry");
 }
 
+bool personal_res::says_nothing(std::span<const word_list> lists) {
+  return reported_unsaid(std::ranges::any_of(
+      lists, [](const word_list& list) { return std::ranges::any_of(list, can_be_said); }));
+}
+
+bool personal_res::says_nothing(std::string_view lines) {
+  return reported_unsaid(can_be_said(lines));
+}
+
 int personal_res::build_one_list(const pres_infile* infile, const variant_maker& make_variants) {
+  if (word_id_.empty()) {
+    log_error(the_log, "personal_res::build | [%s] has no word_id", printable(type_).c_str());
+    return -1;
+  }
   std::optional<word_list> entries = parse_entries(infile);
-  if (!entries || word_id_.empty()) return -1;
+  if (!entries) return -1;
   sort_and_drop_repeats(*entries);
 
   std::vector<word_list> lists(1);
@@ -86,6 +136,7 @@ int personal_res::build_one_list(const pres_infile* infile, const variant_maker&
       list.insert(list.end(), variants.begin(), variants.end());
     }
     entries.reset();
+    if (says_nothing(lists)) return -1;
     text = write_lists(std::move(lists), names);
     status = begin_image(std::move(fuzzy_lines));
   }

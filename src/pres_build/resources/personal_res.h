@@ -32,13 +32,18 @@ class personal_res {
  protected:
   ~personal_res() = default;
 
-  // The entries in input order, repeats included; nothing for an input without text.
+  // The entries in input order, repeats included; nothing for an input without entries.
   // The log says why when there is no entry, and what the input held besides its entries.
   static std::optional<word_list> parse_entries(const pres_infile* infile);
 
   // Adds an entry's variants to the set, and each of them after a ';' to the line.
   using variant_maker =
       std::function<void(const std::string& entry, support::text_set& variants, std::string& line)>;
+
+  // True, with a log line, when no word of the lists, or of the text, can be said: then the build
+  // fails, as it does for an input without entries.
+  static bool says_nothing(std::span<const word_list> lists);
+  static bool says_nothing(std::string_view lines);
 
   // The build of the types whose entries and variants all go into the list that word_id names.
   int build_one_list(const pres_infile* infile, const variant_maker& make_variants);

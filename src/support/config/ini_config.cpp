@@ -50,7 +50,13 @@ class ini_file {
  public:
   explicit ini_file(std::string_view text) {
     ini_section* open_section = nullptr;
-    while (!text.empty() && std::min(text.find('\n'), text.size()) <= max_line) {
+    size_t number = 0;
+    while (!text.empty()) {
+      ++number;
+      if (std::min(text.find('\n'), text.size()) > max_line) {
+        long_line_ = number;
+        break;
+      }
       const std::string_view line = trimmed(take_piece(text, max_line + 1), only_controls);
       if (line.empty() || line.front() == '#' || line.front() == ';') continue;
       if (line.front() == '[') {
@@ -63,6 +69,7 @@ class ini_file {
   }
 
   const std::set<std::string>& headers() const { return headers_; }
+  size_t long_line() const { return long_line_; }
 
   ini_section entries(std::string_view name) const {
     const auto found = entries_.find(match_key(name));
@@ -72,22 +79,30 @@ class ini_file {
  private:
   std::set<std::string> headers_;
   std::map<std::string, ini_section> entries_;
+  size_t long_line_ = 0;
 };
 
 int as_int(std::string_view value) { return parse_int(value, number_base::automatic); }
 
 }  // namespace
 
-int ini_config::load(const std::string& path) { return load_sections(path, up_to_last_bracket); }
-
-int ini_config::load_gc(const std::string& path) {
-  return load_sections(path, without_outer_brackets);
+int ini_config::load(const std::string& path) {
+  return load_sections(path, up_to_last_bracket, nullptr);
 }
 
-int ini_config::load_sections(const std::string& path, header_rule name_of) {
+int ini_config::load(const std::string& path, size_t& long_line) {
+  return load_sections(path, up_to_last_bracket, &long_line);
+}
+
+int ini_config::load_gc(const std::string& path) {
+  return load_sections(path, without_outer_brackets, nullptr);
+}
+
+int ini_config::load_sections(const std::string& path, header_rule name_of, size_t* long_line) {
   const auto text = read_bytes(path);
   if (!text) return -1;
   const ini_file file(*text);
+  if (long_line != nullptr) *long_line = file.long_line();
   // Headers that give one name give that section once: the entries under all of them.
   std::set<std::string> names;
   for (const std::string& header : file.headers()) names.insert(stored_name(name_of(header)));

@@ -22,7 +22,10 @@ class ini_config {
  public:
   // Both add the file's sections, each in place of a stored one of the same name, and return 0, or
   // -1 for a file that cannot be read. load_gc loses a section whose header has text after its ']'.
+  // A line of 1,000 bytes or more ends the reading; `long_line` receives its number from 1, or 0
+  // when the whole file was read.
   int load(const std::string& path);
+  int load(const std::string& path, size_t& long_line);
   int load_gc(const std::string& path);
 
   // Stores one section under exactly this name, if the file has entries for it. Returns 0.
@@ -58,7 +61,7 @@ class ini_config {
  private:
   using header_rule = std::string_view (*)(std::string_view header);
 
-  int load_sections(const std::string& path, header_rule name_of);
+  int load_sections(const std::string& path, header_rule name_of, size_t* long_line);
   void store(std::string_view name, ini_section pairs);
   const ini_section* find_section(std::string_view name) const;
   const std::string* find_value(std::string_view section, std::string_view key) const;

@@ -28,9 +28,10 @@ std::string_view without_separators(std::string_view line, std::string& scratch)
 }
 
 // Empty when the line gives none. The entry lies in the line or, if bytes had to go, in `scratch`.
+// A zero byte is no character of GBK text.
 std::string_view entry_of(std::string_view line, std::string& scratch, list_tally& tally) {
   if (line.starts_with('#')) return {};
-  if (!is_valid_gbk(line)) {
+  if (!is_valid_gbk(line) || line.find('\0') != line.npos) {
     ++tally.not_gbk;
     return {};
   }
@@ -41,11 +42,22 @@ std::string_view entry_of(std::string_view line, std::string& scratch, list_tall
   return {};
 }
 
+// What a zero byte inside the text means: the end of the text, as for a file that C reads, or a
+// fault of its line alone, so that what follows is not lost with it.
+enum class zero_byte { ends_text, spoils_line };
+
+// Zero bytes at the end are not a line, but the terminator of a C string that was counted in.
+std::string_view without_trailing_zeros(std::string_view text) {
+  return text.substr(0, text.find_last_not_of('\0') + 1);
+}
+
 template <typename Take>
-void for_each_entry(std::string_view text, bool utf8, Take take, list_tally* tally = nullptr) {
+void for_each_entry(std::string_view text, bool utf8, Take take, list_tally* tally = nullptr,
+                    zero_byte zero = zero_byte::ends_text) {
   list_tally unreported;
   if (tally == nullptr) tally = &unreported;
-  text = up_to_zero(utf8 ? without_bom(text) : text);
+  if (utf8) text = without_bom(text);
+  text = zero == zero_byte::ends_text ? up_to_zero(text) : without_trailing_zeros(text);
   std::string converted;
   std::string scratch;
   while (!text.empty()) {
@@ -106,7 +118,8 @@ int parse_list_entries(std::string_view text, bool utf8, std::vector<std::string
                        list_tally* tally) {
   if (text.data() == nullptr) return -1;
   for_each_entry(
-      text, utf8, [&](std::string_view entry) { entries.emplace_back(entry); }, tally);
+      text, utf8, [&](std::string_view entry) { entries.emplace_back(entry); }, tally,
+      zero_byte::spoils_line);
   return 0;
 }
 

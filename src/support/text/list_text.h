@@ -28,11 +28,13 @@ int parse_list_vector(std::string_view text, bool utf8, std::vector<std::string>
 
 // The lines that a text held besides its entries, for a caller that reports them.
 struct list_tally {
-  size_t not_gbk = 0;
+  size_t not_gbk = 0;  // With those that hold a zero byte.
   size_t too_long = 0;
 };
 
-// In the order of the text, with repeated entries kept. The tally, if given, is added to.
+// In the order of the text, with repeated entries kept. The tally, if given, is added to. Unlike
+// the others, this one reads past a zero byte: a line that holds one is passed over as one that is
+// not GBK, and only zero bytes at the very end are taken for the text's end.
 int parse_list_entries(std::string_view text, bool utf8, std::vector<std::string>& entries,
                        list_tally* tally = nullptr);
 

@@ -39,8 +39,12 @@ TEST_F(Ini, ConfigReadsTheSyntax) {
 
 TEST_F(Ini, ConfigStopsAtALineOfAThousandBytes) {
   const std::string value(997, 'v');
-  config.load(file("[a]\nk=" + value + "\nkk=" + value + "\nlate=1\n"));
+  size_t long_line = 99;
+  config.load(file("[a]\nk=" + value + "\nkk=" + value + "\nlate=1\n"), long_line);
   EXPECT_THAT(section("a"), ElementsAre(Pair("k", value)));
+  EXPECT_EQ(long_line, 3U);
+  config.load(file("[a]\nk=" + value), long_line);
+  EXPECT_EQ(long_line, 0U);
 }
 
 TEST_F(Ini, ConfigLoadsAddUpAndTheCompilersLoaderIsStricter) {

@@ -203,5 +203,14 @@ TEST(ListText, AddsToWhatTheOutputHolds) {
   EXPECT_THAT(entries, ElementsAre("b", "a", "c", "c", "c"));
 }
 
+// The others end the text at a zero byte, as a file that C reads ends.
+TEST(ListText, EntriesOfAnInputLoseOnlyTheLineOfAZeroByte) {
+  texts entries;
+  list_tally tally;
+  EXPECT_EQ(parse_list_entries("a\nb\0c\n\0\nd\0\0"s, false, entries, &tally), 0);
+  EXPECT_THAT(entries, ElementsAre("a", "d"));
+  EXPECT_EQ(tally.not_gbk, 2U);
+}
+
 }  // namespace
 }  // namespace support
