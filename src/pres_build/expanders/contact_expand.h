@@ -117,6 +117,11 @@ class contact_expand_impl {
 
   // Taking names apart and putting forms together, by whole characters: name_forms.cpp.
 
+  // Where a word stands in a text, and its size.
+  struct span {
+    size_t at, size;
+  };
+
   struct remainder {
     std::string text;
     bool one_piece = false;  // Nothing was joined, and something is left.
@@ -141,26 +146,25 @@ class contact_expand_impl {
     std::optional<std::string> title;    // The last one.
   };
 
-  // Where a word stands in a text, and its size.
-  struct span {
-    size_t at, size;
-  };
-
   std::optional<seg_items> segment(std::string_view text) const;
   // A segmentation in which a person's name takes no character of the words before it.
   std::optional<seg_items> segment_persons(std::string_view text) const;
   void give_back_given_name(std::string_view text, seg_items& items) const;
   bool is_listed_suffix(std::string_view word) const;
-  // Where the last word of the name that was segmented stands when it is a person's name, or the
-  // last before titles.
-  std::optional<span> last_person_span(std::string_view name, const seg_items& items) const;
-  std::optional<span> last_person_of(std::string_view name) const;
-  // Whether a character of a name of ideographs stands inside a word, other than first: the
-  // person's name that the engine found, a listed title or relation, a company's suffix, or a
-  // surname of two that begins inside none of those.
-  bool begins_inside_word(std::string_view name, size_t at,
-                          const std::optional<span>& person) const;
-  bool is_inside_word(std::string_view name, size_t at, const std::optional<span>& person) const;
+  // The words of a segmented name that a guessed surname may not begin inside: the last person's
+  // name, unless a word of one character follows it, and the words of several characters that are
+  // neither a person nor a title.
+  struct found_words {
+    std::optional<span> person;
+    std::vector<span> words;
+  };
+  found_words words_found(std::string_view name, const seg_items& items) const;
+  found_words words_of(std::string_view name) const;
+  // Whether a character of a name of ideographs stands inside a word, other than first: a word
+  // that the engine found, a listed title or relation, a company's suffix, or a surname of two
+  // that begins inside none of those.
+  bool begins_inside_word(std::string_view name, size_t at, const found_words& found) const;
+  bool is_inside_word(std::string_view name, size_t at, const found_words& found) const;
   // Whether a listed title or a company's suffix begins there.
   bool begins_listed_word(std::string_view name, size_t at) const;
   bool is_listed_word(std::string_view word) const;
@@ -173,6 +177,10 @@ class contact_expand_impl {
   // What a name of three characters is called besides itself: its given name, or the surname of
   // two characters that it begins with.
   void add_given_name(std::string_view name, text_set& forms) const;
+  // Whether the last character is a title or a word put after a name: 总, 哥.
+  bool ends_in_address(std::string_view name) const;
+  // Whether the engine reads the start of the text as a word that is no person's name.
+  bool is_one_word(std::string_view name) const;
   std::optional<std::string_view> double_surname_of(std::string_view name) const;
   bool expand_by_length(std::string_view name, text_set& aliases, text_set& working) const;
   void expand_one_person(std::string_view name, const name_parts& parts, text_set& aliases,

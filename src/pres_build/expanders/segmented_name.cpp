@@ -48,14 +48,15 @@ std::optional<contact_expand_impl::seg_items> contact_expand_impl::segment_perso
 }
 
 // The engine may end a person's name too early and begin it too soon, with the end of a shop's
-// name: 华馨孙 and 婉 of 华馨孙婉. A name that ends in a surname and is followed only by words of
-// one or two characters in all, which are no title, suffix or stopword, is taken to begin at that
-// surname: 华馨 and 孙婉.
+// name: 华馨孙 and 婉 of 华馨孙婉. A name that ends in a surname and is followed only by one or two
+// words of one character, which are no title, place, suffix or stopword, is taken to begin at
+// that surname: 华馨 and 孙婉. A word of two characters is the engine's own and no given name: 李明
+// and 上海 of 李明上海 stay as they are.
 void contact_expand_impl::give_back_given_name(std::string_view text, seg_items& items) const {
   size_t first = items.size();
   std::string given;
-  while (first > 0 && kind_of(items[first - 1]) != word_kind::title &&
-         given.size() + items[first - 1].word.size() <= 2 * wide) {
+  while (first > 0 && given.size() < 2 * wide && items[first - 1].word.size() == wide &&
+         !is_no_name(items[first - 1])) {
     given.insert(0, items[--first].word);
   }
   if (first == 0 || first == items.size() || !is_all_double_byte(given) || is_stopword(given) ||
@@ -172,26 +173,30 @@ contact_expand_impl::name_parts contact_expand_impl::sort_words(std::string_view
   return parts;
 }
 
-// A person's name that the engine found before further words is less sure: 惠胡世 and 泰 of
-// 鼎食惠胡世泰 are a shop and 胡世泰.
-std::optional<contact_expand_impl::span> contact_expand_impl::last_person_span(
-    std::string_view name, const seg_items& items) const {
-  std::optional<span> person;
+// A person's name that the engine found before a word of one character is less sure: 惠胡世 and 泰
+// of 鼎食惠胡世泰 are a shop and 胡世泰. One before a word of the engine's of two characters or
+// more stands: 李明 of 李明上海, 王建华 of 王建华公司.
+contact_expand_impl::found_words contact_expand_impl::words_found(std::string_view name,
+                                                                  const seg_items& items) const {
+  found_words found;
   size_t from = 0;
   for (const seg_item& item : items) {
     const std::string word = support::keep_ideographs(item.word);
     if (word.empty()) continue;
-    const size_t found = find_characters(name.substr(from), word);
-    if (found == std::string_view::npos) continue;
+    const size_t at = find_characters(name.substr(from), word);
+    if (at == std::string_view::npos) continue;
+    const span place{from + at, word.size()};
     const word_kind kind = kind_of(item);
     if (kind == word_kind::person) {
-      person = span{from + found, word.size()};
+      found.person = place;
+    } else if (kind != word_kind::title && word.size() == wide) {
+      found.person.reset();
     } else if (kind != word_kind::title) {
-      person.reset();
+      found.words.push_back(place);
     }
-    from += found + word.size();
+    from = place.at + place.size;
   }
-  return person;
+  return found;
 }
 
 std::string contact_expand_impl::find_longest_ngp(const seg_items& items) const {

@@ -176,7 +176,7 @@ TEST_F(Contacts, PrefixesSuffixesAndSurnamesAtTheEnd) {
   expect(&contact_expand_impl::extract_prefix_suffix,
          {{"老同事王小明", "fail", "王小明 小明"},
           {"小赵刚先生家", "fail", "赵刚"},
-          {"同事赵刚家", "fail", "赵刚家 刚家 赵刚"},
+          {"同事赵刚家", "fail", "赵刚家 赵刚"},
           {"北京电力欧阳修", "fail", "欧阳修"},
           {"北京电力局陈静", "fail", "陈静"},
           {"同事手机", "fail", ""},
