@@ -152,8 +152,8 @@ class contact_expand_impl {
   void give_back_given_name(std::string_view text, seg_items& items) const;
   bool is_listed_suffix(std::string_view word) const;
   // The words of a segmented name that a guessed surname may not begin inside: the last person's
-  // name, unless a word of one character follows it, and the words of several characters that are
-  // neither a person nor a title.
+  // name, unless a word of one character follows it, and the other words of several characters
+  // but titles, the persons before it among them.
   struct found_words {
     std::optional<span> person;
     std::vector<span> words;
@@ -173,6 +173,36 @@ class contact_expand_impl {
   bool is_no_name(const seg_item& item) const;
   bool is_listed_title(std::string_view word) const;
   name_parts sort_words(std::string_view name, const seg_items& items) const;
+
+  // Finding a name by what is around it: framed_name.cpp.
+
+  struct placed_word {
+    span place;
+    word_kind kind;
+  };
+  struct framed_name {
+    std::string person;
+    span place;                 // Where the person stands among the contact's ideographs.
+    std::string before, after;  // A firm or a place.
+    std::optional<std::string> title;
+  };
+  std::vector<placed_word> place_words(std::string_view text,
+                                       const std::optional<seg_items>& items) const;
+  // The name of two to four characters that is left once a place, a firm, a listed word or what
+  // follows a blank, a bracket or a digit is taken off the contact; nothing when nothing was.
+  std::optional<framed_name> find_framed_name(std::string_view name,
+                                              const std::optional<seg_items>& items) const;
+  void take_off_title(std::string_view text, span& left, framed_name& framed) const;
+  void take_off_place_or_firm(std::string_view text, span& left,
+                              const std::vector<placed_word>& words, framed_name& framed) const;
+  static bool is_word_edge(size_t at, const std::vector<placed_word>& words);
+  static bool is_place(span where, const std::vector<placed_word>& words);
+  bool may_be_name(std::string_view person, span where,
+                   const std::vector<placed_word>& words) const;
+  void expand_framed_name(const framed_name& framed, text_set& aliases, text_set& second,
+                          text_set& working) const;
+  bool engine_reads_better(std::string_view name, const framed_name& framed,
+                           const name_parts& parts) const;
 
   // What a name of three characters is called besides itself: its given name, or the surname of
   // two characters that it begins with.

@@ -38,9 +38,16 @@ void contact_expand_impl::extract_person_name(std::string_view name, text_set& a
 
   if (expand_by_length(name, aliases, working)) return;
   const std::optional<seg_items> items = segment_persons(name);
+  const std::optional<framed_name> framed = find_framed_name(name, items);
+  const name_parts parts = items ? sort_words(name, *items) : name_parts{};
+  // What is around a name tells it better than the engine, which may have found none, a part of
+  // it, or one that takes a character of a city.
+  if (framed && !engine_reads_better(name, *framed, parts)) {
+    expand_framed_name(*framed, aliases, second, working);
+    return;
+  }
   if (!items) return;
 
-  const name_parts parts = sort_words(name, *items);
   for (const std::string& person : parts.persons) {
     expand_title(person, std::nullopt, aliases, working);
   }
@@ -50,6 +57,18 @@ void contact_expand_impl::extract_person_name(std::string_view name, text_set& a
     // Whose title it is is unknown, and a title alone would call every holder of it.
     for (const std::string& company : parts.companies) add_company_forms(company, second, working);
   }
+}
+
+// The engine's person stands where it is the name that what is around tells, or that name with a
+// relation of one character which is the end of a name of three (郭恩哥 of 派克士公司郭恩哥).
+bool contact_expand_impl::engine_reads_better(std::string_view name, const framed_name& framed,
+                                              const name_parts& parts) const {
+  const auto found = [&](const std::string& person) {
+    return std::ranges::find(parts.persons, person) != parts.persons.end();
+  };
+  if (found(framed.person)) return true;
+  return name.size() > 3 * wide && framed.title && framed.title->size() == wide &&
+         framed.person.size() == 2 * wide && found(framed.person + *framed.title);
 }
 
 // Returns whether the text is a bare name, about which there is no more to learn.
@@ -64,8 +83,11 @@ bool contact_expand_impl::expand_by_length(std::string_view name, text_set& alia
         add_given_name(name, aliases);
         return true;
       }
-      // 兰卫总 is 兰卫 and what a user calls them.
-      if (ends_in_address(name)) return false;
+      // 兰卫总 is 兰卫 and what a user calls them. 谢敏姐 may be either, and 甘同叔 a name.
+      if (ends_in_address(name)) {
+        if (family_.contains(name.substr(2 * wide))) add_given_name(name, aliases);
+        return false;
+      }
       if (!is_one_word(name)) add_given_name(name, aliases);
       return true;
     case 4 * wide:
@@ -251,9 +273,14 @@ void contact_expand_impl::extract_family_wildcard(std::string_view name, text_se
   }
 }
 
+// A name that what is around it tells is a word too: 德昆明 of 弗拉德昆明 would begin inside it.
 contact_expand_impl::found_words contact_expand_impl::words_of(std::string_view name) const {
   const std::optional<seg_items> items = segment_persons(name);
-  return items ? words_found(name, *items) : found_words{};
+  found_words found = items ? words_found(name, *items) : found_words{};
+  if (const std::optional<framed_name> framed = find_framed_name(name, items)) {
+    found.words.push_back(framed->place);
+  }
+  return found;
 }
 
 bool contact_expand_impl::begins_inside_word(std::string_view name, size_t at,

@@ -175,7 +175,7 @@ contact_expand_impl::name_parts contact_expand_impl::sort_words(std::string_view
 
 // A person's name that the engine found before a word of one character is less sure: 惠胡世 and 泰
 // of 鼎食惠胡世泰 are a shop and 胡世泰. One before a word of the engine's of two characters or
-// more stands: 李明 of 李明上海, 王建华 of 王建华公司.
+// more, or before another person, stands: 李明 of 李明上海, 王建华 of 王建华公司.
 contact_expand_impl::found_words contact_expand_impl::words_found(std::string_view name,
                                                                   const seg_items& items) const {
   found_words found;
@@ -188,6 +188,7 @@ contact_expand_impl::found_words contact_expand_impl::words_found(std::string_vi
     const span place{from + at, word.size()};
     const word_kind kind = kind_of(item);
     if (kind == word_kind::person) {
+      if (found.person) found.words.push_back(*found.person);
       found.person = place;
     } else if (kind != word_kind::title && word.size() == wide) {
       found.person.reset();
