@@ -135,6 +135,19 @@ class contact_expand_impl {
   static void add_company_forms(std::string_view candidate, text_set& forms, text_set& working);
   // The words that end a company's name, each before those that it ends.
   static constexpr std::array company_suffixes = {"分公司"_gbk, "子公司"_gbk, "公司"_gbk};
+  // The last words of the names of firms, bodies and places. One character ends many (商会 and
+  // 协会, 崇明县); those that end given names as often (国, 华) are not among them.
+  static constexpr std::array body_endings = {
+      "公司"_gbk, "集团"_gbk, "中心"_gbk, "大学"_gbk, "学院"_gbk, "银行"_gbk, "医院"_gbk,
+      "学校"_gbk, "政府"_gbk, "超市"_gbk, "局"_gbk,   "厂"_gbk,   "院"_gbk,   "所"_gbk,
+      "部"_gbk,   "处"_gbk,   "会"_gbk,   "社"_gbk,   "团"_gbk,   "馆"_gbk,   "站"_gbk,
+      "室"_gbk,   "店"_gbk,   "厅"_gbk,   "署"_gbk,   "办"_gbk,   "组"_gbk,   "队"_gbk,
+      "系"_gbk,   "科"_gbk,   "校"_gbk,   "行"_gbk,   "司"_gbk,   "委"_gbk,   "党"_gbk,
+      "班"_gbk,   "县"_gbk,   "省"_gbk,   "市"_gbk,   "区"_gbk,   "镇"_gbk,   "乡"_gbk,
+      "村"_gbk};
+  // Whether a text ends in one of body_endings that ends few given names: 林安行 and 文三省 are
+  // names.
+  static bool ends_as_body(std::string_view text);
 
  private:
   enum class word_kind { person, title, place_or_body, other };
@@ -185,6 +198,7 @@ class contact_expand_impl {
     span place;                 // Where the person stands among the contact's ideographs.
     std::string before, after;  // A firm or a place.
     std::optional<std::string> title;
+    bool by_place_alone = false;  // Only a place that the engine found is around it.
   };
   std::vector<placed_word> place_words(std::string_view text,
                                        const std::optional<seg_items>& items) const;

@@ -19,13 +19,6 @@ constexpr std::string_view de = "的"_gbk;
 constexpr size_t shortest_name = 2 * wide;
 constexpr size_t longest_name = 4 * wide;
 
-// The last words of the names of firms and bodies. One character ends many: 商会 and 协会, 工厂.
-constexpr std::array firm_endings = {
-    "公司"_gbk, "集团"_gbk, "中心"_gbk, "大学"_gbk, "学院"_gbk, "银行"_gbk, "医院"_gbk, "学校"_gbk,
-    "政府"_gbk, "超市"_gbk, "局"_gbk,   "厂"_gbk,   "院"_gbk,   "所"_gbk,   "部"_gbk,   "处"_gbk,
-    "会"_gbk,   "社"_gbk,   "团"_gbk,   "馆"_gbk,   "站"_gbk,   "室"_gbk,   "店"_gbk,   "厅"_gbk,
-    "署"_gbk,   "办"_gbk,   "组"_gbk,   "队"_gbk,   "系"_gbk,   "科"_gbk,   "校"_gbk,   "行"_gbk};
-
 bool is_ideograph(std::string_view character) {
   return !support::keep_ideographs(character).empty();
 }
@@ -46,13 +39,13 @@ std::vector<std::string> runs_of_ideographs(std::string_view text) {
 }
 
 bool ends_firm(std::string_view text) {
-  return std::ranges::any_of(firm_endings,
+  return std::ranges::any_of(contact_expand_impl::body_endings,
                              [&](std::string_view ending) { return text.ends_with(ending); });
 }
 
 // 银行章植 of 毅宏集团银行章植 holds a firm's word.
 bool holds_firm_word(std::string_view text) {
-  return std::ranges::any_of(firm_endings, [&](std::string_view ending) {
+  return std::ranges::any_of(contact_expand_impl::body_endings, [&](std::string_view ending) {
     return ending.size() > wide && find_characters(text, ending) != std::string_view::npos;
   });
 }
@@ -104,7 +97,8 @@ std::optional<contact_expand_impl::framed_name> contact_expand_impl::find_framed
 
   const std::string_view person = std::string_view(text).substr(left.at, left.size);
   const bool parted = runs.size() > 1 || !name.ends_with(runs.front());
-  if ((!parted && left.size == text.size()) || !may_be_name(person, left, words)) {
+  if ((!parted && left.size == text.size()) || !may_be_name(person, left, words) ||
+      (framed.by_place_alone && is_place(left, words))) {
     return std::nullopt;
   }
   framed.person = person;
@@ -122,7 +116,10 @@ void contact_expand_impl::take_off_title(std::string_view text, span& left,
     if (left.size < size + shortest_name) continue;
     const std::string_view word = text.substr(left.at + left.size - size, size);
     const bool title = is_listed_title(word);
-    if (!title && !is_stopword(word) && !is_listed_suffix(word)) continue;
+    // 王伟公司, but neither 大清桦公司 nor 上海航空公司.
+    const bool firm = std::ranges::find(company_suffixes, word) != company_suffixes.end() &&
+                      left.size - size == shortest_name;
+    if (!title && !firm && !is_stopword(word) && !is_listed_suffix(word)) continue;
     if (title) framed.title = std::string(word);
     left.size -= size;
     // 张三的手机
@@ -144,9 +141,18 @@ void contact_expand_impl::take_off_place_or_firm(std::string_view text, span& le
     if (place && !framed.title && word.place.at + word.place.size == end &&
         left.size >= word.place.size + shortest_name) {
       framed.after = text.substr(word.place.at, word.place.size);
+      framed.by_place_alone = true;
       left.size -= word.place.size;
       return;
     }
+  }
+  // A listed city or label before the name; only a place gives forms with the name.
+  for (size_t size = 3 * wide; size >= 2 * wide; size -= wide) {
+    if (left.size < size + shortest_name || left.size - size > longest_name) continue;
+    if (!is_stopword(text.substr(left.at, size))) continue;
+    if (is_place({left.at, size}, words)) framed.before = text.substr(left.at, size);
+    left = {left.at + size, left.size - size};
+    return;
   }
   // The firm that leaves the longest name.
   for (size_t size = longest_name; size >= shortest_name; size -= wide) {
@@ -162,6 +168,7 @@ void contact_expand_impl::take_off_place_or_firm(std::string_view text, span& le
     if (place && word.place.at == left.at && left.size >= word.place.size + shortest_name &&
         left.size - word.place.size <= longest_name) {
       framed.before = text.substr(left.at, word.place.size);
+      framed.by_place_alone = !framed.title;
       left = {left.at + word.place.size, left.size - word.place.size};
       return;
     }
@@ -191,11 +198,13 @@ bool contact_expand_impl::may_be_name(std::string_view person, span where,
            word.place.size == where.size;
   };
   // 交通局 of 福建交通局 is a firm, unless the engine says that it is somebody.
-  if (ends_firm(person) && std::ranges::none_of(words, is_the_person)) return false;
+  if (ends_as_body(person) && std::ranges::none_of(words, is_the_person)) return false;
   if (holds_firm_word(person)) return false;
+  // A name may be a place too (扬雄), but does not hold one.
   return std::ranges::none_of(words, [&](const placed_word& word) {
     return word.kind == word_kind::place_or_body && word.place.size > wide &&
-           word.place.at >= where.at && word.place.at + word.place.size <= where.at + where.size;
+           word.place.size < where.size && word.place.at >= where.at &&
+           word.place.at + word.place.size <= where.at + where.size;
   });
 }
 

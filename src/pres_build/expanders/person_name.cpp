@@ -237,7 +237,7 @@ void contact_expand_impl::expand_de_form(std::string_view text, text_set& forms,
     if (!is_stopword(text)) add_to_both(text, forms, working);
   } else if (text.size() == 3 * wide) {
     add_to_both(text, forms, working);
-    add_given_name(text, forms);
+    if (!is_one_word(text)) add_given_name(text, forms);
   } else if (text.size() == 4 * wide) {
     split_four_char_name(text, forms, working);
   }
@@ -261,10 +261,12 @@ void contact_expand_impl::extract_family_wildcard(std::string_view name, text_se
     if (!double_surname && !family_name_.contains(tail.substr(0, wide))) continue;
     if (!found) found = words_of(name);
     if (begins_inside_word(name, at, *found) || begins_listed_word(name, at)) continue;
-
-    forms.emplace(tail);
     const size_t surname = double_surname ? 2 * wide : wide;
     const std::string_view given = tail.substr(surname);
+    // 保公司 of 人保公司 is nobody.
+    if (std::ranges::find(company_suffixes, given) != company_suffixes.end()) continue;
+
+    forms.emplace(tail);
     // 水果店 of 鑫源水果店 may be somebody, but 果店 tears 水果.
     if (given.size() > wide && !is_stopword(given) && !is_listed_word(given) &&
         !std::ranges::any_of(found->words, inside(at + surname))) {

@@ -83,7 +83,11 @@ bool contact_expand_impl::is_listed_title(std::string_view word) const {
 // The engine has no tag for titles, so the lists say what is one.
 contact_expand_impl::word_kind contact_expand_impl::kind_of(const seg_item& item) const {
   if (item.tag == "np" || is_listed_title(item.word)) return word_kind::title;
-  if (is_repeated(item.tag, "ngp")) return word_kind::person;
+  // The engine takes 崇明县 and 经建会 for names as readily as 王小明.
+  if (is_repeated(item.tag, "ngp")) {
+    const bool body = item.word.size() > 2 * wide && ends_as_body(item.word);
+    return body ? word_kind::place_or_body : word_kind::person;
+  }
   if (is_repeated(item.tag, "ns") || item.tag == "nt") return word_kind::place_or_body;
   return word_kind::other;
 }

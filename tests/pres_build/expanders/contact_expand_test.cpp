@@ -138,7 +138,8 @@ TEST_F(Contacts, Stopwords) {
                    {"办公王小明的手机", "fail", "王小明 小明"},
                    {"欧阳娜娜-手机", "fail", "欧阳娜娜 欧阳 娜娜"},
                    {"张三的手机", "张三/n", "张三"},
-                   {"北京的手机", "北京/nsns", ""},
+                   // A place may be somebody's name; the lists know the cities.
+                   {"北京的手机", "北京/nsns", "北京"},
                    {"王手机", "", ""},
                    {"王手机小明", "fail", ""},
                    {"Ab王明手机", "fail", "王明"},
