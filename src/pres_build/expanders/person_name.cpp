@@ -263,8 +263,10 @@ void contact_expand_impl::extract_family_wildcard(std::string_view name, text_se
     if (begins_inside_word(name, at, *found) || begins_listed_word(name, at)) continue;
     const size_t surname = double_surname ? 2 * wide : wide;
     const std::string_view given = tail.substr(surname);
-    // 保公司 of 人保公司 is nobody.
-    if (std::ranges::find(company_suffixes, given) != company_suffixes.end()) continue;
+    // 保公司 of 人保公司 and 办公室 are nobody.
+    if (std::ranges::find(company_suffixes, given) != company_suffixes.end() || is_stopword(tail)) {
+      continue;
+    }
 
     forms.emplace(tail);
     // 水果店 of 鑫源水果店 may be somebody, but 果店 tears 水果.
