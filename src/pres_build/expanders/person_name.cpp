@@ -164,6 +164,12 @@ bool contact_expand_impl::split_four_char_name(std::string_view name, text_set& 
       !family_name_.contains(surname.substr(wide)) || is_listed_word(given)) {
     return false;
   }
+  // 乌鲁木齐 is one place.
+  if (const std::optional<seg_items> whole = segment(name);
+      whole && !whole->empty() && whole->front().word.size() > 2 * wide &&
+      kind_of(whole->front()) != word_kind::person) {
+    return false;
+  }
   const std::optional<seg_items> items = segment(given);
   if (!items) return true;
   // 王明经理 is 王明 and a title, not two surnames: the analysis of the whole goes on.
