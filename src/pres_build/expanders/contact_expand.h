@@ -200,8 +200,7 @@ class contact_expand_impl {
     std::optional<std::string> title;
     bool by_place_alone = false;  // Only a place that the engine found is around it.
   };
-  std::vector<placed_word> place_words(std::string_view text,
-                                       const std::optional<seg_items>& items) const;
+  std::vector<placed_word> place_words(std::string_view text, const seg_items& items) const;
   // The name of two to four characters that is left once a place, a firm, a listed word or what
   // follows a blank, a bracket or a digit is taken off the contact; nothing when nothing was.
   std::optional<framed_name> find_framed_name(std::string_view name,

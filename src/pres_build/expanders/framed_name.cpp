@@ -39,8 +39,9 @@ std::vector<std::string> runs_of_ideographs(std::string_view text) {
 }
 
 bool ends_firm(std::string_view text) {
-  return std::ranges::any_of(contact_expand_impl::body_endings,
-                             [&](std::string_view ending) { return text.ends_with(ending); });
+  return std::ranges::any_of(contact_expand_impl::body_endings, [&](std::string_view ending) {
+    return contact_expand_impl::ends_with(text, ending);
+  });
 }
 
 // 银行章植 of 毅宏集团银行章植 holds a firm's word.
@@ -54,11 +55,10 @@ bool holds_firm_word(std::string_view text) {
 
 // The words of the engine's that lie in the text, where they lie, and what they are.
 std::vector<contact_expand_impl::placed_word> contact_expand_impl::place_words(
-    std::string_view text, const std::optional<seg_items>& items) const {
+    std::string_view text, const seg_items& items) const {
   std::vector<placed_word> placed;
-  if (!items) return placed;
   size_t from = 0;
-  for (const seg_item& item : *items) {
+  for (const seg_item& item : items) {
     const std::string word = support::keep_ideographs(item.word);
     if (word.empty()) continue;
     const size_t at = find_characters(text.substr(from), word);
@@ -75,7 +75,8 @@ std::optional<contact_expand_impl::framed_name> contact_expand_impl::find_framed
   if (runs.empty()) return std::nullopt;
   std::string text;
   for (const std::string& run : runs) text += run;
-  const std::vector<placed_word> words = place_words(text, items);
+  const std::vector<placed_word> words =
+      items ? place_words(text, *items) : std::vector<placed_word>{};
 
   framed_name framed;
   span left{0, runs.front().size()};

@@ -183,23 +183,15 @@ contact_expand_impl::name_parts contact_expand_impl::sort_words(std::string_view
 contact_expand_impl::found_words contact_expand_impl::words_found(std::string_view name,
                                                                   const seg_items& items) const {
   found_words found;
-  size_t from = 0;
-  for (const seg_item& item : items) {
-    const std::string word = support::keep_ideographs(item.word);
-    if (word.empty()) continue;
-    const size_t at = find_characters(name.substr(from), word);
-    if (at == std::string_view::npos) continue;
-    const span place{from + at, word.size()};
-    const word_kind kind = kind_of(item);
-    if (kind == word_kind::person) {
+  for (const placed_word& word : place_words(name, items)) {
+    if (word.kind == word_kind::person) {
       if (found.person) found.words.push_back(*found.person);
-      found.person = place;
-    } else if (kind != word_kind::title && word.size() == wide) {
+      found.person = word.place;
+    } else if (word.kind != word_kind::title && word.place.size == wide) {
       found.person.reset();
-    } else if (kind != word_kind::title) {
-      found.words.push_back(place);
+    } else if (word.kind != word_kind::title) {
+      found.words.push_back(word.place);
     }
-    from = place.at + place.size;
   }
   return found;
 }
