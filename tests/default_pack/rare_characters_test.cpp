@@ -1,5 +1,7 @@
 // Contacts written with ideographs that GBK has and GB 2312 lacks, built through the exports with
 // the configuration and the speech pack of dist.
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "support/text/strings.h"
@@ -112,9 +114,12 @@ TEST_F(RareCharacters, CodesOfNoCharacterKeepTheirPlaceInEveryForm) {
        {"\xAA\xA1", "\xF8\xA1", "\xA1\x40", "\xA2\xAB", "\xFE\x50", "\xFE\x80"}) {
     const std::string name = gbk("李") + std::string(code);
     EXPECT_EQ(build_gbk("contacts_lm", name), name + "\n") << utf8(name);
+    // The name, and its surname with the title, in byte order.
     const std::string titled = gbk("王") + std::string(code) + gbk("经理");
-    EXPECT_EQ(build_gbk("contacts_lm", titled),
-              titled + ";" + gbk("王") + std::string(code) + "\n");
+    const std::string person = gbk("王") + std::string(code);
+    const std::string addressed = gbk("王经理");
+    EXPECT_EQ(build_gbk("contacts_lm", titled), titled + ";" + std::min(person, addressed) + ";" +
+                                                    std::max(person, addressed) + "\n");
 
     EXPECT_EQ(image_reader(build_gbk("contacts", name)).fuzzy_index(),
               fuzzy_match::DefaultMatcher().image_of(

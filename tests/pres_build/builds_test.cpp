@@ -146,7 +146,7 @@ TEST(Images, AnEngineThatCannotSegmentFailsTheBuildsThatNeedIt) {
                           44));
   ASSERT_EQ(pres_build_init(files.config().c_str()), PRES_OK);
   void* instance = pres_build_createinst();
-  EXPECT_EQ(build(instance, "contacts", "王小明").status, PRES_ERR_BUILD_FAILED);
+  EXPECT_EQ(build(instance, "contacts", "王明").status, PRES_ERR_BUILD_FAILED);
   EXPECT_THAT(files.log(), HasSubstr("build_fuzzy_index error"));
   EXPECT_EQ(build(instance, "plain", "张伟经理\n电力公司王小明").status, PRES_ERR_BUILD_FAILED);
   EXPECT_EQ(build(instance, "plain_dict", "王小明").status, PRES_OK);

@@ -117,6 +117,11 @@ class contact_expand_impl {
 
   // Taking names apart and putting forms together, by whole characters: name_forms.cpp.
 
+  // Where a word stands in a text, and its size.
+  struct span {
+    size_t at, size;
+  };
+
   struct remainder {
     std::string text;
     bool one_piece = false;  // Nothing was joined, and something is left.
@@ -130,6 +135,19 @@ class contact_expand_impl {
   static void add_company_forms(std::string_view candidate, text_set& forms, text_set& working);
   // The words that end a company's name, each before those that it ends.
   static constexpr std::array company_suffixes = {"分公司"_gbk, "子公司"_gbk, "公司"_gbk};
+  // The last words of the names of firms, bodies and places. One character ends many (商会 and
+  // 协会, 崇明县); those that end given names as often (国, 华) are not among them.
+  static constexpr std::array body_endings = {
+      "公司"_gbk, "集团"_gbk, "中心"_gbk, "大学"_gbk, "学院"_gbk, "银行"_gbk, "医院"_gbk,
+      "学校"_gbk, "政府"_gbk, "超市"_gbk, "局"_gbk,   "厂"_gbk,   "院"_gbk,   "所"_gbk,
+      "部"_gbk,   "处"_gbk,   "会"_gbk,   "社"_gbk,   "团"_gbk,   "馆"_gbk,   "站"_gbk,
+      "室"_gbk,   "店"_gbk,   "厅"_gbk,   "署"_gbk,   "办"_gbk,   "组"_gbk,   "队"_gbk,
+      "系"_gbk,   "科"_gbk,   "校"_gbk,   "行"_gbk,   "司"_gbk,   "委"_gbk,   "党"_gbk,
+      "班"_gbk,   "县"_gbk,   "省"_gbk,   "市"_gbk,   "区"_gbk,   "镇"_gbk,   "乡"_gbk,
+      "村"_gbk};
+  // Whether a text ends in one of body_endings that ends few given names: 林安行 and 文三省 are
+  // names.
+  static bool ends_as_body(std::string_view text);
 
  private:
   enum class word_kind { person, title, place_or_body, other };
@@ -141,26 +159,25 @@ class contact_expand_impl {
     std::optional<std::string> title;    // The last one.
   };
 
-  // Where a word stands in a text, and its size.
-  struct span {
-    size_t at, size;
-  };
-
   std::optional<seg_items> segment(std::string_view text) const;
   // A segmentation in which a person's name takes no character of the words before it.
   std::optional<seg_items> segment_persons(std::string_view text) const;
   void give_back_given_name(std::string_view text, seg_items& items) const;
   bool is_listed_suffix(std::string_view word) const;
-  // Where the last word of the name that was segmented stands when it is a person's name, or the
-  // last before titles.
-  std::optional<span> last_person_span(std::string_view name, const seg_items& items) const;
-  std::optional<span> last_person_of(std::string_view name) const;
-  // Whether a character of a name of ideographs stands inside a word, other than first: the
-  // person's name that the engine found, a listed title or relation, a company's suffix, or a
-  // surname of two that begins inside none of those.
-  bool begins_inside_word(std::string_view name, size_t at,
-                          const std::optional<span>& person) const;
-  bool is_inside_word(std::string_view name, size_t at, const std::optional<span>& person) const;
+  // The words of a segmented name that a guessed surname may not begin inside: the last person's
+  // name, unless a word of one character follows it, and the other words of several characters
+  // but titles, the persons before it among them.
+  struct found_words {
+    std::optional<span> person;
+    std::vector<span> words;
+  };
+  found_words words_found(std::string_view name, const seg_items& items) const;
+  found_words words_of(std::string_view name) const;
+  // Whether a character of a name of ideographs stands inside a word, other than first: a word
+  // that the engine found, a listed title or relation, a company's suffix, or a surname of two
+  // that begins inside none of those.
+  bool begins_inside_word(std::string_view name, size_t at, const found_words& found) const;
+  bool is_inside_word(std::string_view name, size_t at, const found_words& found) const;
   // Whether a listed title or a company's suffix begins there.
   bool begins_listed_word(std::string_view name, size_t at) const;
   bool is_listed_word(std::string_view word) const;
@@ -170,9 +187,43 @@ class contact_expand_impl {
   bool is_listed_title(std::string_view word) const;
   name_parts sort_words(std::string_view name, const seg_items& items) const;
 
+  // Finding a name by what is around it: framed_name.cpp.
+
+  struct placed_word {
+    span place;
+    word_kind kind;
+  };
+  struct framed_name {
+    std::string person;
+    span place;                 // Where the person stands among the contact's ideographs.
+    std::string before, after;  // A firm or a place.
+    std::optional<std::string> title;
+    bool by_place_alone = false;  // Only a place that the engine found is around it.
+  };
+  std::vector<placed_word> place_words(std::string_view text, const seg_items& items) const;
+  // The name of two to four characters that is left once a place, a firm, a listed word or what
+  // follows a blank, a bracket or a digit is taken off the contact; nothing when nothing was.
+  std::optional<framed_name> find_framed_name(std::string_view name,
+                                              const std::optional<seg_items>& items) const;
+  void take_off_title(std::string_view text, span& left, framed_name& framed) const;
+  void take_off_place_or_firm(std::string_view text, span& left,
+                              const std::vector<placed_word>& words, framed_name& framed) const;
+  static bool is_word_edge(size_t at, const std::vector<placed_word>& words);
+  static bool is_place(span where, const std::vector<placed_word>& words);
+  bool may_be_name(std::string_view person, span where,
+                   const std::vector<placed_word>& words) const;
+  void expand_framed_name(const framed_name& framed, text_set& aliases, text_set& second,
+                          text_set& working) const;
+  bool engine_reads_better(std::string_view name, const framed_name& framed,
+                           const name_parts& parts) const;
+
   // What a name of three characters is called besides itself: its given name, or the surname of
   // two characters that it begins with.
   void add_given_name(std::string_view name, text_set& forms) const;
+  // Whether the last character is a title or a word put after a name: 总, 哥.
+  bool ends_in_address(std::string_view name) const;
+  // Whether the engine reads the start of the text as a word that is no person's name.
+  bool is_one_word(std::string_view name) const;
   std::optional<std::string_view> double_surname_of(std::string_view name) const;
   bool expand_by_length(std::string_view name, text_set& aliases, text_set& working) const;
   void expand_one_person(std::string_view name, const name_parts& parts, text_set& aliases,

@@ -37,6 +37,14 @@ bool contact_expand_impl::is_all_double_byte(std::string_view text) {
   return true;
 }
 
+bool contact_expand_impl::ends_as_body(std::string_view text) {
+  constexpr std::array given_name_endings = {"行"_gbk, "省"_gbk, "科"_gbk, "镇"_gbk};
+  return std::ranges::any_of(body_endings, [&](std::string_view ending) {
+    return ends_with(text, ending) &&
+           std::ranges::find(given_name_endings, ending) == given_name_endings.end();
+  });
+}
+
 void contact_expand_impl::add_to_both(std::string_view text, text_set& forms, text_set& working) {
   forms.emplace(text);
   working.emplace(text);

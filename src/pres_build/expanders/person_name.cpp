@@ -1,7 +1,8 @@
 // Finds what a user may say of a contact: the given name, the surname with a title, the company.
 //
 // Most contacts are bare names of two to four characters, which their length and the surname lists
-// settle. Only the others cost a run of the speech engine.
+// settle. A name of three characters costs one run of the speech engine, to tell 委员会 from
+// 王小明; the others cost more.
 #include <algorithm>
 
 #include "gbk_literal.h"
@@ -18,6 +19,13 @@ constexpr std::string_view de = "的"_gbk;
 constexpr size_t shortest_core = 3;
 constexpr size_t longest_core = 9;
 
+// Whether a word holds the place, other than at its start.
+auto inside(size_t at) {
+  return [at](const contact_expand_impl::span& word) {
+    return word.at < at && at < word.at + word.size;
+  };
+}
+
 }  // namespace
 
 void contact_expand_impl::extract_person_name(std::string_view name, text_set& aliases,
@@ -30,9 +38,16 @@ void contact_expand_impl::extract_person_name(std::string_view name, text_set& a
 
   if (expand_by_length(name, aliases, working)) return;
   const std::optional<seg_items> items = segment_persons(name);
+  const std::optional<framed_name> framed = find_framed_name(name, items);
+  const name_parts parts = items ? sort_words(name, *items) : name_parts{};
+  // What is around a name tells it better than the engine, which may have found none, a part of
+  // it, or one that takes a character of a city.
+  if (framed && !engine_reads_better(name, *framed, parts)) {
+    expand_framed_name(*framed, aliases, second, working);
+    return;
+  }
   if (!items) return;
 
-  const name_parts parts = sort_words(name, *items);
   for (const std::string& person : parts.persons) {
     expand_title(person, std::nullopt, aliases, working);
   }
@@ -44,6 +59,18 @@ void contact_expand_impl::extract_person_name(std::string_view name, text_set& a
   }
 }
 
+// The engine's person stands where it is the name that what is around tells, or that name with a
+// relation of one character which is the end of a name of three (郭恩哥 of 派克士公司郭恩哥).
+bool contact_expand_impl::engine_reads_better(std::string_view name, const framed_name& framed,
+                                              const name_parts& parts) const {
+  const auto found = [&](const std::string& person) {
+    return std::ranges::find(parts.persons, person) != parts.persons.end();
+  };
+  if (found(framed.person)) return true;
+  return name.size() > 3 * wide && framed.title && framed.title->size() == wide &&
+         framed.person.size() == 2 * wide && found(framed.person + *framed.title);
+}
+
 // Returns whether the text is a bare name, about which there is no more to learn.
 bool contact_expand_impl::expand_by_length(std::string_view name, text_set& aliases,
                                            text_set& working) const {
@@ -52,13 +79,36 @@ bool contact_expand_impl::expand_by_length(std::string_view name, text_set& alia
     case 2 * wide:
       return true;
     case 3 * wide:
-      add_given_name(name, aliases);
+      if (double_surname_of(name)) {
+        add_given_name(name, aliases);
+        return true;
+      }
+      // 兰卫总 is 兰卫 and what a user calls them. 谢敏姐 may be either, and 甘同叔 a name.
+      if (ends_in_address(name)) {
+        if (family_.contains(name.substr(2 * wide))) add_given_name(name, aliases);
+        return false;
+      }
+      if (!is_one_word(name)) add_given_name(name, aliases);
       return true;
     case 4 * wide:
       return split_four_char_name(name, aliases, working);
     default:
       return false;
   }
+}
+
+bool contact_expand_impl::ends_in_address(std::string_view name) const {
+  const std::string_view last = name.substr(name.size() - wide);
+  return is_listed_title(last) || is_listed_suffix(last);
+}
+
+// The end of 委员会 or 山东省 is nobody's given name, and would tear a word. This costs a run of
+// the engine for a name of three characters, as the fuzzy index costs one for every name.
+bool contact_expand_impl::is_one_word(std::string_view name) const {
+  const std::optional<seg_items> items = segment(name);
+  if (!items || items->empty()) return false;
+  const seg_item& first = items->front();
+  return first.word.size() > wide && kind_of(first) != word_kind::person;
 }
 
 void contact_expand_impl::add_given_name(std::string_view name, text_set& forms) const {
@@ -103,13 +153,21 @@ bool contact_expand_impl::split_four_char_name(std::string_view name, text_set& 
                                                text_set& working) const {
   const std::string_view surname = name.substr(0, 2 * wide);
   const std::string_view given = name.substr(2 * wide);
+  // 孙利明总 is 孙利明 and what a user calls them, not 孙利 and 明总.
+  if (ends_in_address(name)) return false;
   if (comp_name_.contains(surname)) {
     add_to_both(surname, forms, working);
     add_to_both(given, forms, working);
     return true;
   }
   if (!family_name_.contains(surname.substr(0, wide)) ||
-      !family_name_.contains(surname.substr(wide))) {
+      !family_name_.contains(surname.substr(wide)) || is_listed_word(given)) {
+    return false;
+  }
+  // 乌鲁木齐 is one place.
+  if (const std::optional<seg_items> whole = segment(name);
+      whole && !whole->empty() && whole->front().word.size() > 2 * wide &&
+      kind_of(whole->front()) != word_kind::person) {
     return false;
   }
   const std::optional<seg_items> items = segment(given);
@@ -185,7 +243,7 @@ void contact_expand_impl::expand_de_form(std::string_view text, text_set& forms,
     if (!is_stopword(text)) add_to_both(text, forms, working);
   } else if (text.size() == 3 * wide) {
     add_to_both(text, forms, working);
-    add_given_name(text, forms);
+    if (!is_one_word(text)) add_given_name(text, forms);
   } else if (text.size() == 4 * wide) {
     split_four_char_name(text, forms, working);
   }
@@ -193,47 +251,60 @@ void contact_expand_impl::expand_de_form(std::string_view text, text_set& forms,
 
 // The last two or three characters are a guess at a name that the engine missed. The guess is not
 // made where its surname would begin inside a word: a name that the engine found (田经理 of
-// 王玉田经理), a listed title (程师 of 张百新工程师), a company's suffix (司马伟 of 电力公司马伟)
-// or a surname of two (葛广智 of 陕西省旅游局诸葛广智); nor where it would begin a title (经理,
-// though 经 is a surname). A title is nobody's given name: 田经理 gives no 经理.
+// 王玉田经理, 明上海 of 李明上海), another word of the engine's (学王伟 of 重庆大学王伟), a listed
+// title (程师 of 张百新工程师), a company's suffix (司马伟 of 电力公司马伟) or a surname of two
+// (葛广智 of 陕西省旅游局诸葛广智); nor where it would begin a title (经理, though 经 is a
+// surname). A title is nobody's given name: 田经理 gives no 经理.
 void contact_expand_impl::extract_family_wildcard(std::string_view name, text_set& forms) const {
   trace("contact_expand_impl::extract_family_wildcard");
   if (name.size() <= 4 * wide || !is_all_double_byte(name)) return;
 
-  std::optional<std::optional<span>> person;  // Segmented only once a surname is there.
+  std::optional<found_words> found;  // Segmented only once a surname is there.
   for (const size_t size : {2 * wide, 3 * wide}) {
     const size_t at = name.size() - size;
     const std::string_view tail = name.substr(at);
     const bool double_surname = comp_name_.contains(tail.substr(0, 2 * wide));
     if (!double_surname && !family_name_.contains(tail.substr(0, wide))) continue;
-    if (!person) person = last_person_of(name);
-    if (begins_inside_word(name, at, *person) || begins_listed_word(name, at)) continue;
+    if (!found) found = words_of(name);
+    if (begins_inside_word(name, at, *found) || begins_listed_word(name, at)) continue;
+    const size_t surname = double_surname ? 2 * wide : wide;
+    const std::string_view given = tail.substr(surname);
+    // 保公司 of 人保公司 and 办公室 are nobody.
+    if (std::ranges::find(company_suffixes, given) != company_suffixes.end() || is_stopword(tail)) {
+      continue;
+    }
 
     forms.emplace(tail);
-    const std::string_view given = tail.substr(double_surname ? 2 * wide : wide);
-    if (given.size() > wide && !is_stopword(given) && !is_listed_word(given)) {
+    // 水果店 of 鑫源水果店 may be somebody, but 果店 tears 水果.
+    if (given.size() > wide && !is_stopword(given) && !is_listed_word(given) &&
+        !std::ranges::any_of(found->words, inside(at + surname))) {
       forms.emplace(given);
     }
   }
 }
 
-std::optional<contact_expand_impl::span> contact_expand_impl::last_person_of(
-    std::string_view name) const {
+// A name that what is around it tells is a word too: 德昆明 of 弗拉德昆明 would begin inside it.
+contact_expand_impl::found_words contact_expand_impl::words_of(std::string_view name) const {
   const std::optional<seg_items> items = segment_persons(name);
-  return items ? last_person_span(name, *items) : std::nullopt;
+  found_words found = items ? words_found(name, *items) : found_words{};
+  if (const std::optional<framed_name> framed = find_framed_name(name, items)) {
+    found.words.push_back(framed->place);
+  }
+  return found;
 }
 
 bool contact_expand_impl::begins_inside_word(std::string_view name, size_t at,
-                                             const std::optional<span>& person) const {
-  if (is_inside_word(name, at, person)) return true;
+                                             const found_words& found) const {
+  if (is_inside_word(name, at, found)) return true;
   // The 马 of 司马, but not after 公司.
   return comp_name_.contains(name.substr(at - wide, 2 * wide)) &&
-         !is_inside_word(name, at - wide, person);
+         !is_inside_word(name, at - wide, found);
 }
 
 bool contact_expand_impl::is_inside_word(std::string_view name, size_t at,
-                                         const std::optional<span>& person) const {
-  if (person && person->at < at && at < person->at + person->size) return true;
+                                         const found_words& found) const {
+  if ((found.person && inside(at)(*found.person)) || std::ranges::any_of(found.words, inside(at)))
+    return true;
   for (size_t begin = 0; begin < at; begin += wide) {
     for (size_t end = at + wide; end <= name.size(); end += wide) {
       if (is_listed_word(name.substr(begin, end - begin))) return true;

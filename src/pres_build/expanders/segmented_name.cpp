@@ -48,14 +48,15 @@ std::optional<contact_expand_impl::seg_items> contact_expand_impl::segment_perso
 }
 
 // The engine may end a person's name too early and begin it too soon, with the end of a shop's
-// name: 华馨孙 and 婉 of 华馨孙婉. A name that ends in a surname and is followed only by words of
-// one or two characters in all, which are no title, suffix or stopword, is taken to begin at that
-// surname: 华馨 and 孙婉.
+// name: 华馨孙 and 婉 of 华馨孙婉. A name that ends in a surname and is followed only by one or two
+// words of one character, which are no title, place, suffix or stopword, is taken to begin at
+// that surname: 华馨 and 孙婉. A word of two characters is the engine's own and no given name: 李明
+// and 上海 of 李明上海 stay as they are.
 void contact_expand_impl::give_back_given_name(std::string_view text, seg_items& items) const {
   size_t first = items.size();
   std::string given;
-  while (first > 0 && kind_of(items[first - 1]) != word_kind::title &&
-         given.size() + items[first - 1].word.size() <= 2 * wide) {
+  while (first > 0 && given.size() < 2 * wide && items[first - 1].word.size() == wide &&
+         !is_no_name(items[first - 1])) {
     given.insert(0, items[--first].word);
   }
   if (first == 0 || first == items.size() || !is_all_double_byte(given) || is_stopword(given) ||
@@ -82,7 +83,11 @@ bool contact_expand_impl::is_listed_title(std::string_view word) const {
 // The engine has no tag for titles, so the lists say what is one.
 contact_expand_impl::word_kind contact_expand_impl::kind_of(const seg_item& item) const {
   if (item.tag == "np" || is_listed_title(item.word)) return word_kind::title;
-  if (is_repeated(item.tag, "ngp")) return word_kind::person;
+  // The engine takes 崇明县 and 经建会 for names as readily as 王小明.
+  if (is_repeated(item.tag, "ngp")) {
+    const bool body = item.word.size() > 2 * wide && ends_as_body(item.word);
+    return body ? word_kind::place_or_body : word_kind::person;
+  }
   if (is_repeated(item.tag, "ns") || item.tag == "nt") return word_kind::place_or_body;
   return word_kind::other;
 }
@@ -172,26 +177,23 @@ contact_expand_impl::name_parts contact_expand_impl::sort_words(std::string_view
   return parts;
 }
 
-// A person's name that the engine found before further words is less sure: 惠胡世 and 泰 of
-// 鼎食惠胡世泰 are a shop and 胡世泰.
-std::optional<contact_expand_impl::span> contact_expand_impl::last_person_span(
-    std::string_view name, const seg_items& items) const {
-  std::optional<span> person;
-  size_t from = 0;
-  for (const seg_item& item : items) {
-    const std::string word = support::keep_ideographs(item.word);
-    if (word.empty()) continue;
-    const size_t found = find_characters(name.substr(from), word);
-    if (found == std::string_view::npos) continue;
-    const word_kind kind = kind_of(item);
-    if (kind == word_kind::person) {
-      person = span{from + found, word.size()};
-    } else if (kind != word_kind::title) {
-      person.reset();
+// A person's name that the engine found before a word of one character is less sure: 惠胡世 and 泰
+// of 鼎食惠胡世泰 are a shop and 胡世泰. One before a word of the engine's of two characters or
+// more, or before another person, stands: 李明 of 李明上海, 王建华 of 王建华公司.
+contact_expand_impl::found_words contact_expand_impl::words_found(std::string_view name,
+                                                                  const seg_items& items) const {
+  found_words found;
+  for (const placed_word& word : place_words(name, items)) {
+    if (word.kind == word_kind::person) {
+      if (found.person) found.words.push_back(*found.person);
+      found.person = word.place;
+    } else if (word.kind != word_kind::title && word.place.size == wide) {
+      found.person.reset();
+    } else if (word.kind != word_kind::title) {
+      found.words.push_back(word.place);
     }
-    from += found + word.size();
   }
-  return person;
+  return found;
 }
 
 std::string contact_expand_impl::find_longest_ngp(const seg_items& items) const {

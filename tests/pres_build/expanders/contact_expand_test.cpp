@@ -107,7 +107,8 @@ TEST_F(Contacts, TwoSurnamesNeedAGivenName) {
                {"张王经理", "经理", "经理/n", "张王/ngpngp 经理/n", "张王 张经理 张王经理", ""},
                {"王陈经理", "经理", "经理/np", "王陈/ngpngp 经理/np", "王陈 王经理 王陈经理", ""},
                {"张王北京", "北京", "北京/nsns", "fail", "", ""},
-               {"张王经理", "经理", "经理/n", "fail", "", ""}};
+               // The title tells the name when the engine cannot.
+               {"张王经理", "经理", "经理/n", "fail", "张王 张经理 张王经理", ""}};
   for (const auto& c : cases) {
     scripted_text = gbk(c.rest);
     scripted_text_words = c.rest_words;
@@ -135,12 +136,13 @@ TEST_F(Contacts, ThreeCharactersAfterASurnameOfTwo) {
 TEST_F(Contacts, Stopwords) {
   expect_analysis({{"王小明手机", "fail", "王小明 小明"},
                    {"办公王小明的手机", "fail", "王小明 小明"},
-                   {"欧阳娜娜-手机", "fail", "欧阳 娜娜"},
+                   {"欧阳娜娜-手机", "fail", "欧阳娜娜 欧阳 娜娜"},
                    {"张三的手机", "张三/n", "张三"},
-                   {"北京的手机", "北京/nsns", ""},
+                   // A place may be somebody's name; the lists know the cities.
+                   {"北京的手机", "北京/nsns", "北京"},
                    {"王手机", "", ""},
                    {"王手机小明", "fail", ""},
-                   {"Ab王明手机", "fail", ""},
+                   {"Ab王明手机", "fail", "王明"},
                    {"的a王明b手机", "fail", "a王明b"}});
 }
 
@@ -176,7 +178,7 @@ TEST_F(Contacts, PrefixesSuffixesAndSurnamesAtTheEnd) {
   expect(&contact_expand_impl::extract_prefix_suffix,
          {{"老同事王小明", "fail", "王小明 小明"},
           {"小赵刚先生家", "fail", "赵刚"},
-          {"同事赵刚家", "fail", "赵刚家 刚家 赵刚"},
+          {"同事赵刚家", "fail", "赵刚家 赵刚"},
           {"北京电力欧阳修", "fail", "欧阳修"},
           {"北京电力局陈静", "fail", "陈静"},
           {"同事手机", "fail", ""},
@@ -327,8 +329,8 @@ TEST_F(Contacts, ParsingASegmentation) {
 TEST_F(Contacts, TheOtherModeGivesLatinWordsAndSwappedNames) {
   expander.expansion_mode = true;
   expect(&contact_expand_impl::expand_contact_items,
-         {{"张三 销售", "", "张三销售 销售张三 销售的张三"},
-          {"张三,销售", "", "张三销售"},
+         {{"张三 销售", "", "张三 张三销售 销售张三 销售的张三"},
+          {"张三,销售", "", "张三 张三销售"},
           {"张 销售", "", "张销售"},
           {"Li.Anna.Bob张三1", "", "LiAnnaBob张三1 anna 张三"}});
   EXPECT_EQ(utf8(contact_expand_impl::remove_num_punc("a-1 \x80" + gbk("2丂"))), "a幺二丂");

@@ -1,0 +1,132 @@
+// Contacts stored the ways that people store them, each case saying how the engine segments its
+// text: the person is kept in every shape, and no variant begins or ends inside a word.
+#include <gtest/gtest.h>
+
+#include "pres_build/expanders/contact_expand.h"
+#include "tests/pres_build/readable.h"
+#include "tests/scratch_directory.h"
+
+namespace pres {
+namespace {
+
+using support::text_set;
+
+// The answer to every query, as "word/tag word/tag". "fail" makes the query fail.
+std::string_view scripted_words;
+
+int scripted_query(std::string_view /*text*/, std::string& segmentation) {
+  if (scripted_words == "fail") return -1;
+  segmentation = support::replace_all(gbk(scripted_words) + ' ', " ", "/du2;");
+  return 0;
+}
+
+struct expansion {
+  std::string_view name, segmentation, aliases, second = "";
+};
+
+// Many characters of names are surnames too, as in the lists that a build loads: 明 of 李明, 华 of
+// 王建华, 学 of 大学.
+class Shapes : public testing::Test {
+ protected:
+  Shapes() {
+    const std::pair<const char*, const char*> lists[] = {
+        {"family", "妈妈\n哥"},
+        {"title", "经理\n总\n醫生\n律师"},
+        {"comp_name", "欧阳"},
+        {"family_name",
+         "李\n王\n张\n孙\n丁\n刘\n唐\n明\n华\n杰\n学\n会\n空\n保\n水\n办\n刚\n西\n千"},
+        {"stopwords_name", "手机\n办公室\n上海\n北京"},
+        {"prefix_name", "老"},
+        {"suffix_name", "家\n号\n总"}};
+    for (const auto& [key, text] : lists) paths[key] = files.write(key, gbk(text));
+    EXPECT_EQ(expander.init(paths), 0);
+  }
+
+  void expect_analysis(std::initializer_list<expansion> cases) {
+    for (const expansion& c : cases) {
+      scripted_words = c.segmentation;
+      text_set aliases, second, working;
+      expander.extract_person_name(gbk(c.name), aliases, second, working);
+      EXPECT_EQ(readable(aliases), words(c.aliases)) << c.name;
+      EXPECT_EQ(readable(second), words(c.second)) << c.name;
+    }
+  }
+
+  void expect_guesses(std::initializer_list<expansion> cases) {
+    for (const expansion& c : cases) {
+      scripted_words = c.segmentation;
+      text_set forms;
+      expander.extract_family_wildcard(gbk(c.name), forms);
+      EXPECT_EQ(readable(forms), words(c.aliases)) << c.name;
+    }
+  }
+
+  scratch_directory files;
+  contact_expand_impl::list_paths paths;
+  contact_expand_impl expander{scripted_query};
+};
+
+TEST_F(Shapes, ACityBesideTheName) {
+  expect_analysis({
+      // 明 is a surname, yet 明上海 is nobody.
+      {"李明上海", "李明/ngpngp 上海/ns", "李明 上海李明 上海的李明", "上海"},
+      {"上海李明", "上海/ns 李明/ngpngp", "李明 上海李明 上海的李明", "上海"},
+      // The engine's 王文 takes less than the name before the blank.
+      {"王文杰-北京", "王文/ngpngp 杰/v 北京/ns", "王文杰 文杰 北京王文杰 北京的王文杰", "北京"},
+      {"王伟 北京", "fail", "王伟"},
+      {"王伟(北京)", "王伟/ngpngp 北京/ns", "王伟 北京王伟 北京的王伟", "北京"},
+  });
+}
+
+TEST_F(Shapes, AWordTitleOrRelationAfterTheName) {
+  expect_analysis({
+      {"王建华公司", "王建华/ngpngpngp 公司/n", "王建华 建华 公司王建华 公司的王建华", "公司"},
+      {"代比公司", "代/q 比/p 公司/n", "代比"},
+      {"孙利明总", "孙利明/ngpngpngp 总/a", "孙利明 利明 孙总 利明总 孙利明总"},
+      {"丁吉总", "丁吉/ngpngp 总/a", "丁吉 丁总 丁吉总"},
+      {"刘庆禄哥", "刘庆禄/ngpngpngp 哥/n", "刘庆禄 庆禄 刘哥 庆禄哥 刘庆禄哥"},
+      // The engine knows the name for a time, and the list the relation.
+      {"周恩来妈妈", "周恩来/t 妈妈/n", "周恩来 恩来 周妈妈 恩来妈妈 周恩来妈妈"},
+      {"丁建刚醫生", "丁建刚/ngpngpngp 醫生/n", "丁建刚 建刚 丁醫生 建刚醫生 丁建刚醫生"},
+  });
+}
+
+TEST_F(Shapes, DigitsOrAFirm) {
+  expect_analysis({
+      {"克林顿1号", "克林顿/n 一号/m", "克林顿 林顿"},
+      {"重庆大学王伟", "重庆大学/n 王伟/ngpngp", "王伟 重庆大学王伟 重庆大学的王伟", "重庆大学"},
+      // The engine's 西威 is the head of the firm, whose person it missed.
+      {"德赛西威分公司王千斤律师", "德赛/ns 西威/ngpngp 分公司/n 王/n 千斤/m 律师/n",
+       "王千斤 千斤 王律师 千斤律师 王千斤律师", "德赛西威分公司"},
+  });
+}
+
+TEST_F(Shapes, NoNameIsTakenOutOfAWord) {
+  expect_analysis({
+      {"委员会", "委员会/n", ""},
+      {"山东省", "山东/ns 省/n", ""},
+      // The engine takes both for persons.
+      {"崇明县", "崇明县/ngpngpngp", ""},
+      {"王小明", "王小明/ngpngpngp", "小明"},
+      {"林安行", "林安行/ngpngpngp", "安行"},
+      {"福建交通局", "福建/ns 交通局/n", ""},
+  });
+}
+
+TEST_F(Shapes, ASurnameAtTheEndBeginsNoNameInsideAWord) {
+  expect_guesses({
+      {"重庆大学王伟", "重庆大学/n 王伟/ngpngp", "王伟"},
+      {"中国国际商会刘东", "中国/ns 国际/n 商会/n 刘东/ngpngp", "刘东"},
+      {"王建华公司", "王建华/ngpngpngp 公司/n", ""},
+      {"丁建刚醫生", "丁建刚/ngpngpngp 醫生/n", ""},
+      {"萧俊杰唐山", "萧俊杰/ngpngpngp 唐山/ngpngp", "唐山"},
+      // 水果店 may be somebody, but 果店 would tear 水果.
+      {"鑫源水果店", "鑫/n 源/n 水果/n 店/n", "水果店"},
+      {"上海航空公司", "上海/ns 航空公司/n", ""},
+      {"甘肃省人保公司", "甘肃省/ns 人/n 保/v 公司/n", ""},
+      {"张伟办公室", "张伟/ngpngp 办公室/n", ""},
+  });
+}
+
+}  // namespace
+}  // namespace pres
