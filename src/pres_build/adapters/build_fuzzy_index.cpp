@@ -7,7 +7,6 @@
 #include <memory>
 #include <string_view>
 
-#include "pres_build/adapters/segmentation_memo.h"
 #include "pres_build/adapters/ttsws_inst.h"
 #include "pres_build/log.h"
 #include "support/text/strings.h"
@@ -98,7 +97,8 @@ void FuzzyPoolItem::disconnect() noexcept {
                         [this] { fuzzy_match::FuzzyDisConnect(the_fuzzy_matcher, &instance_); });
 }
 
-int build_fuzzy_index(std::vector<std::string> lines, support::AutoBuffer& index) {
+int build_fuzzy_index(std::vector<std::string> lines, support::AutoBuffer& index,
+                      segmentation_memo* answered) {
   const ttsws_inst_guard engine = g_ttsws_pool->take();
   if (!engine || !engine->ready()) return -1;
   // Taken while little memory is in use, so that running out of it stays an exception.
@@ -114,8 +114,7 @@ int build_fuzzy_index(std::vector<std::string> lines, support::AutoBuffer& index
     line = writer.item_of(line);
     if (!line.empty()) items.push_back(line.c_str());
   }
-  // The engine has answered its last question of the build.
-  if (segmentation_memo* const memo = segmentation_memo::current()) memo->forget();
+  if (answered != nullptr) answered->forget();  // The engine has answered its last question.
   index_image image;
   size_t size = 0;
   const int status = index_items(matcher, items, image, size);
