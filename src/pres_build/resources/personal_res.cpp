@@ -75,7 +75,6 @@ int personal_res::build_one_list(const pres_infile* infile, const variant_maker&
   std::vector<std::string> fuzzy_lines = *entries;
   const std::string_view names[] = {word_id_};
   std::string text;
-  int status = 0;
   {
     segmentation_memo::scope memo;
     for (size_t i = 0; i < entries->size(); ++i) {
@@ -85,10 +84,9 @@ int personal_res::build_one_list(const pres_infile* infile, const variant_maker&
       list.insert(list.end(), variants.begin(), variants.end());
     }
     entries.reset();
-    status = write_lists(std::move(lists), names, text);
-    if (status == 0) status = begin_image(std::move(fuzzy_lines), memo.memo());
+    if (write_lists(std::move(lists), names, text) != 0) return -1;
+    if (begin_image(std::move(fuzzy_lines), memo.memo()) != 0) return -1;
   }
-  if (status != 0) return -1;
   return end_image(std::move(text));
 }
 
@@ -98,16 +96,14 @@ int personal_res::write_lists(std::vector<word_list> lists,
   return write_dictionary_text(lists, list_names, text);
 }
 
+// The matcher's index goes straight behind the header, so that the image is its only copy.
 int personal_res::begin_image(std::vector<std::string> fuzzy_lines, segmentation_memo& memo) {
-  if (!need_fuzzy_) {
-    begin_resource_image(type_, std::nullopt, image_);
-    return 0;
-  }
-  support::AutoBuffer index;
-  if (const int status = build_fuzzy_index(std::move(fuzzy_lines), index, &memo); status != 0) {
+  begin_resource_image(type_, image_);
+  if (!need_fuzzy_) return 0;
+  if (const int status = build_fuzzy_index(std::move(fuzzy_lines), image_, &memo); status != 0) {
     return status;
   }
-  begin_resource_image(type_, index.view(), image_);
+  place_fuzzy_index(image_);
   return 0;
 }
 
