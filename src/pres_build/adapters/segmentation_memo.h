@@ -36,7 +36,7 @@ class segmentation_memo {
   // The lists stay valid as long as the memo.
   std::optional<engine_lists> find(std::string_view reading) const;
   // Keeps nothing once the memo holds 16 MiB, so that the engine is asked again instead. A keep
-  // that runs out of memory throws, and leaves the memo as it was.
+  // that runs out of memory throws, and counts no more than it was given.
   void keep(std::string_view reading, const engine_lists& lists);
 
   // The engine adapter says so each time it runs the engine while the memo is current, whether the
