@@ -17,8 +17,8 @@
 
 namespace gc {
 
-// A node takes its place in its network's list of nodes besides itself.
-inline constexpr uint64_t node_bytes = sizeof(tagCompileNode) + sizeof(tagCompileNode*);
+// A node takes a pointer in its network's list of nodes besides itself.
+inline constexpr uint64_t node_bytes = sizeof(tagCompileNode) + sizeof(void*);
 inline constexpr uint64_t arc_bytes = sizeof(tagCompileArc);
 inline constexpr uint64_t budget_unit_bytes = std::max(node_bytes, arc_bytes);
 
