@@ -53,8 +53,8 @@ void compile_sequences(benchmark::State& state) {
   }
   compile_rule(state, body, state.range(1) != 0);
 }
-// Half a million of them compile within the default budget of a 64-bit machine, and a million
-// within a budget of 20,000,000 (2.56 GB).
+// Half a million and a million of them compile within the default budget of a 64-bit machine, in
+// some 570 MiB and 1.1 GiB; on 32 bits they need a larger budget than the default.
 BENCHMARK(compile_sequences)
     ->ArgNames({"sequences", "determinised"})
     ->ArgsProduct({{100'000, 500'000, 1'000'000}, {1, 0}})
