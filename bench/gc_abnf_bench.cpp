@@ -53,10 +53,11 @@ void compile_sequences(benchmark::State& state) {
   }
   compile_rule(state, body, state.range(1) != 0);
 }
-// A million of them needs some 7,000,000 nodes and arcs at once, within the default budget.
+// Half a million and a million of them compile within the default budget of a 64-bit machine, in
+// some 570 MiB and 1.1 GiB; on 32 bits they need a larger budget than the default.
 BENCHMARK(compile_sequences)
     ->ArgNames({"sequences", "determinised"})
-    ->ArgsProduct({{100'000, 1'000'000}, {1, 0}})
+    ->ArgsProduct({{100'000, 500'000, 1'000'000}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
 
 // A run of one optional word, "[a] [a] ... z", whose determinised states hold thousands of

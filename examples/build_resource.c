@@ -6,14 +6,21 @@
 #include <stdio.h>
 #include <stdlib.h>
 
-/* Reads one byte more than the library accepts, so that it refuses a longer file. */
+/* Reads the file at its size, but at most one byte more than the library accepts, so that it
+ * refuses a longer file. */
 static char* read_input(const char* path, int32_t* size) {
   FILE* file = fopen(path, "rb");
   if (file == NULL) return NULL;
 
-  char* text = malloc(PRES_MAX_INPUT_SIZE + 1);
-  if (text != NULL) *size = (int32_t)fread(text, 1, PRES_MAX_INPUT_SIZE + 1, file);
-  if (ferror(file)) {
+  char* text = NULL;
+  long length = -1;
+  if (fseek(file, 0, SEEK_END) == 0) length = ftell(file);
+  if (length >= 0 && fseek(file, 0, SEEK_SET) == 0) {
+    if (length > PRES_MAX_INPUT_SIZE) length = PRES_MAX_INPUT_SIZE + 1L;
+    text = malloc(length > 0 ? (size_t)length : 1);
+    if (text != NULL) *size = (int32_t)fread(text, 1, (size_t)length, file);
+  }
+  if (text != NULL && ferror(file)) {
     free(text);
     text = NULL;
   }

@@ -26,6 +26,29 @@ size_t most_pairs_in(const std::vector<std::string_view>& lines) {
   return pairs;
 }
 
+// A form gives a character for every two bytes of its words, and a character at most two codes, so
+// that the bytes of the words bound the codes of a form of whole characters. Reserved at once, the
+// codes of a large index are not copied as they grow, which would leave the blocks that they grew
+// out of to the process beside the image.
+size_t most_codes_in(const std::vector<std::string_view>& lines) {
+  size_t bytes = 0;
+  for (const std::string_view line : lines) {
+    bool in_form = true;  // Fields alternate: a form, then its text.
+    bool in_word = true;  // A form is words, each followed by '/', its reading and ';'.
+    for (const char c : line) {
+      if (c == '\t') {
+        in_form = !in_form;
+        in_word = true;
+      } else if (in_form && (c == '/' || c == ';')) {
+        in_word = c == ';';
+      } else if (in_form && in_word) {
+        ++bytes;
+      }
+    }
+  }
+  return bytes + lines.size();
+}
+
 // Returns how many were appended.
 uint32_t append_codes(const PhoneItem& item, std::vector<PhoneCode>& codes) {
   const size_t before = codes.size();
@@ -40,6 +63,7 @@ uint32_t append_codes(const PhoneItem& item, std::vector<PhoneCode>& codes) {
 IndexItems FuzzyMatchInst::items_of(const std::vector<std::string_view>& lines) const {
   IndexItems source;
   source.items.reserve(most_pairs_in(lines));
+  source.codes.reserve(most_codes_in(lines));
   std::vector<std::string_view> fields;
   PhoneItem phones;
   for (const std::string_view line : lines) {

@@ -16,9 +16,13 @@ struct Settings {
   // [compile]
   int atom_layer = 100'000;
   // Held at any moment by the networks of the grammar in hand and by the determiniser's working
-  // sets. The file may set any value from 1 to the largest.
-  int max_nodes_and_arcs = 10'000'000;
-  static constexpr int largest_max_nodes_and_arcs = 40'000'000;
+  // sets, in nodes or arcs of this machine (budget_unit_bytes of gc/net/budget.h, 64 bytes on
+  // 32-bit ARM). The file may set any value from 1 to the largest. On 32 bits the default keeps a
+  // compile to some 160 MB and the largest to some 1 GB, with room for what is written from the
+  // networks, within an address space that the host shares.
+  static constexpr bool narrow_machine = sizeof(void*) == 4;
+  int max_nodes_and_arcs = narrow_machine ? 2'500'000 : 10'000'000;
+  static constexpr int largest_max_nodes_and_arcs = narrow_machine ? 15'000'000 : 40'000'000;
 
   // [group]
   int abnf_group_size = 1;

@@ -10,6 +10,7 @@
 #include "tests/pres_build/readable.h"
 #include "tests/tts/test_engine.h"
 #include "tts/core/runtime/pack_directory.h"
+#include "tts/core/runtime/pack_file.h"
 
 namespace pres {
 namespace {
@@ -44,6 +45,39 @@ class DefaultPack : public testing::Test {
     return result;
   }
 };
+
+// The cache that the builder gives each engine holds the pack as built whole: once every page of it
+// has been read, no read reaches the pack again. (The part of a page at its end is read past the
+// cache.)
+TEST_F(DefaultPack, ThePageCacheHoldsThePackWhole) {
+  tts::test_engine engine{the_ttsws_param_manager->image};
+  tts::memory_pack& pack = engine.pack;
+  const page_cache_size cache = page_cache_for(pack.bytes.size());
+  std::vector<uint32_t> index(cache.page_count + cache.extra);
+  std::vector<uint8_t> area(index.size() * cache.page_size);
+  tts::tts_resource resource = pack.resource();
+  resource.page_index = index.data();
+  resource.page_area = area.data();
+  resource.page_size = cache.page_size;
+  resource.page_count = cache.page_count;
+  resource.extra = cache.extra;
+  tts::pack_file file;
+  tts::pack_file_init(file, resource);
+  ASSERT_EQ(file.size, pack.bytes.size());
+
+  const size_t pages = pack.bytes.size() / cache.page_size;
+  ASSERT_GT(pages, 60U);
+  std::string page(cache.page_size, '\0');
+  for (const int64_t reads_expected : {static_cast<int64_t>(pages), int64_t{0}}) {
+    const int64_t before = pack.reads;
+    for (size_t k = 0; k < pages; ++k) {
+      ASSERT_TRUE(pack_file_read(engine.context(), file, page.data(),
+                                 static_cast<uint32_t>(k * cache.page_size), page.size()));
+      ASSERT_EQ(page, pack.bytes.substr(k * cache.page_size, page.size())) << k;
+    }
+    EXPECT_EQ(pack.reads - before, reads_expected);
+  }
+}
 
 TEST_F(DefaultPack, ReadsAsAPersonWould) {
   const struct {

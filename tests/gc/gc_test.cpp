@@ -8,6 +8,7 @@
 
 #include "gc/config_file.h"
 #include "gc/manager/manager.h"
+#include "gc/net/budget.h"
 #include "gc/settings.h"
 #include "tests/gc/test_host.h"
 
@@ -90,18 +91,45 @@ TEST(GC, ReadsItsSettingsAnewAtEachStart) {
   EXPECT_EQ(settings().dict_group_size, 1);
 }
 
-// The budget may be raised up to what the format can hold; a value that is no count as a whole
-// leaves the default.
+constexpr bool narrow_machine = sizeof(void*) == 4;
+constexpr int default_budget = narrow_machine ? 2'500'000 : 10'000'000;
+constexpr int largest_budget = narrow_machine ? 15'000'000 : 40'000'000;
+
+// The budget may be raised up to its largest; a value that is no count as a whole leaves the
+// default.
 TEST(GC, ReadsTheBudgetAsAWholeCount) {
   const struct {
     const char* value;
     int budget;
-  } cases[] = {{"20000000", 20'000'000},    {"0x400", 1024},           {"077", 63},
-               {"99999999999", 40'000'000}, {"1,500,000", 10'000'000}, {"1.5e6", 10'000'000},
-               {"abc", 10'000'000},         {"0", 10'000'000},         {"-5", 10'000'000}};
+  } cases[] = {{"2000000", 2'000'000},
+               {"0x400", 1024},
+               {"077", 63},
+               {"99999999999", largest_budget},
+               {"1,500,000", default_budget},
+               {"1.5e6", default_budget},
+               {"abc", default_budget},
+               {"0", default_budget},
+               {"-5", default_budget}};
   for (const auto& c : cases) {
     const InitialisedCompiler compiler(std::string("[compile]\nmax_nodes_and_arcs = ") + c.value);
     EXPECT_EQ(settings().max_nodes_and_arcs, c.budget) << c.value;
+  }
+}
+
+// A unit of the budget is a node with its place in its network's list, or an arc, whichever is the
+// larger: on 32-bit ARM 64 + 4 bytes and 64, on x86-64 120 + 8 and 104. A compile may hold some
+// 170 MB on the device by default and at most about 1 GB whatever the setting, within an address
+// space of 4 GiB that the host shares; on a larger machine 1.28 GB by default.
+TEST(GC, BoundsACompileInBytesOfTheMachine) {
+  const struct {
+    const char* setting;
+    uint64_t narrow_bytes, wide_bytes;
+  } cases[] = {{"", 170'000'000, 1'280'000'000},
+               {"[compile]\nmax_nodes_and_arcs = 99999999999", 1'020'000'000, 5'120'000'000},
+               {"[compile]\nmax_nodes_and_arcs = 1000", 68'000, 128'000}};
+  for (const auto& c : cases) {
+    const InitialisedCompiler compiler(c.setting);
+    EXPECT_EQ(budget_bytes(), narrow_machine ? c.narrow_bytes : c.wide_bytes) << c.setting;
   }
 }
 

@@ -169,14 +169,20 @@ class SetStore {
             stretch.size};
   }
 
-  size_t words() const { return words_; }
+  // Of its sets, and of the list of its chunks. The last chunk's room beyond them is left out, so
+  // that a small grammar is not charged for it: it is at most chunk_places words.
+  uint64_t bytes() const {
+    return sizeof(uint32_t) * uint64_t{words_} + sizeof(chunks_[0]) * uint64_t{chunks_.capacity()};
+  }
 
  private:
   static constexpr size_t chunk_places = size_t{1} << 20;
   static constexpr size_t first_chunk = size_t{1} << 12;
   // The sets stay within the budget, and however they fall into chunks, they take up at most two
   // numbers for each chunk_places of their words, and a few for the small chunks.
-  static_assert(4 * uint64_t{Settings::largest_max_nodes_and_arcs} <= uint64_t{UINT32_MAX});
+  static_assert(2 * (Settings::largest_max_nodes_and_arcs * budget_unit_bytes / sizeof(uint32_t)) +
+                    2 * chunk_places <=
+                uint64_t{UINT32_MAX});
 
   void start_chunk(size_t words) {
     room_ = std::max(words, std::min(chunks_.empty() ? first_chunk : 2 * room_, chunk_places));
@@ -341,15 +347,31 @@ class Determinizer {
     }
   };
 
-  // Each word of a set, and each remembered closure, costs far less than a node or an arc, but
-  // counts as one: a grammar whose sets fill the budget has no result worth waiting for.
-  uint64_t working_words() const {
-    return closure_sets_.words() + inner_closures_.size() + state_sets_.words();
+  // What the sets, the tables that find them and the work of the state in hand take, by what
+  // each has room for: a grammar whose sets fill the budget has no result worth waiting for.
+  uint64_t working_bytes() const {
+    const auto bytes_of = [](const auto& vector) {
+      return uint64_t{sizeof(vector[0])} * vector.capacity();
+    };
+    // A flat table keeps a byte for each place beside the value.
+    const auto table_bytes = [](const auto& table) {
+      return (uint64_t{sizeof(*table.begin())} + 1) * table.bucket_count();
+    };
+    uint64_t scratch = 0;
+    for (const std::vector<Run>& runs : closure_scratch_) scratch += bytes_of(runs);
+    return closure_sets_.bytes() + state_sets_.bytes() + table_bytes(inner_closures_) +
+           table_bytes(state_index_) + bytes_of(entry_closures_) + bytes_of(states_) +
+           bytes_of(unfinished_) + bytes_of(next_alike_) + alike_known_.capacity() / 8 +
+           bytes_of(solid_moves_) + bytes_of(filler_moves_) + bytes_of(empty_moves_) +
+           bytes_of(spread_moves_) + bytes_of(beyond_budget_) + bytes_of(group_runs_) +
+           bytes_of(set_scratch_) + scratch;
   }
 
-  // Whether `more` fits beside the result, its final node and the sets. Asked at every state and
-  // closure, so it counts here rather than in the pools.
-  bool fits(uint64_t more) const { return result_.size() + 1 + working_words() + more <= room_; }
+  // Whether `more` bytes fit beside the result, its final node and the working sets. Asked at
+  // every state and closure, so it counts here rather than in the pools.
+  bool fits(uint64_t more) const {
+    return budget_unit_bytes * (result_.size() + 1) + working_bytes() + more <= room_;
+  }
 
   // The closure that a state's arc leads to, remembered for each node.
   Closure& closure_of(const tagCompileNode& node) {
@@ -412,7 +434,7 @@ class Determinizer {
   uint32_t state_of(NodeSet nodes) {
     const StateLookup lookup = {nodes, hash_of(nodes)};
     if (const auto known = state_index_.find(lookup); known != state_index_.end()) return *known;
-    over_budget_ = over_budget_ || !fits(nodes.size() + 1);
+    over_budget_ = over_budget_ || !fits(sizeof(uint32_t) * nodes.size() + budget_unit_bytes);
     if (over_budget_ && !states_.empty()) return 0;
     tagCompileNode& node = result_.new_node();
     const uint32_t state = node.id;
@@ -586,7 +608,7 @@ class Determinizer {
 
   const CompileNet& source_;
   CompileNet& result_;
-  const uint64_t room_ = budget_left();
+  const uint64_t room_ = budget_bytes_left();
 
   SetStore closure_sets_;
   std::vector<Closure> entry_closures_;                          // By node, with the full budget.
@@ -615,8 +637,8 @@ class Determinizer {
 };
 
 NetHandle CompileNet::determinize() const {
-  nodes();                   // The ids of the source name its nodes in the states.
-  const BudgetScope budget;  // The result may hold as much as the source beside it.
+  nodes();                           // The ids of the source name its nodes in the states.
+  const BudgetScope budget(size());  // The result and the sets count beside the source.
   NetHandle result = CreateCNetHandle();
   if (!Determinizer(*this, *result).run()) return nullptr;
   result->finalize();  // Once the sets are gone: it needs room for every state.

@@ -4,10 +4,10 @@
 #include "pres_build/adapters/build_fuzzy_index.h"
 
 #include <malloc.h>
+#include <algorithm>
 #include <memory>
 #include <string_view>
 
-#include "pres_build/adapters/segmentation_memo.h"
 #include "pres_build/adapters/ttsws_inst.h"
 #include "pres_build/log.h"
 #include "support/text/strings.h"
@@ -55,6 +55,33 @@ class item_writer {
   std::string item_;
 };
 
+// Item texts one after another, each ended by a zero byte, in blocks that never move: the matcher
+// points into them while it writes the index, and they take little more than their bytes.
+class item_texts {
+ public:
+  const char* add(std::string_view item) {
+    const size_t size = item.size() + 1;
+    if (blocks_.empty() || block_size_ - used_ < size) {
+      const size_t new_size = std::max(size, usual_block_size);
+      blocks_.push_back(std::make_unique_for_overwrite<char[]>(new_size));
+      block_size_ = new_size;
+      used_ = 0;
+    }
+    char* const text = blocks_.back().get() + used_;
+    item.copy(text, item.size());
+    text[item.size()] = '\0';
+    used_ += size;
+    return text;
+  }
+
+ private:
+  static constexpr size_t usual_block_size = size_t{1} << 20;
+
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  size_t block_size_ = 0;
+  size_t used_ = 0;
+};
+
 struct array_deleter {
   void operator()(const char* image) const {
     containing_exceptions(delete_site, [&] { fuzzy_match::DeleteArray(image); });
@@ -98,7 +125,8 @@ void FuzzyPoolItem::disconnect() noexcept {
                         [this] { fuzzy_match::FuzzyDisConnect(the_fuzzy_matcher, &instance_); });
 }
 
-int build_fuzzy_index(std::vector<std::string> lines, support::AutoBuffer& index) {
+int build_fuzzy_index(std::vector<std::string> lines, support::AutoBuffer& index,
+                      segmentation_memo* answered) {
   const ttsws_inst_guard engine = g_ttsws_pool->take();
   if (!engine || !engine->ready()) return -1;
   // Taken while little memory is in use, so that running out of it stays an exception.
@@ -106,23 +134,27 @@ int build_fuzzy_index(std::vector<std::string> lines, support::AutoBuffer& index
   fuzzy_match::FuzzyMatchInst* const matcher = connection ? connection->instance() : nullptr;
   if (matcher == nullptr) return -1;
 
-  // Each item takes the place of its line.
+  // Each line goes once its item is written.
   item_writer writer(*engine);
+  item_texts texts;
   std::vector<const char*> items;
   items.reserve(lines.size());
   for (std::string& line : lines) {
-    line = writer.item_of(line);
-    if (!line.empty()) items.push_back(line.c_str());
+    const std::string_view item = writer.item_of(line);
+    if (!item.empty()) items.push_back(texts.add(item));
+    std::string().swap(line);
   }
-  // The engine has answered its last question of the build.
-  if (segmentation_memo* const memo = segmentation_memo::current()) memo->forget();
+  std::vector<std::string>().swap(lines);
+  if (answered != nullptr) answered->forget();  // The engine has answered its last question.
+  // The memo and the lines lay in many small blocks, whose pages malloc would keep beside the
+  // matcher's work otherwise.
+  malloc_trim(0);
   index_image image;
   size_t size = 0;
   const int status = index_items(matcher, items, image, size);
-  // The items are as large as the index, so they go before it is copied. They were many small
-  // blocks, whose pages malloc would keep for the process otherwise.
+  // The items are as large as the index, so they go before it is copied.
   std::vector<const char*>().swap(items);
-  std::vector<std::string>().swap(lines);
+  texts = {};
   malloc_trim(0);
   if (status == 0) index.append(image.get(), size);
   return status;

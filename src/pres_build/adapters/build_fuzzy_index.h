@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fuzzy_match/fuzzy_match.h"
+#include "pres_build/adapters/segmentation_memo.h"
 #include "support/auto_buffer.h"
 #include "support/counted_singleton.h"
 #include "support/mm_pool.h"
@@ -40,7 +41,11 @@ inline constinit support::counted_singleton<support::mm_pool<FuzzyPoolItem>> fuz
 // Appends the index of lines "entry;variant;variant" to `index`. A line that begins with "//" and a
 // variant with nothing to pronounce are left out. Returns 0, the matcher's code, or -1 when no
 // engine or no connection can be had.
-int build_fuzzy_index(std::vector<std::string> lines, support::AutoBuffer& index);
+//
+// The memo, when given, is the build's, which this asks its last questions: it is emptied once the
+// lines are pronounced, so that its answers are not held beside the index.
+int build_fuzzy_index(std::vector<std::string> lines, support::AutoBuffer& index,
+                      segmentation_memo* answered = nullptr);
 int build_fuzzy_index(const support::text_set& lines, support::AutoBuffer& index);
 
 }  // namespace pres

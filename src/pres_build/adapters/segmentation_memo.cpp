@@ -77,26 +77,31 @@ void segmentation_memo::keep(std::string_view reading, const engine_lists& lists
 void segmentation_memo::forget() {
   std::vector<const char*>().swap(places_);
   std::vector<std::unique_ptr<char[]>>().swap(blocks_);
-  block_size_ = block_used_ = count_ = held_bytes_ = 0;
+  block_size_ = block_used_ = count_ = engine_runs_ = held_bytes_ = 0;
 }
 
 size_t segmentation_memo::places_bytes(size_t count) {
   return std::max(first_place_count, count) * sizeof(const char*);
 }
 
+// Counts the bytes once it has them.
 void segmentation_memo::grow_places() {
-  held_bytes_ += places_bytes(2 * places_.size()) - places_.size() * sizeof(const char*);
-  const std::vector<const char*> records = std::exchange(
-      places_, std::vector<const char*>(std::max(first_place_count, 2 * places_.size())));
+  std::vector<const char*> grown(std::max(first_place_count, 2 * places_.size()));
+  held_bytes_ += grown.size() * sizeof(const char*) - places_.size() * sizeof(const char*);
+  const std::vector<const char*> records = std::exchange(places_, std::move(grown));
   for (const char* const record : records) {
     if (record != nullptr) places_[place_of(reading_of(record))] = record;
   }
 }
 
+// Nothing changes until the new block is in place, so that running out of memory leaves the room
+// of the last block as it was.
 char* segmentation_memo::room_for(size_t size) {
   if (blocks_.empty() || block_size_ - block_used_ < size) {
-    block_size_ = std::max(size, usual_block_size);
-    blocks_.push_back(std::make_unique_for_overwrite<char[]>(block_size_));
+    const size_t new_size = std::max(size, usual_block_size);
+    auto block = std::make_unique_for_overwrite<char[]>(new_size);
+    blocks_.push_back(std::move(block));
+    block_size_ = new_size;
     held_bytes_ += block_size_;
     block_used_ = 0;
   }

@@ -4,8 +4,9 @@
 // on nothing but what it reads, so each reading is analysed once.
 //
 // A build runs on its host's thread from start to end, and the memo of the build under way is
-// found through that thread: the engine adapter consults it wherever it is called from. Threads
-// share no memo.
+// found through that thread: the engine adapter (ttsws.cpp) consults it wherever it is called from.
+// The build that opens a scope also says when its answers are no longer wanted, by handing the memo
+// to the step that asks the last question (build_fuzzy_index). Threads share no memo.
 #pragma once
 
 #include <cstddef>
@@ -34,11 +35,16 @@ class segmentation_memo {
 
   // The lists stay valid as long as the memo.
   std::optional<engine_lists> find(std::string_view reading) const;
-  // Keeps nothing once the memo holds 16 MiB, so that the engine is asked again instead.
+  // Keeps nothing once the memo holds 16 MiB, so that the engine is asked again instead. A keep
+  // that runs out of memory throws, and counts no more than it was given.
   void keep(std::string_view reading, const engine_lists& lists);
 
-  // The texts that the engine has analysed for it since it began or last forgot.
-  size_t engine_runs() const { return count_; }
+  // The engine adapter says so each time it runs the engine while the memo is current, whether the
+  // answer is kept or not.
+  void count_engine_run() { ++engine_runs_; }
+  // Both since the memo began or last forgot.
+  size_t engine_runs() const { return engine_runs_; }
+  size_t answers_kept() const { return count_; }
 
   // Gives back every answer, once a build will ask for none of them again: the index is made
   // after its last question, and the memo would add to the build's peak.
@@ -64,6 +70,7 @@ class segmentation_memo {
   size_t block_size_ = 0;
   size_t block_used_ = 0;
   size_t count_ = 0;
+  size_t engine_runs_ = 0;
   size_t held_bytes_ = 0;  // By the blocks and the table of places.
 };
 
@@ -74,6 +81,7 @@ class segmentation_memo::scope {
   scope(const scope&) = delete;
   scope& operator=(const scope&) = delete;
 
+  segmentation_memo& memo() { return memo_; }
   const segmentation_memo& memo() const { return memo_; }
 
  private:

@@ -1,6 +1,8 @@
 // Giving the engine its memory, its pack and its parameters.
 #include "pres_build/adapters/ttsws.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <filesystem>
 #include <new>
@@ -15,11 +17,9 @@ namespace pres {
 namespace {
 
 constexpr size_t work_block_size = 1 << 20;
-// The cache holds a speech pack of up to 1 MiB whole, as the shipped one is. Its pages are large
-// because a read that crosses a page goes the slow way, unit by unit, and the character table's
-// longer word lists cross pages of 1 KiB.
+// Pages are large because a read that crosses a page goes the slow way, unit by unit, and the
+// character table's longer word lists cross pages of 1 KiB.
 constexpr size_t page_size = 16384;
-constexpr size_t page_count = 64;
 constexpr size_t extra_pages = 4;
 
 constexpr uint64_t with_readings_and_tags = 1;
@@ -42,6 +42,11 @@ void log_pack_fault(const std::string& path, size_t size, const tts::tts_pack_fa
 }
 
 }  // namespace
+
+page_cache_size page_cache_for(size_t pack_size) {
+  const size_t pages = std::max<size_t>(1, (pack_size + page_size - 1) / page_size);
+  return {page_size, std::bit_ceil(pages), extra_pages};
+}
 
 int32_t ttsws_read_resource(void* pack, void* destination, uint32_t offset,
                             uint32_t length) noexcept {
@@ -94,18 +99,20 @@ int TTSWs::create_engine() {
   pack_ = the_ttsws_param_manager->image;
 
   // calloc leaves the pages that the engine never uses untouched.
+  const page_cache_size cache = page_cache_for(pack_.size());
+  const size_t slots = cache.page_count + cache.extra;
   work_block_.reset(std::calloc(work_block_size, 1));
-  page_index_.reset(std::malloc((page_count + extra_pages) * sizeof(uint32_t)));
-  page_area_.reset(std::malloc((page_count + extra_pages) * page_size));
+  page_index_.reset(std::malloc(slots * sizeof(uint32_t)));
+  page_area_.reset(std::malloc(slots * cache.page_size));
   if (!work_block_ || !page_index_ || !page_area_) return -1;
 
   resource_ = {.user_data = &pack_,
                .read = ttsws_read_resource,
                .page_index = static_cast<uint32_t*>(page_index_.get()),
                .page_area = static_cast<uint8_t*>(page_area_.get()),
-               .page_size = page_size,
-               .page_count = page_count,
-               .extra = extra_pages};
+               .page_size = cache.page_size,
+               .page_count = cache.page_count,
+               .extra = cache.extra};
   const auto status = static_cast<int>(
       tts::tts_create(&engine_, work_block_.get(), work_block_size, &results_, &resource_, 1, 0));
   return status != 0 ? status : set_parameters();
@@ -141,28 +148,36 @@ int TTSWs::run(const char* text) {
   return status_ = static_cast<int>(tts::tts_process_text(engine_, text, tts::tts_terminated));
 }
 
-// Every character takes at least one byte of the text, and at most a class and a size besides.
-std::string_view TTSWs::reading_of_sentence() {
-  reading_.resize(3 * sentence_.size());
-  uint64_t size = reading_.size();
-  const tts::tts_status status =
-      tts::tts_read_text(engine_, sentence_.data(), sentence_.size(), reading_.data(), &size);
-  return status == tts::TTS_OK ? std::string_view(reading_).substr(0, size) : std::string_view();
+// A run of characters reads as its class, its size and its bytes, and a character may read as more
+// bytes than it takes in the text (a symbol as its full-width form), so the room starts at four
+// bytes a byte and grows while the engine asks for more.
+std::string_view TTSWs::reading_of(std::string_view sentence) {
+  for (size_t room = 4 * sentence.size() + 16;; room *= 2) {
+    reading_.resize(room);
+    uint64_t size = reading_.size();
+    const tts::tts_status status =
+        tts::tts_read_text(engine_, sentence.data(), sentence.size(), reading_.data(), &size);
+    if (status == tts::TTS_OK) return std::string_view(reading_).substr(0, size);
+    if (status != tts::TTS_ERR_MEMORY_TOO_SMALL) return {};
+  }
 }
 
 engine_lists TTSWs::lists_of(std::string_view text) {
   sentence_.assign(text).append(".");
+  // The engine reads the sentence up to its first zero byte, and the memo keys what it reads.
+  const std::string_view sentence = sentence_.c_str();
   segmentation_memo* const memo = segmentation_memo::current();
-  const std::string_view reading = memo != nullptr ? reading_of_sentence() : std::string_view();
+  const std::string_view reading = memo != nullptr ? reading_of(sentence) : std::string_view();
   if (!reading.empty()) {
     if (const std::optional<engine_lists> known = memo->find(reading)) {
       status_ = 0;
       return *known;
     }
   }
-  run(sentence_.c_str());
+  run(sentence.data());
   results_.finish();
   const engine_lists lists{results_.words(), results_.readings(), results_.tags()};
+  if (memo != nullptr) memo->count_engine_run();
   // A failed run may have been cut short, so only a whole answer is kept.
   if (!reading.empty() && status_ == 0) memo->keep(reading, lists);
   return lists;

@@ -3,6 +3,7 @@
 // start-up loaded.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -21,6 +22,13 @@ struct ttsws_param_manager {
 };
 
 inline constinit support::counted_singleton<ttsws_param_manager> the_ttsws_param_manager;
+
+// The engine's page cache, which holds the pack whole, so that each page of it is copied once in
+// the life of an engine: for the shipped pack 64 pages of 16 KiB and 4 beyond them.
+struct page_cache_size {
+  size_t page_size, page_count, extra;
+};
+page_cache_size page_cache_for(size_t pack_size);
 
 // The engine's read callback; its user data is a std::string_view of the pack. Copies as much of
 // the range as there is, and returns -1 if that was all of it, else 0.
@@ -61,7 +69,7 @@ class TTSWs {
   // query.
   engine_lists lists_of(std::string_view text);
   // The sentence as the engine reads it; empty when that cannot be told.
-  std::string_view reading_of_sentence();
+  std::string_view reading_of(std::string_view sentence);
 
   tts::tts_instance* engine_ = nullptr;
   block work_block_, page_index_, page_area_;

@@ -66,23 +66,12 @@ int ttsws_inst::segment_uncounted(std::string_view text, std::string& segmentati
       });
 }
 
-// Reads as strip_seg_middle of the segmentation, which cuts a word's part at a ';' of its reading
-// and at the longest part that it splits; such a rare text takes that way.
+// The segmentation without its tags, in strip_seg_middle's words, so that the two never disagree
+// on where a word ends.
 int ttsws_inst::pronounce(std::string_view text, std::string& pronunciation) {
-  constexpr size_t longest_part = support::split_options{}.max_token;
-  pronunciation.clear();
-  bool plain = true;
-  const int status =
-      each_word(text, [&](std::string_view word, std::string_view tag, std::string_view reading) {
-        plain &= reading.find(';') == reading.npos &&
-                 word.size() + tag.size() + reading.size() + 2 <= longest_part;
-        pronunciation.append(word).append("/").append(reading).append(";");
-      });
-  if (status != 0 || plain) return counted(status);
-  std::string segmentation;
-  segment_uncounted(text, segmentation);
-  pronunciation = support::strip_seg_middle(segmentation);
-  return counted(0);
+  const int status = segment_uncounted(text, segmentation_);
+  pronunciation = status == 0 ? support::strip_seg_middle(segmentation_) : std::string();
+  return counted(status);
 }
 
 std::string ttsws_inst::report_of(void* engine, std::string_view text) {

@@ -96,11 +96,11 @@ int personal_contacts_res::build(const pres_infile* infile) {
   std::string text;
   int status = 0;
   {
-    const segmentation_memo::scope memo;  // The expander and the index ask for the same texts.
+    segmentation_memo::scope memo;  // The expander and the index ask for the same texts.
     std::vector<std::string> lines = expand_contacts(std::move(*names), lists);
     if (says_nothing(lists)) return -1;
-    text = write_lists(std::move(lists), list_names);
-    status = begin_image(std::move(lines));
+    if (write_lists(std::move(lists), list_names, text) != 0) return -1;
+    status = begin_image(std::move(lines), memo.memo());
   }
   if (status != 0) {
     log_error(the_log, "build_fuzzy_index error");

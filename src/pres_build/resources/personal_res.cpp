@@ -7,7 +7,6 @@
 #include "gbk_literal.h"
 #include "pres_build/adapters/build_dict.h"
 #include "pres_build/adapters/build_fuzzy_index.h"
-#include "pres_build/adapters/segmentation_memo.h"
 #include "pres_build/configuration.h"
 #include "pres_build/log.h"
 #include "pres_build/resources/resource_image.h"
@@ -126,9 +125,8 @@ int personal_res::build_one_list(const pres_infile* infile, const variant_maker&
   std::vector<std::string> fuzzy_lines = *entries;
   const std::string_view names[] = {word_id_};
   std::string text;
-  int status = 0;
   {
-    const segmentation_memo::scope memo;
+    segmentation_memo::scope memo;
     for (size_t i = 0; i < entries->size(); ++i) {
       support::text_set variants;
       make_variants((*entries)[i], variants, fuzzy_lines[i]);
@@ -137,31 +135,26 @@ int personal_res::build_one_list(const pres_infile* infile, const variant_maker&
     }
     entries.reset();
     if (says_nothing(lists)) return -1;
-    text = write_lists(std::move(lists), names);
-    status = begin_image(std::move(fuzzy_lines));
+    if (write_lists(std::move(lists), names, text) != 0) return -1;
+    if (begin_image(std::move(fuzzy_lines), memo.memo()) != 0) return -1;
   }
-  if (status != 0) return -1;
   return end_image(std::move(text));
 }
 
-std::string personal_res::write_lists(std::vector<word_list> lists,
-                                      std::span<const std::string_view> list_names) {
+int personal_res::write_lists(std::vector<word_list> lists,
+                              std::span<const std::string_view> list_names, std::string& text) {
   for (word_list& list : lists) sort_and_drop_repeats(list);
-  std::string text;
-  write_dictionary_text(lists, list_names, text);  // There is a name for each list.
-  return text;
+  return write_dictionary_text(lists, list_names, text);
 }
 
-int personal_res::begin_image(std::vector<std::string> fuzzy_lines) {
-  if (!need_fuzzy_) {
-    begin_resource_image(type_, std::nullopt, image_);
-    return 0;
-  }
-  support::AutoBuffer index;
-  if (const int status = build_fuzzy_index(std::move(fuzzy_lines), index); status != 0) {
+// The matcher's index goes straight behind the header, so that the image is its only copy.
+int personal_res::begin_image(std::vector<std::string> fuzzy_lines, segmentation_memo& memo) {
+  begin_resource_image(type_, image_);
+  if (!need_fuzzy_) return 0;
+  if (const int status = build_fuzzy_index(std::move(fuzzy_lines), image_, &memo); status != 0) {
     return status;
   }
-  begin_resource_image(type_, index.view(), image_);
+  place_fuzzy_index(image_);
   return 0;
 }
 

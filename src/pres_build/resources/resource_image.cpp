@@ -58,10 +58,9 @@ size_t padded(size_t size) { return size + 4 - size % 4; }
 
 }  // namespace
 
-void begin_resource_image(std::string_view type, std::optional<std::string_view> fuzzy_index,
-                          support::AutoBuffer& image) {
+void begin_resource_image(std::string_view type, support::AutoBuffer& image) {
   image.clear();
-  image.resize(per_res_head::end + (fuzzy_index ? padded(fuzzy_index->size()) : 0));
+  image.resize(per_res_head::end);
 
   char* const bytes = image.data();
   put(bytes, per_res_head::headsize, per_res_head::end);
@@ -70,10 +69,22 @@ void begin_resource_image(std::string_view type, std::optional<std::string_view>
   put(bytes, per_res_head::version, version_text);
   put(bytes, per_res_head::resname, type.substr(0, PRES_MAX_TYPE_NAME));
   put(bytes, per_res_head::filesize, image.size());
-  if (fuzzy_index) {
-    add_section(bytes, fuzzy_index_section, per_res_head::end, fuzzy_index->size());
-    put(bytes, per_res_head::end, *fuzzy_index);
-  }
+}
+
+void place_fuzzy_index(support::AutoBuffer& image) {
+  const size_t index_size = image.size() - per_res_head::end;
+  image.resize(per_res_head::end + padded(index_size));  // AutoBuffer fills with zeros.
+  char* const bytes = image.data();
+  add_section(bytes, fuzzy_index_section, per_res_head::end, index_size);
+  put(bytes, per_res_head::filesize, image.size());
+}
+
+void begin_resource_image(std::string_view type, std::optional<std::string_view> fuzzy_index,
+                          support::AutoBuffer& image) {
+  begin_resource_image(type, image);
+  if (!fuzzy_index) return;
+  image.append(fuzzy_index->data(), fuzzy_index->size());
+  place_fuzzy_index(image);
 }
 
 int end_resource_image(support::AutoBuffer& image) {

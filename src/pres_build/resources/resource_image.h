@@ -19,6 +19,12 @@ constexpr int image_size_mismatch = 80009;
 void begin_resource_image(std::string_view type, std::optional<std::string_view> fuzzy_index,
                           support::AutoBuffer& image);
 
+// The same in two steps, so that the index can be written straight behind the header: the first
+// replaces the buffer's contents by the header, and the second takes all that has been appended
+// to it since as the fuzzy index.
+void begin_resource_image(std::string_view type, support::AutoBuffer& image);
+void place_fuzzy_index(support::AutoBuffer& image);
+
 // Completes the header once the dictionary is there. Returns 0 or image_size_mismatch.
 int end_resource_image(support::AutoBuffer& image);
 

@@ -193,10 +193,12 @@ NetHandle ten_sequences() {
   return net;
 }
 
-// The result has 13 nodes and 21 arcs, and the sets of its 12 states 12 words, all beside the
-// source; the closures of the source nodes are the nodes alone, which take no words.
+// The source has 32 nodes and arcs, and the result 13 nodes and 21 arcs; with the final node that
+// the work makes first, the two need 67 of the budget. The sets of the 12 states take 12 words, and
+// they and the tables of the work a few hundred bytes more; the closures of the source nodes are
+// the nodes alone, which take no words.
 TEST(Determinisation, StopsWhereItsResultAndItsSetsWouldPassTheBudget) {
-  for (const auto& [budget, made] : {std::pair{"40", false}, std::pair{"60", true}}) {
+  for (const auto& [budget, made] : {std::pair{"66", false}, std::pair{"80", true}}) {
     const InitialisedCompiler compiler(std::string("[compile]\nmax_nodes_and_arcs = ") + budget);
     const TestHost user_of_the_string_pool;
     const NetHandle source = ten_sequences();

@@ -29,7 +29,7 @@ TEST(SegmentationMemo, GivesBackEachAnswerKeptAndOnlyTheFirstForAReading) {
     memo.keep(reading, {lists.words, lists.readings, lists.tags});
     model.try_emplace(reading, lists);
   }
-  EXPECT_EQ(memo.engine_runs(), model.size());
+  EXPECT_EQ(memo.answers_kept(), model.size());
   for (const auto& [reading, lists] : model) {
     const std::optional<engine_lists> found = memo.find(reading);
     ASSERT_TRUE(found) << reading;
@@ -42,7 +42,7 @@ TEST(SegmentationMemo, GivesBackEachAnswerKeptAndOnlyTheFirstForAReading) {
 
   // What is forgotten is asked of the engine again, and kept anew.
   memo.forget();
-  EXPECT_EQ(memo.engine_runs(), 0U);
+  EXPECT_EQ(memo.answers_kept(), 0U);
   EXPECT_FALSE(memo.find("0"));
   memo.keep("0", {"a/", "b", "n/"});
   ASSERT_TRUE(memo.find("0"));
@@ -54,8 +54,8 @@ TEST(SegmentationMemo, KeepsNoMoreThanSixteenMebibytes) {
   segmentation_memo memo;
   const std::string words(284, 'w');
   for (int i = 0; i < 100'000; ++i) memo.keep(std::to_string(100'000 + i), {words, "", ""});
-  EXPECT_GT(memo.engine_runs(), 50'000U);
-  EXPECT_LT(memo.engine_runs(), 56'000U);
+  EXPECT_GT(memo.answers_kept(), 50'000U);
+  EXPECT_LT(memo.answers_kept(), 56'000U);
   EXPECT_TRUE(memo.find("100000"));
   EXPECT_FALSE(memo.find("199999"));
 }

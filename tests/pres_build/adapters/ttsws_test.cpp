@@ -118,14 +118,22 @@ TEST_F(SpeechHandle, AQueryFailsWithoutAFreeHandleOrAUsablePack) {
   EXPECT_EQ(segment_with_pooled_handle("a", segmentation), -1);
 }
 
-// A control byte is read as nothing, so the second text reads as the first.
+// A control byte is read as nothing, so the second text reads as the first. The engine reads a
+// text up to its first zero byte, so 张伟\0经理 reads as 张伟 and not as 张伟经理. A run of symbols
+// reads as more bytes than it has.
 TEST_F(SpeechHandle, AMemoAsksTheEngineOnceForEachReadingAndAnswersAsTheEngine) {
-  const std::vector<std::string> texts = {gbk("张伟经理"), gbk("张\x01伟经理"), gbk("北京"),
-                                          gbk("张伟经理"), gbk("银行"),         gbk("北京")};
+  const std::string cut = gbk("张伟") + '\0' + gbk("经理");
+  const std::vector<std::string> texts = {gbk("张伟经理"),     gbk("张\x01伟经理"),
+                                          gbk("北京"),         cut,
+                                          gbk("张伟经理"),     gbk("银行"),
+                                          gbk("北京"),         "!!!!!!!!",
+                                          gbk("张伟!!!!!!!!"), cut,
+                                          "!!!!!!!!",          gbk("张伟!!!!!!!!")};
   std::vector<std::string> plain(texts.size());
   for (size_t i = 0; i < texts.size(); ++i) {
     ASSERT_EQ(segment_with_pooled_handle(texts[i], plain[i]), 0);
   }
+  EXPECT_NE(plain[3], plain[0]);
   for (const bool reversed : {false, true}) {
     const segmentation_memo::scope memo;
     for (size_t k = 0; k < texts.size(); ++k) {
@@ -133,7 +141,9 @@ TEST_F(SpeechHandle, AMemoAsksTheEngineOnceForEachReadingAndAnswersAsTheEngine) 
       ASSERT_EQ(segment_with_pooled_handle(texts[i], segmentation), 0);
       EXPECT_EQ(utf8(segmentation), utf8(plain[i])) << i;
     }
-    EXPECT_EQ(memo.memo().engine_runs(), 3U);
+    // 张伟经理, 北京, 张伟, 银行, !!!!!!!! and 张伟!!!!!!!!.
+    EXPECT_EQ(memo.memo().engine_runs(), 6U);
+    EXPECT_EQ(memo.memo().answers_kept(), 6U);
   }
   EXPECT_EQ(segmentation_memo::current(), nullptr);
 }
