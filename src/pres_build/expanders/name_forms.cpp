@@ -22,14 +22,6 @@ contact_expand_impl::remainder contact_expand_impl::remove_word(std::string_view
   return {kept, pieces == 1};
 }
 
-bool contact_expand_impl::starts_with(std::string_view text, std::string_view word) {
-  return text.starts_with(word) && is_character_boundary(text, word.size());
-}
-
-bool contact_expand_impl::ends_with(std::string_view text, std::string_view word) {
-  return text.ends_with(word) && is_character_boundary(text, text.size() - word.size());
-}
-
 bool contact_expand_impl::is_all_double_byte(std::string_view text) {
   for (const std::string_view character : support::gbk_chars(text)) {
     if (character.size() != wide) return false;

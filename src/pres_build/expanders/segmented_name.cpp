@@ -77,7 +77,7 @@ void contact_expand_impl::give_back_given_name(std::string_view text, seg_items&
 }
 
 bool contact_expand_impl::is_listed_title(std::string_view word) const {
-  return family_.contains(word) || title_.contains(word);
+  return titles_and_relations_.contains(word);
 }
 
 // The engine has no tag for titles, so the lists say what is one.
