@@ -43,6 +43,18 @@ class contact_expand_impl {
   using list_paths = std::map<std::string, std::string, std::less<>>;
   // As ttsws_inst::segment.
   using segmentation_query = int (*)(std::string_view text, std::string& segmentation);
+  // A list asked only whether it holds a word. It is asked for nearly every word of every contact,
+  // and a hash costs less than the dozen comparisons of a search in a tree. The words are a few
+  // bytes long, which FNV-1a hashes in as many steps.
+  struct word_hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view word) const noexcept {
+      uint32_t hash = 2166136261U;
+      for (const char byte : word) hash = (hash ^ static_cast<uint8_t>(byte)) * 16777619U;
+      return hash;
+    }
+  };
+  using word_set = std::unordered_set<std::string, word_hash, std::equal_to<>>;
 
   explicit contact_expand_impl(segmentation_query query = segment_with_pooled_handle)
       : query_(query) {}
@@ -166,6 +178,8 @@ class contact_expand_impl {
   // Whether a text ends in one of body_endings that ends few given names: 林安行 and 文三省 are
   // names.
   static bool ends_as_body(std::string_view text);
+  // Whether a text ends in one of body_endings.
+  static bool ends_firm(std::string_view text);
 
  private:
   enum class word_kind { person, title, place_or_body, other };
@@ -246,16 +260,6 @@ class contact_expand_impl {
   bool expand_by_length(std::string_view name, text_set& aliases, text_set& working) const;
   void expand_one_person(std::string_view name, const name_parts& parts, text_set& aliases,
                          text_set& second, text_set& working) const;
-
-  // A list asked only whether it holds a word: a hash costs less than the dozen comparisons of a
-  // search in a tree, and is asked for nearly every word of every contact.
-  struct word_hash {
-    using is_transparent = void;
-    size_t operator()(std::string_view word) const noexcept {
-      return std::hash<std::string_view>{}(word);
-    }
-  };
-  using word_set = std::unordered_set<std::string, word_hash, std::equal_to<>>;
 
   segmentation_query query_;
   text_set family_;       // Relation words.
