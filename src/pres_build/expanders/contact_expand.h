@@ -262,10 +262,10 @@ class contact_expand_impl {
                          text_set& second, text_set& working) const;
 
   segmentation_query query_;
-  text_set family_;       // Relation words.
-  text_set title_;        // Job titles.
-  text_set comp_name_;    // Surnames of two characters.
-  text_set family_name_;  // Surnames of one.
+  word_set family_;       // Relation words.
+  word_set title_;        // Job titles.
+  word_set comp_name_;    // Surnames of two characters.
+  word_set family_name_;  // Surnames of one.
   // These three are sorted. A suffix is stored with its bytes reversed, to be found as a prefix.
   std::vector<std::string> stopwords_;
   // The places of the stopwords that are not empty, under the first and under the last bytes of

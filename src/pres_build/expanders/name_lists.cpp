@@ -14,8 +14,11 @@ namespace {
 
 using sorted_list = std::vector<std::string>;
 
-int load_set(const std::string& path, support::text_set& list) {
-  return support::load_list_set(path, false, list);
+int load_set(const std::string& path, contact_expand_impl::word_set& list) {
+  support::text_set loaded;
+  const int status = support::load_list_set(path, false, loaded);
+  list.insert(loaded.begin(), loaded.end());
+  return status;
 }
 
 int load_prefixes(const std::string& path, sorted_list& list) {
@@ -107,7 +110,7 @@ int contact_expand_impl::load_stopwords(const std::string& path, sorted_list& st
 }
 
 void contact_expand_impl::index_lists() {
-  titles_and_relations_ = word_set(family_.begin(), family_.end());
+  titles_and_relations_ = family_;
   titles_and_relations_.insert(title_.begin(), title_.end());
   stopword_set_ = word_set(stopwords_.begin(), stopwords_.end());
   suffix_set_.clear();
