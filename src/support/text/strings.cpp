@@ -86,6 +86,13 @@ std::string_view unquoted(std::string_view token, bool closed_a_quote) {
   return token;
 }
 
+// Whether trimmed may take something off the token. Most tokens begin and end with what they hold,
+// and are so kept without a call.
+bool may_trim(std::string_view token, bool gbk) {
+  const auto goes = [](char byte) { return is_control(byte) || byte == ' '; };
+  return gbk || (!token.empty() && (goes(token.front()) || goes(token.back())));
+}
+
 template <typename Token>
 void split_into(std::string_view text, std::vector<Token>& tokens, std::string_view delimiters,
                 const split_options& options) {
@@ -95,7 +102,9 @@ void split_into(std::string_view text, std::vector<Token>& tokens, std::string_v
     const token_extent extent = first_token(text.substr(start), ends, options);
     std::string_view token = text.substr(start, std::min(extent.size, options.max_token));
     if (options.quotes && options.strip_quotes) token = unquoted(token, extent.closed_a_quote);
-    if (options.trim || options.skip_empty) token = trimmed(token, ' ', options.gbk);
+    if ((options.trim || options.skip_empty) && may_trim(token, options.gbk)) {
+      token = trimmed(token, ' ', options.gbk);
+    }
     if (!token.empty() || !options.skip_empty) tokens.emplace_back(token);
     start += extent.size + 1;
   }
