@@ -54,7 +54,12 @@ class contact_expand_impl {
       return hash;
     }
   };
-  using word_set = std::unordered_set<std::string, word_hash, std::equal_to<>>;
+  // Most words asked for are not there. Such a word is compared with those that share its bucket,
+  // and each of those is hashed again to tell where the bucket ends, so the buckets are kept
+  // sparse.
+  struct word_set : std::unordered_set<std::string, word_hash, std::equal_to<>> {
+    word_set() { max_load_factor(0.25F); }
+  };
 
   explicit contact_expand_impl(segmentation_query query = segment_with_pooled_handle)
       : query_(query) {}

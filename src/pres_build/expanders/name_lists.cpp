@@ -112,7 +112,8 @@ int contact_expand_impl::load_stopwords(const std::string& path, sorted_list& st
 void contact_expand_impl::index_lists() {
   titles_and_relations_ = family_;
   titles_and_relations_.insert(title_.begin(), title_.end());
-  stopword_set_ = word_set(stopwords_.begin(), stopwords_.end());
+  stopword_set_.clear();
+  stopword_set_.insert(stopwords_.begin(), stopwords_.end());
   suffix_set_.clear();
   for (const std::string& reversed : suffixes_)
     suffix_set_.emplace(reversed.rbegin(), reversed.rend());
