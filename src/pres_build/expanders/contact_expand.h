@@ -13,7 +13,6 @@
 #pragma once
 
 #include <array>
-#include <compare>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -83,7 +82,9 @@ class contact_expand_impl {
   // A place in stopwords_ under the key of a stopword's edge: ordered by key, then by place.
   struct keyed_place {
     uint32_t key, place;
-    friend auto operator<=>(const keyed_place&, const keyed_place&) = default;
+    friend bool operator<(const keyed_place& left, const keyed_place& right) {
+      return left.key != right.key ? left.key < right.key : left.place < right.place;
+    }
   };
   // Removes entries of a sorted list from the start of the text for as long as one is found.
   static bool strip_listed_prefix(const std::vector<std::string>& list, std::string& text);

@@ -153,7 +153,7 @@ uint32_t end_key(std::string_view word) {
 std::optional<uint32_t> next_under(const std::vector<contact_expand_impl::keyed_place>& index,
                                    uint32_t key, size_t from) {
   const contact_expand_impl::keyed_place wanted{key, static_cast<uint32_t>(from)};
-  const auto found = std::ranges::lower_bound(index, wanted);
+  const auto found = std::lower_bound(index.begin(), index.end(), wanted);
   if (found == index.end() || found->key != key) return std::nullopt;
   return found->place;
 }
@@ -170,8 +170,8 @@ void contact_expand_impl::index_stopword_edges() {
     stopwords_by_start_.push_back({start_key(word), at});
     stopwords_by_end_.push_back({end_key(word), at});
   }
-  std::ranges::sort(stopwords_by_start_);
-  std::ranges::sort(stopwords_by_end_);
+  std::sort(stopwords_by_start_.begin(), stopwords_by_start_.end());
+  std::sort(stopwords_by_end_.begin(), stopwords_by_end_.end());
 }
 
 // Every name meets every stopword, and a stopword that begins or ends a name has the name's first
