@@ -19,10 +19,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "gbk_literal.h"
 #include "pres_build/adapters/ttsws_inst.h"
+#include "pres_build/expanders/whole_characters.h"
 #include "support/counted_singleton.h"
 #include "support/text/list_text.h"
 
@@ -40,6 +42,23 @@ class contact_expand_impl {
   using list_paths = std::map<std::string, std::string, std::less<>>;
   // As ttsws_inst::segment.
   using segmentation_query = int (*)(std::string_view text, std::string& segmentation);
+  // A list asked only whether it holds a word. It is asked for nearly every word of every contact,
+  // and a hash costs less than the dozen comparisons of a search in a tree. The words are a few
+  // bytes long, which FNV-1a hashes in as many steps.
+  struct word_hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view word) const noexcept {
+      uint32_t hash = 2166136261U;
+      for (const char byte : word) hash = (hash ^ static_cast<uint8_t>(byte)) * 16777619U;
+      return hash;
+    }
+  };
+  // Most words asked for are not there. Such a word is compared with those that share its bucket,
+  // and each of those is hashed again to tell where the bucket ends, so the buckets are kept
+  // sparse.
+  struct word_set : std::unordered_set<std::string, word_hash, std::equal_to<>> {
+    word_set() { max_load_factor(0.25F); }
+  };
 
   explicit contact_expand_impl(segmentation_query query = segment_with_pooled_handle)
       : query_(query) {}
@@ -57,7 +76,16 @@ class contact_expand_impl {
   bool strip_stopword(std::string_view name, std::string& core) const;
   // The first stopword from place `from` on that strip_stopword tries on `name`.
   size_t next_stopword_for(std::string_view name, size_t from) const;
-  void index_stopword_ends();
+  // What the lookups below use besides the lists as loaded.
+  void index_lists();
+  void index_stopword_edges();
+  // A place in stopwords_ under the key of a stopword's edge: ordered by key, then by place.
+  struct keyed_place {
+    uint32_t key, place;
+    friend bool operator<(const keyed_place& left, const keyed_place& right) {
+      return left.key != right.key ? left.key < right.key : left.place < right.place;
+    }
+  };
   // Removes entries of a sorted list from the start of the text for as long as one is found.
   static bool strip_listed_prefix(const std::vector<std::string>& list, std::string& text);
 
@@ -127,8 +155,16 @@ class contact_expand_impl {
     bool one_piece = false;  // Nothing was joined, and something is left.
   };
   static remainder remove_word(std::string_view text, std::string_view word);
-  static bool starts_with(std::string_view text, std::string_view word);
-  static bool ends_with(std::string_view text, std::string_view word);
+  // Whole characters at either end. They are tried for every listed word on many names, and a
+  // first or last byte that differs settles most of them without comparing or stepping the text.
+  static bool starts_with(std::string_view text, std::string_view word) {
+    if (!word.empty() && (text.empty() || text.front() != word.front())) return false;
+    return text.starts_with(word) && is_character_boundary(text, word.size());
+  }
+  static bool ends_with(std::string_view text, std::string_view word) {
+    if (!word.empty() && (text.empty() || text.back() != word.back())) return false;
+    return text.ends_with(word) && is_character_boundary(text, text.size() - word.size());
+  }
   static bool is_all_double_byte(std::string_view text);
   static void add_to_both(std::string_view text, text_set& forms, text_set& working);
   // The candidate, and what is left of it without 公司, 分公司 or 子公司.
@@ -148,6 +184,8 @@ class contact_expand_impl {
   // Whether a text ends in one of body_endings that ends few given names: 林安行 and 文三省 are
   // names.
   static bool ends_as_body(std::string_view text);
+  // Whether a text ends in one of body_endings.
+  static bool ends_firm(std::string_view text);
 
  private:
   enum class word_kind { person, title, place_or_body, other };
@@ -230,16 +268,20 @@ class contact_expand_impl {
                          text_set& second, text_set& working) const;
 
   segmentation_query query_;
-  text_set family_;       // Relation words.
-  text_set title_;        // Job titles.
-  text_set comp_name_;    // Surnames of two characters.
-  text_set family_name_;  // Surnames of one.
+  word_set family_;       // Relation words.
+  word_set title_;        // Job titles.
+  word_set comp_name_;    // Surnames of two characters.
+  word_set family_name_;  // Surnames of one.
   // These three are sorted. A suffix is stored with its bytes reversed, to be found as a prefix.
   std::vector<std::string> stopwords_;
-  // For each last byte, the places in stopwords_ of the stopwords that end in it, in order.
-  std::array<std::vector<uint32_t>, 256> stopwords_ending_in_;
+  // The places of the stopwords that are not empty, under the first and under the last bytes of
+  // each: see next_stopword_for.
+  std::vector<keyed_place> stopwords_by_start_, stopwords_by_end_;
   std::vector<std::string> prefixes_;
   std::vector<std::string> suffixes_;
+  word_set titles_and_relations_;  // family_ and title_.
+  word_set stopword_set_;          // stopwords_.
+  word_set suffix_set_;            // suffixes_, as they are written.
 };
 
 inline constinit support::counted_singleton<contact_expand_impl> the_contact_expand;

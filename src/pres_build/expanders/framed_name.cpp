@@ -38,12 +38,6 @@ std::vector<std::string> runs_of_ideographs(std::string_view text) {
   return runs;
 }
 
-bool ends_firm(std::string_view text) {
-  return std::ranges::any_of(contact_expand_impl::body_endings, [&](std::string_view ending) {
-    return contact_expand_impl::ends_with(text, ending);
-  });
-}
-
 // 银行章植 of 毅宏集团银行章植 holds a firm's word.
 bool holds_firm_word(std::string_view text) {
   return std::ranges::any_of(contact_expand_impl::body_endings, [&](std::string_view ending) {

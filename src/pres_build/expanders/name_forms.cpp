@@ -22,14 +22,6 @@ contact_expand_impl::remainder contact_expand_impl::remove_word(std::string_view
   return {kept, pieces == 1};
 }
 
-bool contact_expand_impl::starts_with(std::string_view text, std::string_view word) {
-  return text.starts_with(word) && is_character_boundary(text, word.size());
-}
-
-bool contact_expand_impl::ends_with(std::string_view text, std::string_view word) {
-  return text.ends_with(word) && is_character_boundary(text, text.size() - word.size());
-}
-
 bool contact_expand_impl::is_all_double_byte(std::string_view text) {
   for (const std::string_view character : support::gbk_chars(text)) {
     if (character.size() != wide) return false;
@@ -37,12 +29,37 @@ bool contact_expand_impl::is_all_double_byte(std::string_view text) {
   return true;
 }
 
+namespace {
+
+// Whether the text ends in one of the words, which are one or two characters long. Only the last
+// one and the last two characters are looked up, as most texts that are asked end in neither.
+bool ends_in_one_of(std::string_view text, const contact_expand_impl::word_set& words) {
+  return std::ranges::any_of(std::array{wide, 2 * wide}, [&](size_t size) {
+    return text.size() >= size && words.contains(text.substr(text.size() - size)) &&
+           is_character_boundary(text, text.size() - size);
+  });
+}
+
+// The words as a set, without those of `but`.
+template <typename Words, typename But = std::array<std::string_view, 0>>
+contact_expand_impl::word_set set_of(const Words& words, const But& but = {}) {
+  contact_expand_impl::word_set set;
+  for (const std::string_view word : words) set.emplace(word);
+  for (const std::string_view word : but) set.erase(std::string(word));
+  return set;
+}
+
+}  // namespace
+
 bool contact_expand_impl::ends_as_body(std::string_view text) {
   constexpr std::array given_name_endings = {"行"_gbk, "省"_gbk, "科"_gbk, "镇"_gbk};
-  return std::ranges::any_of(body_endings, [&](std::string_view ending) {
-    return ends_with(text, ending) &&
-           std::ranges::find(given_name_endings, ending) == given_name_endings.end();
-  });
+  static const word_set endings = set_of(body_endings, given_name_endings);
+  return ends_in_one_of(text, endings);
+}
+
+bool contact_expand_impl::ends_firm(std::string_view text) {
+  static const word_set endings = set_of(body_endings);
+  return ends_in_one_of(text, endings);
 }
 
 void contact_expand_impl::add_to_both(std::string_view text, text_set& forms, text_set& working) {

@@ -1,6 +1,7 @@
 // The contact expander's seven word lists: loading them, and finding their words at a name's ends.
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 #include "pres_build/expanders/contact_expand.h"
 #include "pres_build/log.h"
@@ -13,8 +14,11 @@ namespace {
 
 using sorted_list = std::vector<std::string>;
 
-int load_set(const std::string& path, support::text_set& list) {
-  return support::load_list_set(path, false, list);
+int load_set(const std::string& path, contact_expand_impl::word_set& list) {
+  support::text_set loaded;
+  const int status = support::load_list_set(path, false, loaded);
+  list.insert(loaded.begin(), loaded.end());
+  return status;
 }
 
 int load_prefixes(const std::string& path, sorted_list& list) {
@@ -78,7 +82,7 @@ int contact_expand_impl::init(const list_paths& paths) {
                       load(paths, "prefix_name", load_prefixes, prefixes_) &&
                       load(paths, "suffix_name", load_suffixes, suffixes_) &&
                       load(paths, "stopwords_name", load_stopwords, stopwords_);
-  if (loaded) index_stopword_ends();
+  if (loaded) index_lists();
   return loaded ? 0 : -1;
 }
 
@@ -105,42 +109,88 @@ int contact_expand_impl::load_stopwords(const std::string& path, sorted_list& st
   return 0;
 }
 
+void contact_expand_impl::index_lists() {
+  titles_and_relations_ = family_;
+  titles_and_relations_.insert(title_.begin(), title_.end());
+  stopword_set_.clear();
+  stopword_set_.insert(stopwords_.begin(), stopwords_.end());
+  suffix_set_.clear();
+  for (const std::string& reversed : suffixes_)
+    suffix_set_.emplace(reversed.rbegin(), reversed.rend());
+  index_stopword_edges();
+}
+
 bool contact_expand_impl::is_stopword(std::string_view text) const {
-  return !text.empty() && std::binary_search(stopwords_.begin(), stopwords_.end(), text);
+  return !text.empty() && stopword_set_.contains(text);
 }
 
 bool contact_expand_impl::is_listed_suffix(std::string_view word) const {
-  const std::string reversed(word.rbegin(), word.rend());
-  return std::binary_search(suffixes_.begin(), suffixes_.end(), reversed);
+  return suffix_set_.contains(word);
 }
 
-void contact_expand_impl::index_stopword_ends() {
-  for (auto& places : stopwords_ending_in_) places.clear();
+namespace {
+
+// The first or last byte of a word, or its first or last two, as a key of a stopword's edge. A
+// word of one byte has a key of its own, so that it is found beside those of two.
+constexpr uint32_t two_bytes = 0x10000;
+
+uint32_t key_of(uint8_t byte) { return byte; }
+uint32_t key_of(uint8_t first, uint8_t second) {
+  return two_bytes | static_cast<uint32_t>(first) << 8 | second;
+}
+
+uint32_t start_key(std::string_view word) {
+  const auto byte = [&](size_t at) { return static_cast<uint8_t>(word[at]); };
+  return word.size() == 1 ? key_of(byte(0)) : key_of(byte(0), byte(1));
+}
+
+uint32_t end_key(std::string_view word) {
+  const auto byte = [&](size_t back) { return static_cast<uint8_t>(word[word.size() - back]); };
+  return word.size() == 1 ? key_of(byte(1)) : key_of(byte(2), byte(1));
+}
+
+// The first place from `from` on under the key, or none.
+std::optional<uint32_t> next_under(const std::vector<contact_expand_impl::keyed_place>& index,
+                                   uint32_t key, size_t from) {
+  const contact_expand_impl::keyed_place wanted{key, static_cast<uint32_t>(from)};
+  const auto found = std::lower_bound(index.begin(), index.end(), wanted);
+  if (found == index.end() || found->key != key) return std::nullopt;
+  return found->place;
+}
+
+}  // namespace
+
+void contact_expand_impl::index_stopword_edges() {
+  stopwords_by_start_.clear();
+  stopwords_by_end_.clear();
   for (size_t place = 0; place < stopwords_.size(); ++place) {
     const std::string& word = stopwords_[place];
-    if (!word.empty()) {
-      stopwords_ending_in_[static_cast<uint8_t>(word.back())].push_back(
-          static_cast<uint32_t>(place));
-    }
+    if (word.empty()) continue;
+    const auto at = static_cast<uint32_t>(place);
+    stopwords_by_start_.push_back({start_key(word), at});
+    stopwords_by_end_.push_back({end_key(word), at});
   }
+  std::sort(stopwords_by_start_.begin(), stopwords_by_start_.end());
+  std::sort(stopwords_by_end_.begin(), stopwords_by_end_.end());
 }
 
-// Every name meets every stopword, and nearly all are told apart by their first or last byte. Those
-// that begin with the name's first byte are one run of the sorted list, and those that end with its
-// last byte are indexed, so only they are tried. An empty stopword is always tried.
+// Every name meets every stopword, and a stopword that begins or ends a name has the name's first
+// or last two bytes at its edge, or is a single one of them. Only the stopwords under those four
+// keys are tried, which for most names are none. An empty stopword is always tried.
 size_t contact_expand_impl::next_stopword_for(std::string_view name, size_t from) const {
-  const auto first = stopwords_.begin() + static_cast<ptrdiff_t>(from);
-  if (first == stopwords_.end() || first->empty()) return from;
-  const auto front = static_cast<uint8_t>(name.front());
-  const auto begins = std::partition_point(first, stopwords_.end(), [&](const std::string& word) {
-    return word.empty() || static_cast<uint8_t>(word.front()) < front;
-  });
-  size_t next = begins != stopwords_.end() && static_cast<uint8_t>(begins->front()) == front
-                    ? static_cast<size_t>(begins - stopwords_.begin())
-                    : stopwords_.size();
-  const auto& ending = stopwords_ending_in_[static_cast<uint8_t>(name.back())];
-  const auto ends = std::lower_bound(ending.begin(), ending.end(), from);
-  if (ends != ending.end()) next = std::min<size_t>(next, *ends);
+  if (from >= stopwords_.size() || stopwords_[from].empty()) return from;
+  size_t next = stopwords_.size();
+  const auto take = [&](const std::vector<keyed_place>& index, uint32_t key) {
+    if (const std::optional<uint32_t> place = next_under(index, key, from)) {
+      next = std::min<size_t>(next, *place);
+    }
+  };
+  take(stopwords_by_start_, key_of(static_cast<uint8_t>(name.front())));
+  take(stopwords_by_end_, key_of(static_cast<uint8_t>(name.back())));
+  if (name.size() > 1) {
+    take(stopwords_by_start_, start_key(name));
+    take(stopwords_by_end_, end_key(name));
+  }
   return next;
 }
 

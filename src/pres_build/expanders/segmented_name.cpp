@@ -19,12 +19,16 @@ bool is_repeated(std::string_view tag, std::string_view unit) {
 }  // namespace
 
 void contact_expand_impl::parse_segmentation(std::string_view segmentation, seg_items& items) {
+  // Every text is segmented, most of them more than once, so each vector is given at once the room
+  // that it may need: a token for each delimiter and one more, and an item for each three tokens.
   std::vector<std::string_view> tokens;
+  tokens.reserve(segmentation.size() + 1);
   support::split_tokens(segmentation, tokens, " ;/");
   size_t at = 0;
   const auto next = [&] { return std::string(at < tokens.size() ? tokens[at++] : ""); };
 
   items.clear();
+  items.reserve((tokens.size() + 2) / 3);
   while (at < tokens.size()) {
     if (std::string word = next(); !word.empty())
       items.push_back({std::move(word), next(), next()});
@@ -77,7 +81,7 @@ void contact_expand_impl::give_back_given_name(std::string_view text, seg_items&
 }
 
 bool contact_expand_impl::is_listed_title(std::string_view word) const {
-  return family_.contains(word) || title_.contains(word);
+  return titles_and_relations_.contains(word);
 }
 
 // The engine has no tag for titles, so the lists say what is one.

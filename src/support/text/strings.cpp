@@ -1,6 +1,7 @@
 #include "support/text/strings.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -32,10 +33,30 @@ struct token_extent {
   bool closed_a_quote;
 };
 
-token_extent first_token(std::string_view text, std::string_view delimiters,
+// The bytes that end a token. Looking a byte up costs one step, where trying each delimiter costs
+// as many as there are, and the bytes of every token are tried.
+class delimiter_set {
+ public:
+  explicit delimiter_set(std::string_view delimiters) : text_(delimiters) {
+    for (const char byte : delimiters) holds_[static_cast<uint8_t>(byte)] = true;
+  }
+  std::string_view text() const { return text_; }
+  bool contains(char byte) const { return holds_[static_cast<uint8_t>(byte)]; }
+
+ private:
+  std::string_view text_;
+  std::array<bool, 256> holds_{};
+};
+
+token_extent first_token(std::string_view text, const delimiter_set& delimiters,
                          const split_options& options) {
-  if (delimiters.size() == 1 && !options.quotes && !options.gbk) {
-    return {std::min(text.find(delimiters[0]), text.size()), false};
+  if (!options.quotes && !options.gbk) {
+    if (delimiters.text().size() == 1) {
+      return {std::min(text.find(delimiters.text()[0]), text.size()), false};
+    }
+    const auto end =
+        std::ranges::find_if(text, [&](char byte) { return delimiters.contains(byte); });
+    return {static_cast<size_t>(end - text.begin()), false};
   }
   char open_quote = 0;
   bool closed_a_quote = false;
@@ -52,7 +73,7 @@ token_extent first_token(std::string_view text, std::string_view delimiters,
       open_quote = text[at];
       continue;
     }
-    if (std::ranges::find(delimiters, text[at]) != delimiters.end()) return {at, closed_a_quote};
+    if (delimiters.contains(text[at])) return {at, closed_a_quote};
   }
   return {text.size(), closed_a_quote};
 }
@@ -65,15 +86,25 @@ std::string_view unquoted(std::string_view token, bool closed_a_quote) {
   return token;
 }
 
+// Whether trimmed may take something off the token. Most tokens begin and end with what they hold,
+// and are so kept without a call.
+bool may_trim(std::string_view token, bool gbk) {
+  const auto goes = [](char byte) { return is_control(byte) || byte == ' '; };
+  return gbk || (!token.empty() && (goes(token.front()) || goes(token.back())));
+}
+
 template <typename Token>
 void split_into(std::string_view text, std::vector<Token>& tokens, std::string_view delimiters,
                 const split_options& options) {
   if (text.empty()) return;
+  const delimiter_set ends(delimiters);
   for (size_t start = 0; start <= text.size();) {
-    const token_extent extent = first_token(text.substr(start), delimiters, options);
+    const token_extent extent = first_token(text.substr(start), ends, options);
     std::string_view token = text.substr(start, std::min(extent.size, options.max_token));
     if (options.quotes && options.strip_quotes) token = unquoted(token, extent.closed_a_quote);
-    if (options.trim || options.skip_empty) token = trimmed(token, ' ', options.gbk);
+    if ((options.trim || options.skip_empty) && may_trim(token, options.gbk)) {
+      token = trimmed(token, ' ', options.gbk);
+    }
     if (!token.empty() || !options.skip_empty) tokens.emplace_back(token);
     start += extent.size + 1;
   }
@@ -157,7 +188,7 @@ std::string strip_seg_middle(std::string_view text) {
 }
 
 std::string split_text_number(std::string_view text, int& number) {
-  const size_t size = first_token(text, "~", {.gbk = true}).size;
+  const size_t size = first_token(text, delimiter_set("~"), {.gbk = true}).size;
   number = size < text.size() ? parse_int(text.substr(size + 1)) : default_text_number;
   return std::string(text.substr(0, size));
 }

@@ -66,6 +66,11 @@ TEST(Text, SplitsTokens) {
                {"a == b\t=", "=", {}, {"a", "", "b", ""}},
                {"a = ;b", "=;", {.trim = false}, {"a ", " ", "b"}},
                {"a = ;b", "=;", {.trim = false, .skip_empty = true}, {"a", "b"}},
+               {"a\xA1"
+                "b;\xA1",
+                "\xA1;",
+                {},
+                {"a", "b", "", ""}},
                {"x='a=\"b'=\"c=d", "=", quoted, {"x", "'a=\"b'", "\"c=d"}},
                {"'a=b'='c'de='", "=", unquoted, {"a=b", "c'd", ""}},
                {"'a'b", "'", quoted, {"'a", "b"}},
