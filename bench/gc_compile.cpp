@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
   list = "{\"abnf\":[" + list + "],\"dict\":[],\"indir\":\"\",\"outdir\":\"\"}";
 
   gc::GCInitialize(argv[1]);
-  const gc::GCInstCB callbacks = {gc::gc_callbacks_size, read, release, write, progress};
+  const gc::GCInstCB callbacks = {gc::gc_callbacks_size, read, release, write, progress, nullptr};
   gc::GCHandle handle = nullptr;
   gc::GCCreateInst(&callbacks, &handle);
   gc::GCSetParam(handle, R"({"optimization":1})");

@@ -29,7 +29,15 @@ struct GCInstCB {
   // The result is ignored.
   int64_t (*progress)(void* user_data, const char* stage, int64_t total, int64_t current,
                       const char* name, int reserved);
+  // Read only when `size` is at least gc_placing_callbacks_size, and then it may still be null.
+  // Lends `size` zero bytes in which the compiler builds the dictionary resource bound for `path`,
+  // so that the host holds no second copy of it; `write` then receives these very bytes. A host
+  // that leaves `*data` null, or fails, has the resource built in the compiler's memory as usual.
+  int64_t (*place)(void* user_data, const char* path, int64_t size, char** data);
 };
+
+// The value of GCInstCB::size that makes `place` count, on this processor.
+inline constexpr int64_t gc_placing_callbacks_size = sizeof(GCInstCB);
 
 // The first error of a compile. Line and column are 0 where the error has none.
 struct GCErrorInfo {

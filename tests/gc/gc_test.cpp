@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "gc/config_file.h"
@@ -213,6 +214,35 @@ TEST(GC, AnImpossibleSizeIsAFailedRead) {
     EXPECT_EQ(size, 0) << "not released";
   }
   GCDestroyInst(handle);
+}
+
+// A host that lends room gets the same bytes, built in that room; one that fails to lend gets them
+// from the compiler's memory.
+TEST(GC, BuildsADictionaryInTheRoomThatItsHostLends) {
+  const InitialisedCompiler compiler;
+  TestHost host;
+  host.sources["/a.lst"] = dictionary_text("$list=apple|pear|plum;\n$other=pear;");
+  ASSERT_EQ(host.compile({}, {"/a.lst"}), 0);
+  const std::string expected = host.outputs["/a.dic"];
+  ASSERT_GT(expected.size(), 1464U);  // A header and a trie.
+
+  const struct {
+    TestHost::lending lends;
+    std::string_view write;
+  } cases[] = {{TestHost::lending::room, "write /a.dic in its room"},
+               {TestHost::lending::failure, "write /a.dic"},
+               {TestHost::lending::none, "write /a.dic"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.write);
+    host.lends = c.lends;
+    host.rooms.clear();
+    ASSERT_EQ(host.compile({}, {"/a.lst"}), 0);
+    EXPECT_TRUE(host.outputs["/a.dic"] == expected);
+    EXPECT_EQ(std::ranges::count(host.calls, c.write), 1);
+    if (c.lends == TestHost::lending::room) {
+      EXPECT_TRUE(host.rooms["/a.dic"] == expected);
+    }
+  }
 }
 
 TEST(GC, ThreadsCompileSideBySide) {

@@ -44,7 +44,7 @@ class TestHost {
   TestHost& operator=(const TestHost&) = delete;
 
   static gc::GCInstCB callbacks() {
-    return {gc::gc_callbacks_size, read, release, write, progress};
+    return {gc::gc_placing_callbacks_size, read, release, write, progress, place};
   }
 
   // The paths are put between quotes as they are.
@@ -82,6 +82,11 @@ class TestHost {
   std::vector<std::string> calls;
   int files_on_loan = 0;
   int64_t write_status = 0;
+  // What the host answers when the compiler asks for room for an output: none, as a host that
+  // lends none; zero bytes of its own, kept in `rooms`; or a failure.
+  enum class lending { none, room, failure };
+  lending lends = lending::none;
+  std::map<std::string, std::string> rooms;
 
  private:
   static std::string items(const Paths& paths) {
@@ -112,10 +117,23 @@ class TestHost {
 
   static int64_t write(void* user_data, const char* path, const char* data, int64_t size) {
     TestHost& host = self(user_data);
-    host.calls.push_back(std::string("write ") + path);
+    const auto room = host.rooms.find(path);
+    const bool in_room = room != host.rooms.end() && room->second.data() == data;
+    host.calls.push_back(std::string("write ") + path + (in_room ? " in its room" : ""));
     host.output_sizes[path] = static_cast<size_t>(size);
     if (host.keep_outputs) host.outputs[path].assign(data, static_cast<size_t>(size));
     return host.write_status;
+  }
+
+  static int64_t place(void* user_data, const char* path, int64_t size, char** data) {
+    TestHost& host = self(user_data);
+    if (host.lends == lending::failure) return -1;
+    if (host.lends == lending::room) {
+      std::string& room = host.rooms[path];
+      room.assign(static_cast<size_t>(size), '\0');
+      *data = room.data();
+    }
+    return 0;
   }
 
   static int64_t progress(void* user_data, const char* stage, int64_t total, int64_t current,

@@ -52,14 +52,20 @@ int Dict::load(const std::string& path, std::string_view text) {
   return error::ok;
 }
 
-int Dict::build(std::string_view& resource) {
+int Dict::build(std::string_view& resource, const Placement& place) {
   const TraceScope trace("Dict::build");
   if (!built_) {
     if (!loaded_) return fail_build("Dict::build | Dict is not loaded!");
     // The entries are of no use once the trie holds them, and the image is much larger.
-    const auto allocate = [this](size_t image_size) {
-      resource_ = support::fresh_block(DictResHeader::size + image_size);
-      return resource_.bytes().data() + DictResHeader::size;
+    const auto allocate = [&](size_t image_size) {
+      const size_t size = DictResHeader::size + image_size;
+      char* bytes = place ? place(size) : nullptr;
+      if (bytes == nullptr) {
+        own_resource_ = support::fresh_block(size);
+        bytes = own_resource_.bytes().data();
+      }
+      resource_ = {bytes, size};
+      return bytes + DictResHeader::size;
     };
     switch (build_suffix_trie(std::move(source_.entries), allocate)) {
       case TrieOutcome::not_created:
@@ -71,10 +77,10 @@ int Dict::build(std::string_view& resource) {
       case TrieOutcome::built:
         break;
     }
-    DictResHeader{name_, source_.type}.write(resource_.bytes());
+    DictResHeader{name_, source_.type}.write(resource_);
     built_ = true;
   }
-  resource = {resource_.bytes().data(), resource_.bytes().size()};
+  resource = {resource_.data(), resource_.size()};
   return error::ok;
 }
 
@@ -85,6 +91,7 @@ void Dict::reset() noexcept {
   source_.list_names.clear();
   source_.word_count = 0;
   empty_for_reuse(source_.entries);
+  own_resource_ = {};
   resource_ = {};
   loaded_ = built_ = false;
 }

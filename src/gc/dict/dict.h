@@ -2,8 +2,10 @@
 // Dictionaries come from the pool of the thread that compiles.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,8 +21,13 @@ class Dict {
   // Any fault of the text gives error::dict_generic; error() says which and where.
   int load(const std::string& path, std::string_view text);
 
-  // Builds the resource at the first call. It stays valid until the dictionary is reset.
-  int build(std::string_view& resource);
+  // Gives `size` zero bytes for the resource, or null to have the dictionary allocate them.
+  using Placement = std::function<char*(size_t size)>;
+
+  // Builds the resource at the first call, in the bytes that `place` gives if it gives any. It
+  // stays valid until the dictionary is reset, or in placed bytes as long as their owner keeps
+  // them.
+  int build(std::string_view& resource, const Placement& place = {});
 
   void reset() noexcept;
 
@@ -35,7 +42,8 @@ class Dict {
   ErrorRecord error_;
   std::string name_;
   DictSource source_;
-  support::fresh_block resource_;
+  support::fresh_block own_resource_;  // Where the resource is built when it is not placed.
+  std::span<char> resource_;
   bool loaded_ = false;
   bool built_ = false;
 };

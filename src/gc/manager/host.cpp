@@ -27,6 +27,14 @@ int Host::write_file(const std::string& path, std::string_view bytes) const {
       callbacks_.write(user_data_, path.c_str(), bytes.data(), std::ssize(bytes)));
 }
 
+char* Host::place_output(const std::string& path, size_t size) const {
+  if (callbacks_.size < gc_placing_callbacks_size || callbacks_.place == nullptr) return nullptr;
+  char* data = nullptr;
+  const auto status = static_cast<int32_t>(
+      callbacks_.place(user_data_, path.c_str(), static_cast<int64_t>(size), &data));
+  return status == error::ok ? data : nullptr;
+}
+
 void Host::report_progress(const char* stage, int64_t total, int64_t current,
                            const std::string& name) const {
   callbacks_.progress(user_data_, stage, total, current, name.c_str(), 0);

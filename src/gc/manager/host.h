@@ -20,6 +20,8 @@ class Host {
   int read_file(const std::string& path, const char*& data, int64_t& size) const;
   int release_buffer(const char* data) const;
   int write_file(const std::string& path, std::string_view bytes) const;
+  // The host's room for the output, or null where it lends none.
+  char* place_output(const std::string& path, size_t size) const;
   void report_progress(const char* stage, int64_t total, int64_t current,
                        const std::string& name) const;
 

@@ -196,7 +196,10 @@ int GCManager::build_dict(const std::string& path) {
   report_progress("Building ...", progress_++, path);
   Dict& dict = *dicts_.at(path);
   std::string_view resource;
-  if (dict.build(resource) != error::ok) return fail_with(dict.error());
+  // Built in the host's own room where it lends one: its copy would otherwise be made while the
+  // resource is still held, and the two together are the peak of a large build.
+  const auto place = [&](size_t size) { return host_.place_output(*output, size); };
+  if (dict.build(resource, place) != error::ok) return fail_with(dict.error());
   return write_resource(*output, resource, dict_outputs_);
 }
 

@@ -48,8 +48,7 @@ class SuffixTrie {
   // A line is cut to its first 4095 bytes before it is trimmed.
   bool load(std::string_view text) {
     if (written_) return false;
-    if (entries_.values.empty()) {
-      entries_.values.reserve(support::count_byte(text, '\n') + 1);
+    if (entries_.line_count == 0) {
       entries_.keys.reserve(text.size() / 4);  // Enough for Chinese words in a named list.
     }
     return support::for_each_token(text, '\n', longest_line,
@@ -77,7 +76,7 @@ class SuffixTrie {
     if (std::ranges::any_of(key_, is_reserved)) return false;
     const Value value = intern_value(line.substr(comma + 1));
     entries_.keys.reserve(entries_.keys.size() + key_.size() + 1);
-    entries_.values.push_back(value);
+    entries_.add_value(value);
     entries_.keys.append(key_.data(), key_.size()).push_back(u'\0');
     return true;
   }

@@ -67,7 +67,7 @@ SuffixTrieWriter::SuffixTrieWriter(SuffixTrieEntries& entries) : entries_(entrie
 void SuffixTrieWriter::write(char* image) noexcept {
   write_value_lists(image);
   decltype(node_of_line_)().swap(node_of_line_);
-  decltype(entries_.values)().swap(entries_.values);
+  decltype(entries_.value_runs)().swap(entries_.value_runs);
   write_table(image + head_.first_table_offset);
   entries_.texts.copy(image + head_.texts_offset, entries_.texts.size());
   head_.checksum = checksum({image + head_size, image + head_.total_size});
@@ -82,7 +82,7 @@ bool SuffixTrieWriter::is_empty_image(const char* image) {
 
 void SuffixTrieWriter::add_keys() {
   const auto& keys = entries_.keys;
-  const uint32_t line_count = entries_.values.size();
+  const uint32_t line_count = entries_.line_count;
   // Pages that no node reaches are never touched.
   const size_t most_nodes = 1 + keys.size() - line_count;
   parents_.reserve(most_nodes);
@@ -167,8 +167,7 @@ void SuffixTrieWriter::plan_head() {
   const uint64_t second_table = head_size + uint64_t{node_size} * node_count + top_blocks_size_ +
                                 blocks_size(top_count_, node_count);
   const uint64_t value_lists = second_table + node_size;
-  const uint64_t texts =
-      value_lists + SuffixTrieValueList::size(entries_.values.size(), key_count_);
+  const uint64_t texts = value_lists + SuffixTrieValueList::size(entries_.line_count, key_count_);
   const uint64_t total = texts + entries_.texts.size();
   if (total > largest_image) return;
 
@@ -216,6 +215,8 @@ uint32_t SuffixTrieWriter::node_offset(uint32_t position) const {
 // The lists stand in the order in which their keys first appear. Each counts up as it fills.
 void SuffixTrieWriter::write_value_lists(char* image) {
   uint32_t next_list = head_.value_lists_offset;
+  const auto& runs = entries_.value_runs;
+  size_t run = 0;  // That of the line.
   for (size_t line = 0; line < node_of_line_.size(); ++line) {
     uint32_t& list = lists_[node_of_line_[line]];
     uint32_t filled = 0;
@@ -228,7 +229,8 @@ void SuffixTrieWriter::write_value_lists(char* image) {
     }
     char* const at = image + (list & ~list_placed);
     store<uint32_t>(at, filled + 1);
-    const SuffixTrieEntries::Value value = entries_.values[line];
+    while (run + 1 < runs.size() && runs[run + 1].first_line <= line) ++run;
+    const SuffixTrieEntries::Value value = runs[run].value;
     store<uint32_t>(at + SuffixTrieValueList::size(filled), value.size);
     store<uint32_t>(at + SuffixTrieValueList::size(filled) + 4,
                     value.size == 0 ? 0 : head_.texts_offset + value.offset);

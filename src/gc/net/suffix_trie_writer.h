@@ -17,10 +17,30 @@ struct SuffixTrieEntries {
   struct Value {
     uint32_t size;
     uint32_t offset;
+
+    friend bool operator==(Value, Value) = default;
   };
 
-  support::fresh_u16string keys;        // The key of each line, never empty, and a zero after each.
-  support::fresh_vector<Value> values;  // The value of each line.
+  // Lines that follow one another with the same value, as the words of a named list do.
+  struct ValueRun {
+    uint32_t first_line;
+    Value value;
+  };
+
+  // Gives the next line its value.
+  void add_value(Value value) {
+    if (value_runs.empty() || value_runs.back().value != value) {
+      value_runs.push_back({line_count, value});
+    }
+    ++line_count;
+  }
+
+  support::fresh_u16string keys;  // The key of each line, never empty, and a zero after each.
+  // The value of each line, a run at a time: a list of a million words needs one run, not a million
+  // values, and that is what the largest arrays of the writer would otherwise hold beside its
+  // image. Lines whose values alternate take 12 bytes each, against 8 for a value apiece.
+  std::vector<ValueRun> value_runs;
+  uint32_t line_count = 0;
   std::string texts = std::string(1, '\0');  // As they stand in the image.
 };
 

@@ -21,6 +21,9 @@ constexpr catch_site compile_site{"build_dict", 119,
 struct build_dict_user_data {
   std::string text;
   support::AutoBuffer& dictionary;
+  // Where the compiler has built the resource in `dictionary`, if it has.
+  size_t placed_at = 0;
+  size_t placed_size = 0;
 };
 
 int64_t build_dict_read_cb(void* user_data, const char* path, const char** data, int64_t* size) {
@@ -40,11 +43,26 @@ int64_t build_dict_release_cb(void* user_data, const char* data) {
   return 0;
 }
 
+// The resource is built straight behind what the buffer holds, so that the buffer is its only
+// copy: appended afterwards, it would be held twice at the end of the compile, the peak of a build.
+int64_t build_dict_place_cb(void* user_data, const char* path, int64_t size, char** data) {
+  if (path == nullptr || data == nullptr || size < 0) return gc::error::invalid_argument;
+  if (user_data == nullptr) return gc::error::invalid_data;
+  auto& user = *static_cast<build_dict_user_data*>(user_data);
+  user.placed_at = user.dictionary.size();
+  user.placed_size = static_cast<size_t>(size);
+  user.dictionary.resize(user.placed_at + user.placed_size);  // Zero bytes, as the compiler needs.
+  *data = user.dictionary.data() + user.placed_at;
+  return 0;
+}
+
 int64_t build_dict_write_cb(void* user_data, const char* path, const char* data, int64_t size) {
   if (path == nullptr || data == nullptr) return gc::error::invalid_argument;
   if (user_data == nullptr) return gc::error::invalid_data;
-  static_cast<build_dict_user_data*>(user_data)->dictionary.append(data,
-                                                                   static_cast<uint32_t>(size));
+  auto& user = *static_cast<build_dict_user_data*>(user_data);
+  const bool in_place = user.placed_size != 0 && data == user.dictionary.data() + user.placed_at &&
+                        static_cast<size_t>(size) == user.placed_size;
+  if (!in_place) user.dictionary.append(data, static_cast<uint32_t>(size));
   return 0;
 }
 
@@ -53,8 +71,9 @@ int64_t build_dict_progress_cb(void* /*user_data*/, const char* /*stage*/, int64
   return 0;
 }
 
-constexpr gc::GCInstCB callbacks{gc::gc_callbacks_size, build_dict_read_cb, build_dict_release_cb,
-                                 build_dict_write_cb, build_dict_progress_cb};
+constexpr gc::GCInstCB callbacks{gc::gc_placing_callbacks_size, build_dict_read_cb,
+                                 build_dict_release_cb,         build_dict_write_cb,
+                                 build_dict_progress_cb,        build_dict_place_cb};
 
 struct compiler_guard {
   gc::GCHandle handle;
@@ -72,6 +91,7 @@ int build_and_write_nlp_dict(std::string text, support::AutoBuffer& dictionary) 
   if (status != 0) return static_cast<int>(status);
   const compiler_guard compiler{handle};
 
+  const size_t size_before = dictionary.size();
   build_dict_user_data user_data{std::move(text), dictionary};
   const char* targets = nullptr;
   const gc::GCErrorInfo* error = nullptr;
@@ -79,6 +99,7 @@ int build_and_write_nlp_dict(std::string text, support::AutoBuffer& dictionary) 
     return gc::GCCompile(compiler.handle, &user_data, source_list, &targets, &error);
   });
   if (status != 0) {
+    dictionary.resize(size_before);  // Takes back room that was placed for a resource.
     log_error(the_log, "namexp_imp::build_and_write_nlp_dict | compile dict failed.");
   }
   return static_cast<int>(status);
