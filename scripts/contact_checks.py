@@ -24,6 +24,21 @@ def surname_size(name, double_surnames):
     return 1
 
 
+def is_made_of(variant, text, pieces_at):
+    """Whether the variant is a run of pieces, where pieces_at(at) gives the ends of those that may
+    begin at `at`, and of single characters that `text` does not hold."""
+    reachable = [False] * (len(variant) + 1)
+    reachable[0] = True
+    for at in range(len(variant)):
+        if not reachable[at]:
+            continue
+        if variant[at] not in text:
+            reachable[at + 1] = True
+        for stop in pieces_at(at):
+            reachable[stop] = True
+    return reachable[-1]
+
+
 def misreads(variant, contact, name, double_surnames):
     """Whether the variant cannot be made of the whole name, its surname (first, and followed by a
     title or nothing), its given name, the text beside the name, and characters that the name does
@@ -39,19 +54,14 @@ def misreads(variant, contact, name, double_surnames):
     if len(variant) <= 4 and variant in (contact[max(start - 1, 0):end], contact[start:end + 1]):
         return variant != name
 
-    reachable = [False] * (len(variant) + 1)
-    reachable[0] = True
-    for at in range(len(variant)):
-        if not reachable[at]:
-            continue
-        if variant[at] not in name:
-            reachable[at + 1] = True
+    def pieces_at(at):
         for stop in range(at + 1, len(variant) + 1):
             piece = variant[at:stop]
             if (piece in (name, given) or (piece == surname and at == 0)
                     or any(piece in text for text in beside)):
-                reachable[stop] = True
-    return not reachable[-1]
+                yield stop
+
+    return not is_made_of(variant, name, pieces_at)
 
 
 def addresses_other(variant, contact, name, title_words):
@@ -72,19 +82,14 @@ def addresses_other(variant, contact, name, title_words):
 def tears(variant, entry, edges):
     """Whether the variant cannot be made of pieces of the entry that begin and end at its word
     edges, and of characters that the entry does not hold (的, digits read out)."""
-    reachable = [False] * (len(variant) + 1)
-    reachable[0] = True
-    for at in range(len(variant)):
-        if not reachable[at]:
-            continue
-        if variant[at] not in entry:
-            reachable[at + 1] = True
+    def pieces_at(at):
         for begin in edges:
             for stop in edges:
                 piece = entry[begin:stop]
                 if stop > begin and variant.startswith(piece, at):
-                    reachable[at + len(piece)] = True
-    return not reachable[-1]
+                    yield at + len(piece)
+
+    return not is_made_of(variant, entry, pieces_at)
 
 
 def edges_of(words):
