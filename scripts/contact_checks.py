@@ -76,8 +76,9 @@ def names_all(contact, who, found, double_surnames, title_words):
         person = person_of(who, double_surnames, title_words)
         if any(cuts(v, who, person, double_surnames) for v in found):
             return False
-        return (person != who or len(who) != 3 or DOT in who
-                or surname_size(who, double_surnames) != 1 or who[1:] in found)
+        has_given = (person == who and len(who) == 3 and DOT not in who
+                     and surname_size(who, double_surnames) == 1)
+        return not has_given or who[1:] in found
     return all(forms(name) & set(found) or contact in forms(name) for name in people(who))
 
 
