@@ -47,15 +47,16 @@ struct config_file {
   std::string directory;  // Of that file, ending in '/'.
 
   // A relative value is taken in the file's directory, as the log's file is in the library's; an
-  // absolute one as it stands, as the log's file is too.
+  // absolute one as it stands, as the log's file is too. Only a leading '/' makes a value absolute:
+  // "a:b.pack" is a name in the directory.
   std::string path(std::string_view section, std::string_view key) const {
     std::string value = setting(section, key);
-    return support::is_absolute_path(value) ? value : directory + value;
+    return support::is_rooted_path(value) ? value : directory + value;
   }
 };
 
 std::string choose_config_path(const char* requested) {
-  if (requested != nullptr && support::is_absolute_path(requested) &&
+  if (requested != nullptr && support::is_rooted_path(requested) &&
       support::file_exists(requested)) {
     return requested;
   }

@@ -108,6 +108,20 @@ TEST(Lifecycle, TakesAnAbsolutePathAsItStands) {
   EXPECT_EQ(image_reader(result.bytes).lists_of("北京卫视"), "channels");
 }
 
+// On this system a name that holds a ':' or begins with two backslashes is relative like any other.
+TEST(Lifecycle, TakesARelativePathInTheConfigurationsDirectory) {
+  const std::string backslashes(2, '\\');
+  const installation files("[ttsws]\nresource = a:speech.pack\n[individual_dict]\ntvchannels = " +
+                           backslashes + "channels");
+  std::filesystem::rename(files.path("speech.pack"), files.path("a:speech.pack"));
+  std::filesystem::rename(files.path("channels"), files.path(backslashes + "channels"));
+  ASSERT_EQ(pres_build_init(files.config().c_str()), PRES_OK) << files.log();
+  const build_result result = build(pres_build_createinst(), "plain_tv", "北京台");
+  EXPECT_EQ(pres_build_fini(), PRES_OK);
+  ASSERT_EQ(result.status, PRES_OK);
+  EXPECT_EQ(image_reader(result.bytes).lists_of("北京卫视"), "channels");
+}
+
 // Cut short, overwritten by noise, or with a sound head over a directory of noise.
 TEST(Lifecycle, ADamagedSpeechPackFailsStartUp) {
   const std::string pack = small_speech_pack();
