@@ -1,10 +1,12 @@
 #include "fuzzy_match/text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <limits>
 
+#include "fuzzy_match/messages.h"
 #include "gbk_literal.h"
 
 namespace fuzzy_match {
@@ -90,13 +92,29 @@ float leading_float(std::string_view text) {
 std::optional<std::vector<std::string>> read_trimmed_lines(const char* path, size_t max_line_size) {
   const File file(std::fopen(path, "r"));
   if (!file) return std::nullopt;
-
-  std::vector<std::string> lines;
-  std::vector<char> buffer(max_line_size + 1);
-  while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), file.get()) != nullptr) {
-    lines.emplace_back(trim_text_chars(buffer.data(), "\r\n "));
+  std::string text;
+  std::array<char, 4096> block;
+  for (size_t got = 0; (got = std::fread(block.data(), 1, block.size(), file.get())) > 0;) {
+    text.append(block.data(), got);
   }
   if (std::ferror(file.get()) != 0) return std::nullopt;
+
+  // Zero bytes at the end are a C string's terminator; one before it would cut its line short.
+  text.erase(text.find_last_not_of('\0') + 1);
+  if (const size_t zero = text.find('\0'); zero != text.npos) {
+    const auto line =
+        std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(zero), '\n');
+    report(message_error, "Error: line %zu of %s holds a zero byte", static_cast<size_t>(line) + 1,
+           path);
+    return std::nullopt;
+  }
+  std::vector<std::string> lines;
+  for (std::string_view rest = text; !rest.empty();) {
+    std::string_view piece = rest.substr(0, max_line_size);
+    if (const size_t end = piece.find('\n'); end != piece.npos) piece = piece.substr(0, end + 1);
+    rest.remove_prefix(piece.size());
+    lines.emplace_back(trim_text_chars(piece, "\r\n "));
+  }
   return lines;
 }
 

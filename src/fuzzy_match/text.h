@@ -41,7 +41,7 @@ int leading_integer(std::string_view text);
 float leading_float(std::string_view text);
 
 // The trimmed lines of a file, a line longer than `max_line_size` coming as several; nothing when
-// the file cannot be read.
+// the file cannot be read, or holds a zero byte before its end, which is then reported.
 std::optional<std::vector<std::string>> read_trimmed_lines(const char* path, size_t max_line_size);
 
 }  // namespace fuzzy_match

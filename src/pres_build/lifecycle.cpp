@@ -47,15 +47,16 @@ struct config_file {
   std::string directory;  // Of that file, ending in '/'.
 
   // A relative value is taken in the file's directory, as the log's file is in the library's; an
-  // absolute one as it stands, as the log's file is too.
+  // absolute one as it stands, as the log's file is too. Only a leading '/' makes a value absolute:
+  // "a:b.pack" is a name in the directory.
   std::string path(std::string_view section, std::string_view key) const {
     std::string value = setting(section, key);
-    return support::is_absolute_path(value) ? value : directory + value;
+    return support::is_rooted_path(value) ? value : directory + value;
   }
 };
 
 std::string choose_config_path(const char* requested) {
-  if (requested != nullptr && support::is_absolute_path(requested) &&
+  if (requested != nullptr && support::is_rooted_path(requested) &&
       support::file_exists(requested)) {
     return requested;
   }
@@ -81,8 +82,18 @@ void report_config(const config_file& config, bool read, size_t long_line) {
   }
 }
 
+// No text that start-up reads may hold a zero byte, since each reader would take it for the end of
+// a line or of the file and lose what follows in silence. A file that holds one is refused by name.
+bool is_whole_text(const std::string& path) {
+  const size_t line = support::line_with_zero_byte(path);
+  if (line == 0) return true;
+  log_error(the_log, "pres_build_init | line %zu of %s holds a zero byte: the file is damaged",
+            line, path.c_str());
+  return false;
+}
+
 // Neither can fail start-up by itself: a log that does not open only loses its lines, and without a
-// configuration the next step finds no speech pack.
+// configuration the next step finds no speech pack. A configuration that holds a zero byte does.
 int load_config_and_open_log(config_file& config) {
   config.chosen = choose_config_path(config.requested);
   size_t long_line = 0;
@@ -93,7 +104,7 @@ int load_config_and_open_log(config_file& config) {
   trace("namexp_init | enter");
   report_config(config, read, long_line);
   config.directory = support::dir_of_path(config.chosen);
-  return PRES_OK;
+  return is_whole_text(config.chosen) ? PRES_OK : PRES_ERR_INIT_FAILED;
 }
 
 int load_speech_pack(config_file& config) {
@@ -130,12 +141,14 @@ void log_matcher_message(fuzzy_match::MessageLevel level, const char* text) {
 int init_fuzzy_matcher(config_file& config) {
   fuzzy_match::SetMessageSink(log_matcher_message);
   const std::string path = config.path("fuzzy_match", "config");
+  if (!is_whole_text(path)) return PRES_ERR_INIT_FAILED;
   return component_status("init fuzzy_match",
                           fuzzy_match::InitFuzzyMatch(path.c_str(), &the_fuzzy_matcher));
 }
 
 int init_grammar_compiler(config_file& config) {
   const std::string path = config.path("compile_dict", "config");
+  if (!is_whole_text(path)) return PRES_ERR_INIT_FAILED;
   const int64_t result = gc::GCInitialize(path.c_str());
   grammar_compiler_started = result == 0;
   return component_status("init zorvgc", result);
@@ -143,8 +156,9 @@ int init_grammar_compiler(config_file& config) {
 
 int init_tv_expander(config_file& config) {
   if (!admits_type("build_type", "tvchannels")) return PRES_OK;
-  return component_status("init tv_channel resource",
-                          get_tv_expand()->init(config.path("individual_dict", "tvchannels")));
+  const std::string path = config.path("individual_dict", "tvchannels");
+  if (!is_whole_text(path)) return PRES_ERR_INIT_FAILED;
+  return component_status("init tv_channel resource", get_tv_expand()->init(path));
 }
 
 int init_contact_expander(config_file& config) {
@@ -153,6 +167,7 @@ int init_contact_expander(config_file& config) {
   for (const char* key : {"family", "title", "comp_name", "family_name", "stopwords_name",
                           "suffix_name", "prefix_name"}) {
     paths[key] = config.path("title_res", key);
+    if (!is_whole_text(paths[key])) return PRES_ERR_INIT_FAILED;
   }
   return component_status("inital contacts resource", get_contact_expand()->init(paths));
 }

@@ -46,6 +46,14 @@ std::optional<std::string> read_bytes(const std::string& path) {
   return file ? read_whole(file.get()) : std::nullopt;
 }
 
+size_t line_with_zero_byte(const std::string& path) {
+  const auto bytes = read_bytes(path);
+  if (!bytes) return 0;
+  const std::string_view text = without_trailing_zeros(*bytes);
+  const size_t zero = text.find('\0');
+  return zero == text.npos ? 0 : count_byte(text.substr(0, zero), '\n') + 1;
+}
+
 std::unique_ptr<char[]> read_lines(const std::string& path, std::vector<std::string_view>& lines,
                                    bool skip_bom) {
   lines.clear();

@@ -26,6 +26,12 @@ std::time_t modification_time(const std::string& path);
 // The file's bytes; nothing when it cannot be opened or read to its end.
 std::optional<std::string> read_bytes(const std::string& path);
 
+// The number, from 1, of the first line of the file that holds a zero byte; 0 when none does or the
+// file cannot be read. No text of the library's holds one, and every reader would take it for the
+// end of a line or of the file, so a file that holds one is damaged. Zero bytes at the very end are
+// let be: they are the terminator of a C string that was written out with it.
+size_t line_with_zero_byte(const std::string& path);
+
 // Replaces `lines` by the lines of a file and returns the buffer that they point into, or null when
 // the file cannot be read. Each line is followed by a zero byte. Any run of CR and LF is one line
 // end, a zero byte ends the text, and a text that ends with a line end has a last, empty line.

@@ -30,6 +30,8 @@ bool is_absolute_path(std::string_view path) {
   return path.starts_with('/') || path.starts_with(network_prefix) || path.find(':') != path.npos;
 }
 
+bool is_rooted_path(std::string_view path) { return path.starts_with('/'); }
+
 bool is_normal_path(std::string_view path) {
   const auto holds = [&](std::string_view part) { return path.find(part) != path.npos; };
   return is_absolute_path(path) && !holds("/./") && !holds("/../") && !holds("//");

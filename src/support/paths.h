@@ -22,8 +22,14 @@ constexpr size_t directory_size(std::string_view path, char separator = '/') {
 
 bool is_dir(const std::string& path);
 
-// Begins with '/' or two backslashes, or holds a ':' anywhere.
+// Begins with '/' or two backslashes, or holds a ':' anywhere: absolute on some system. The
+// grammar compiler takes its sources' paths so.
 bool is_absolute_path(std::string_view path);
+
+// Begins with '/', the one absolute form on this system. A path of the library's configuration is
+// judged by this, so that a relative name that holds a ':' or begins with two backslashes is still
+// taken in the directory that it is relative to.
+bool is_rooted_path(std::string_view path);
 
 // Absolute, and free of "/./", "/../" and "//".
 bool is_normal_path(std::string_view path);

@@ -68,10 +68,13 @@ TEST_F(Dist, BuildsEveryTypeWithItsDefaults) {
 TEST_F(Dist, OnlyTheAbsolutePathOfAFileReplacesTheDefaultConfiguration) {
   const scratch_directory elsewhere;
   const std::string empty_config = elsewhere.write("other.cfg", "");
+  elsewhere.write("a:other.cfg", "");
+  elsewhere.write("\\\\other.cfg", "");
   const fs::path before = fs::current_path();
   fs::current_path(elsewhere.path());
   for (const std::string& path :
-       {std::string("other.cfg"), elsewhere.path(), elsewhere.path("missing.cfg")}) {
+       {std::string("other.cfg"), std::string("a:other.cfg"), std::string("\\\\other.cfg"),
+        elsewhere.path(), elsewhere.path("missing.cfg")}) {
     EXPECT_EQ(init(path.c_str()), PRES_OK) << path;
     fini();
     EXPECT_THAT(device.read("pres_build.log"),

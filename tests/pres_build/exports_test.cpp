@@ -108,6 +108,64 @@ TEST(Lifecycle, TakesAnAbsolutePathAsItStands) {
   EXPECT_EQ(image_reader(result.bytes).lists_of("北京卫视"), "channels");
 }
 
+// On this system a name that holds a ':' or begins with two backslashes is relative like any other.
+TEST(Lifecycle, TakesARelativePathInTheConfigurationsDirectory) {
+  const std::string backslashes(2, '\\');
+  const installation files("[ttsws]\nresource = a:speech.pack\n[individual_dict]\ntvchannels = " +
+                           backslashes + "channels");
+  std::filesystem::rename(files.path("speech.pack"), files.path("a:speech.pack"));
+  std::filesystem::rename(files.path("channels"), files.path(backslashes + "channels"));
+  ASSERT_EQ(pres_build_init(files.config().c_str()), PRES_OK) << files.log();
+  const build_result result = build(pres_build_createinst(), "plain_tv", "北京台");
+  EXPECT_EQ(pres_build_fini(), PRES_OK);
+  ASSERT_EQ(result.status, PRES_OK);
+  EXPECT_EQ(image_reader(result.bytes).lists_of("北京卫视"), "channels");
+}
+
+// Every text that start-up reads, each with a zero byte after its first line, which would cut the
+// text there or cost its line. Zero bytes at the very end are a C string's terminator.
+TEST(Lifecycle, ATextThatHoldsAZeroByteFailsStartUpByName) {
+  const struct {
+    std::string_view settings;
+    std::string_view file;
+    std::string_view text;  // UTF-8; when empty, the installation's own.
+  } cases[] = {
+      {"", "titles", "总监\n经理\n"},
+      {"", "surnames", ""},
+      {"", "long_surnames", "司马\n欧阳\n"},
+      {"", "prefixes", "小\n老\n"},
+      {"[title_res]\nfamily = family", "family", "爸爸\n妈妈\n"},
+      {"[title_res]\nstopwords_name = stopwords", "stopwords", "先生\n女士\n"},
+      {"[title_res]\nsuffix_name = suffixes", "suffixes", "公司\n集团\n"},
+      {"", "channels", ""},
+      {"", "fuzzy_match.xml", ""},
+      {"", "phone_costs.txt", ""},
+      {"[compile_dict]\nconfig = gc.cfg", "gc.cfg", "[debug]\nenable = false\n"},
+      {"# The settings\n#", "test.cfg", ""},
+  };
+  for (const auto& c : cases) {
+    const installation files(c.settings);
+    const std::string text = c.text.empty() ? files.read(c.file) : gbk(c.text);
+    const size_t second_line = text.find('\n') + 1;
+    files.write(c.file, text.substr(0, second_line) + '\0' + text.substr(second_line));
+    EXPECT_EQ(pres_build_init(files.config().c_str()), PRES_ERR_INIT_FAILED) << c.file;
+    EXPECT_EQ(pres_build_fini(), PRES_ERR_NOT_INITIALISED);
+    EXPECT_THAT(files.log(), HasSubstr("line 2 of " + files.path(c.file) + " holds a zero byte"))
+        << c.file;
+
+    files.write(c.file, text + std::string(2, '\0'));
+    EXPECT_EQ(pres_build_init(files.config().c_str()), PRES_OK) << c.file << files.log();
+    EXPECT_EQ(pres_build_fini(), PRES_OK);
+  }
+
+  const installation files;
+  files.write("titles", gbk("总监\n经理") + '\0');
+  ASSERT_EQ(pres_build_init(files.config().c_str()), PRES_OK);
+  const build_result result = build(pres_build_createinst(), "contacts_lm", "张伟经理\n李娜总监");
+  EXPECT_EQ(pres_build_fini(), PRES_OK);
+  EXPECT_EQ(utf8(result.bytes), "张伟经理;张经理;张伟\n李娜总监;李娜;李总监\n");
+}
+
 // Cut short, overwritten by noise, or with a sound head over a directory of noise.
 TEST(Lifecycle, ADamagedSpeechPackFailsStartUp) {
   const std::string pack = small_speech_pack();

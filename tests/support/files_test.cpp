@@ -32,6 +32,20 @@ TEST(Files, ReadsLines) {
   EXPECT_EQ(read_lines(scratch.path(), lines), nullptr);
 }
 
+TEST(Files, FindsTheLineOfAZeroByte) {
+  const scratch_directory scratch;
+  const struct {
+    std::string_view bytes;
+    size_t line;
+  } cases[] = {{"a\nb\n", 0},       {"", 0},        {"a\n\0b"sv, 2},
+               {"\0a"sv, 1},        {"a\0\0"sv, 0}, {"a\r\nb\n\0\n"sv, 3},
+               {"a\nb\0c\0\0"sv, 2}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(line_with_zero_byte(scratch.write("file", c.bytes)), c.line) << c.bytes;
+  }
+  EXPECT_EQ(line_with_zero_byte(scratch.path("missing")), 0U);
+}
+
 TEST(Files, ReadFileEndsTheLastLineAndReportsFailures) {
   const scratch_directory scratch;
   std::string buffer;

@@ -18,6 +18,20 @@ struct rewriting {
   std::string from, to;
 };
 
+// The library's own settings are judged by this system's rule; the compiler's sources by any.
+TEST(Paths, TellsAbsolutePaths) {
+  const struct {
+    std::string_view path;
+    bool absolute, rooted;
+  } cases[] = {{"/a", true, true},     {"a:b", true, false},  {R"(\\h\a)", true, false},
+               {"c:\\a", true, false}, {"a/b", false, false}, {"", false, false},
+               {R"(\a)", false, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(is_absolute_path(c.path), c.absolute) << c.path;
+    EXPECT_EQ(is_rooted_path(c.path), c.rooted) << c.path;
+  }
+}
+
 TEST(Paths, NormalisesSeparators) {
   const rewriting cases[] = {{R"(a\b//c/)", "a/b/c/"},
                              {"/tmp", "/tmp/"},

@@ -65,7 +65,7 @@ std::string mod_path_name(int module_selector) {
 std::string mod_dir(int module_selector) { return file_dir(mod_path_name(module_selector)); }
 
 void place_beside_module(std::string& path, int module_selector) {
-  if (is_absolute_path(path)) return;
+  if (is_rooted_path(path)) return;
   std::string placed = mod_dir(module_selector);
   if (join_path(placed, path)) path = std::move(placed);
 }

@@ -46,11 +46,6 @@ std::string_view entry_of(std::string_view line, std::string& scratch, list_tall
 // fault of its line alone, so that what follows is not lost with it.
 enum class zero_byte { ends_text, spoils_line };
 
-// Zero bytes at the end are not a line, but the terminator of a C string that was counted in.
-std::string_view without_trailing_zeros(std::string_view text) {
-  return text.substr(0, text.find_last_not_of('\0') + 1);
-}
-
 template <typename Take>
 void for_each_entry(std::string_view text, bool utf8, Take take, list_tally* tally = nullptr,
                     zero_byte zero = zero_byte::ends_text) {

@@ -22,6 +22,11 @@ constexpr std::string_view up_to_zero(std::string_view text) {
   return text.substr(0, text.find('\0'));
 }
 
+// The text without the zero bytes at its end, which a writer of C strings may have counted in.
+constexpr std::string_view without_trailing_zeros(std::string_view text) {
+  return text.substr(0, text.find_last_not_of('\0') + 1);
+}
+
 // Takes the first line off the text, with the whole run of CR and LF that ends it.
 constexpr std::string_view take_line(std::string_view& text) {
   const auto ends_line = [&](size_t at) { return text[at] == '\n' || text[at] == '\r'; };

@@ -87,6 +87,14 @@ TEST_F(Log, ARelativeFileLiesBesideTheModuleAndEveryUseIsCounted) {
   log_singleton_close(log);
   EXPECT_FALSE(log.is_open());
   EXPECT_TRUE(std::filesystem::remove(path));
+
+  // Wherever the process works, since only a leading '/' makes a name absolute.
+  const auto working_directory = std::filesystem::current_path();
+  std::filesystem::current_path(scratch.path());
+  open("file=a:beside.log");
+  log_singleton_close(log);
+  std::filesystem::current_path(working_directory);
+  EXPECT_TRUE(std::filesystem::remove(path.parent_path() / "a:beside.log"));
 }
 
 TEST_F(Log, TheTimerMeasuresOnlyForAnOpenLog) {
