@@ -50,8 +50,8 @@ int64_t GCCreateInst(const GCInstCB* pInstCB, GCHandle* phGCInst) {
     return refuse(error::invalid_argument,
                   "GCCreateInst | Callback struct handle (pInstCB) is null!");
   }
-  if (pInstCB->read == nullptr || pInstCB->release == nullptr || pInstCB->write == nullptr ||
-      pInstCB->progress == nullptr) {
+  const GCInstCB callbacks = covered_callbacks(pInstCB);
+  if (has_null_callback(callbacks)) {
     return refuse(error::invalid_callback, "GCCreateInst | Some callback is null!");
   }
   if (phGCInst == nullptr) {
@@ -59,7 +59,7 @@ int64_t GCCreateInst(const GCInstCB* pInstCB, GCHandle* phGCInst) {
   }
   Pooled<GCManager> manager = GCEngine::connect();
   manager->init();
-  if (const int status = manager->set_callback(pInstCB); status != error::ok) {
+  if (const int status = manager->set_callback(callbacks); status != error::ok) {
     log_error("GCCreateInst | Manager setting callback failed! Ret = %d.", status);
     return status;
   }

@@ -8,17 +8,16 @@
 // destroyed on one thread; threads may compile side by side, each on handles of its own.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace gc {
 
 using GCHandle = void*;
 
-// The least value of GCInstCB::size, on every processor.
-inline constexpr int64_t gc_callbacks_size = 24;
-
 // Each callback receives the user data given to GCCompile, and has succeeded when the low 32 bits
-// of its result are 0.
+// of its result are 0. Of the record, only the bytes that `size` covers are read: a host built
+// with a shorter record has something else, or nothing, behind it.
 struct GCInstCB {
   int64_t size;
   // Supplies the whole of a source file, which stays valid until it is passed to `release`.
@@ -29,12 +28,16 @@ struct GCInstCB {
   // The result is ignored.
   int64_t (*progress)(void* user_data, const char* stage, int64_t total, int64_t current,
                       const char* name, int reserved);
-  // Read only when `size` is at least gc_placing_callbacks_size, and then it may still be null.
+  // Read only when `size` covers it, and then it may still be null.
   // Lends `size` zero bytes in which the compiler builds the dictionary resource bound for `path`,
   // so that the host holds no second copy of it; `write` then receives these very bytes. A host
   // that leaves `*data` null, or fails, has the resource built in the compiler's memory as usual.
   int64_t (*place)(void* user_data, const char* path, int64_t size, char** data);
 };
+
+// The least value of GCInstCB::size: a record of the four functions that every compile calls, as
+// hosts built before `place` have it. 24 bytes on 32-bit ARM, 40 on x86-64.
+inline constexpr int64_t gc_callbacks_size = offsetof(GCInstCB, place);
 
 // The value of GCInstCB::size that makes `place` count, on this processor.
 inline constexpr int64_t gc_placing_callbacks_size = sizeof(GCInstCB);
@@ -55,7 +58,8 @@ struct GCErrorInfo {
 int64_t GCInitialize(const char* config_path);
 int64_t GCUninitialize();
 
-// The callbacks are copied.
+// The callbacks that the record's size covers are copied; a null one is refused with 10028, and a
+// record that is too small to hold the four with 10027.
 int64_t GCCreateInst(const GCInstCB* pInstCB, GCHandle* phGCInst);
 int64_t GCDestroyInst(GCHandle hGCInst);
 
