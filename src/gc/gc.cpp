@@ -1,4 +1,4 @@
-// The six functions of the interface. Each checks its state and arguments, in an order that callers
+// The functions of the interface. Each checks its state and arguments, in an order that callers
 // can see in the result, and leaves the work to the engine or a manager.
 #include "gc/gc.h"
 
@@ -25,6 +25,8 @@ GCManager* live_manager(GCHandle handle) {
 }
 
 }  // namespace
+
+void GCSetMessageSink(GCMessageSink sink) { set_message_sink(sink); }
 
 int64_t GCInitialize(const char* config_path) {
   const TraceScope trace("GCInitialize");

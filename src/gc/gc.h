@@ -1,8 +1,9 @@
 // The grammar compiler: turns dictionary texts and ABNF grammars into binary resources. It opens no
 // source or output file itself; all of them pass through the callbacks of its host.
 //
-// Every function returns 0 or a code of gc/error_codes.h. Exceptions, which means lack of memory or
-// whatever a callback throws, pass through to the caller and leave the handle usable.
+// Every function but GCSetMessageSink returns 0 or a code of gc/error_codes.h. Exceptions, which
+// means lack of memory or whatever a callback throws, pass through to the caller and leave the
+// handle usable.
 //
 // GCInitialize and GCUninitialize run while no other call does. A handle is created, used and
 // destroyed on one thread; threads may compile side by side, each on handles of its own.
@@ -52,6 +53,13 @@ struct GCErrorInfo {
   const char* description;
   const char* details;
 };
+
+// Where the compiler tells its host of the faults of its configuration, for which it has no code: a
+// value that it does not take as written, and a configuration named that is no file. Each is one
+// line of text, which holds only during the call. Set or cleared while no other call runs; without
+// a sink, as at first, the lines reach only the compiler's own log.
+using GCMessageSink = void (*)(const char* text);
+void GCSetMessageSink(GCMessageSink sink);
 
 // Reads the settings from `config_path` or, when that names no file, from ZorvGC.cfg beside the
 // executable. Without either, every setting keeps its default.

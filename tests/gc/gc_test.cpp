@@ -190,6 +190,74 @@ TEST(GC, ReadsTheBudgetAsAWholeCount) {
   }
 }
 
+// Keeps what the compiler tells its host while it lives.
+class sink_of_messages {
+ public:
+  sink_of_messages() { GCSetMessageSink(take); }
+  ~sink_of_messages() {
+    GCSetMessageSink(nullptr);
+    told.clear();
+  }
+  sink_of_messages(const sink_of_messages&) = delete;
+  sink_of_messages& operator=(const sink_of_messages&) = delete;
+
+  static inline std::vector<std::string> told;
+
+ private:
+  static void take(const char* text) { told.emplace_back(text); }
+};
+
+// A host sees no code for a value that the compiler does not take as written, so it is told of
+// each, in the order of the keys, with what holds instead.
+TEST(GC, TellsItsHostOfEachValueThatItDoesNotTakeAsWritten) {
+  const std::string default_count = std::to_string(default_budget);
+  const struct {
+    std::string setting;
+    std::vector<std::string> told;
+  } cases[] = {
+      {"[compile]\nmax_nodes_and_arcs = 0",
+       {"[compile] max_nodes_and_arcs = \"0\" is no count: " + default_count + " holds"}},
+      {"[compile]\nmax_nodes_and_arcs = 99999999999",
+       {"[compile] max_nodes_and_arcs = \"99999999999\" is lowered to " +
+        std::to_string(largest_budget)}},
+      {"[compile]\nmax_nodes_and_arcs = 1,500,000\n[encoding]\nvalidate_abnf = on",
+       {"[encoding] validate_abnf = \"on\" is no switch: false holds",
+        "[compile] max_nodes_and_arcs = \"1,500,000\" is no count: " + default_count + " holds"}},
+      {"[DEBUG]\nEnable = 2x", {"[debug] enable = \"2x\" is no switch: true holds"}},
+      {"[group]\nabnf_group_size = 3x\ndict_group_size = 0",
+       {"[group] abnf_group_size = \"3x\" is no number: 3 holds",
+        "[group] dict_group_size = \"0\" is raised to 1"}},
+      {"[compile]\natom_layer = -5", {"[compile] atom_layer = \"-5\" is raised to 100000"}},
+      {"[debug]\nenable = TRUE\nlink_watch = 0\n[group]\ndict_group_size = 0x10\n[compile]\n"
+       "max_nodes_and_arcs = +2000000\natom_layer =",
+       {}},
+  };
+  for (const auto& c : cases) {
+    const sink_of_messages sink;
+    const InitialisedCompiler compiler(c.setting);
+    ASSERT_EQ(sink.told.size(), c.told.size()) << c.setting;
+    for (size_t i = 0; i < c.told.size(); ++i) {
+      EXPECT_THAT(sink.told[i], testing::StartsWith("GCInitialize | /"));
+      EXPECT_THAT(sink.told[i], testing::EndsWith("gc.cfg: " + c.told[i]));
+    }
+  }
+}
+
+TEST(GC, TellsItsHostOfAConfigurationThatIsNoFile) {
+  for (const char* path : {static_cast<const char*>(nullptr), "", "/no/such.cfg"}) {
+    const sink_of_messages sink;
+    ASSERT_EQ(GCInitialize(path), 0);
+    GCUninitialize();
+    if (path == nullptr || *path == '\0') {
+      EXPECT_THAT(sink.told, testing::IsEmpty());
+    } else {
+      EXPECT_THAT(sink.told,
+                  ElementsAre("GCInitialize | the configuration /no/such.cfg is no file: "
+                              "every setting keeps its default"));
+    }
+  }
+}
+
 // A unit of the budget is a node with its place in its network's list, or an arc, whichever is the
 // larger: on 32-bit ARM 64 + 4 bytes and 64, on x86-64 120 + 8 and 104. A compile may hold some
 // 170 MB on the device by default and at most about 1 GB whatever the setting, within an address
