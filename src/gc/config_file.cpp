@@ -15,7 +15,13 @@ std::string choose_config_file(const char* given) {
   log_critical("GCInitialize | working path is \"%s\"", working_path.c_str());
   if (given != nullptr && support::file_exists(given)) return given;
   std::string path = "ZorvGC.cfg";
-  return resolve_gc_path(working_path, path, support::path_kind::file) != nullptr ? path : "";
+  if (resolve_gc_path(working_path, path, support::path_kind::file) == nullptr) path.clear();
+  if (given != nullptr && *given != '\0') {
+    log_configuration_fault("GCInitialize | the configuration %s is no file: %s%s", given,
+                            path.empty() ? "every setting keeps its default" : "reading ",
+                            path.c_str());
+  }
+  return path;
 }
 
 const char* resolve_gc_path(std::string& working_path, std::string& path,

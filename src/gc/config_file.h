@@ -7,7 +7,8 @@
 
 namespace gc {
 
-// `given` when it names a file, else ZorvGC.cfg in the working path. `given` may be null.
+// `given` when it names a file, else ZorvGC.cfg in the working path, or empty where that is none
+// either. `given` may be null; one that is neither null nor empty and names no file is a fault.
 std::string choose_config_file(const char* given);
 
 // Puts the working path before a relative path, in place; an empty working path first becomes the

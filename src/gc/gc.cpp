@@ -1,4 +1,4 @@
-// The six functions of the interface. Each checks its state and arguments, in an order that callers
+// The functions of the interface. Each checks its state and arguments, in an order that callers
 // can see in the result, and leaves the work to the engine or a manager.
 #include "gc/gc.h"
 
@@ -26,6 +26,8 @@ GCManager* live_manager(GCHandle handle) {
 
 }  // namespace
 
+void GCSetMessageSink(GCMessageSink sink) { set_message_sink(sink); }
+
 int64_t GCInitialize(const char* config_path) {
   const TraceScope trace("GCInitialize");
   if (the_engine().is_initialised()) return error::already_initialised;
@@ -50,8 +52,8 @@ int64_t GCCreateInst(const GCInstCB* pInstCB, GCHandle* phGCInst) {
     return refuse(error::invalid_argument,
                   "GCCreateInst | Callback struct handle (pInstCB) is null!");
   }
-  if (pInstCB->read == nullptr || pInstCB->release == nullptr || pInstCB->write == nullptr ||
-      pInstCB->progress == nullptr) {
+  const GCInstCB callbacks = covered_callbacks(pInstCB);
+  if (has_null_callback(callbacks)) {
     return refuse(error::invalid_callback, "GCCreateInst | Some callback is null!");
   }
   if (phGCInst == nullptr) {
@@ -59,7 +61,7 @@ int64_t GCCreateInst(const GCInstCB* pInstCB, GCHandle* phGCInst) {
   }
   Pooled<GCManager> manager = GCEngine::connect();
   manager->init();
-  if (const int status = manager->set_callback(pInstCB); status != error::ok) {
+  if (const int status = manager->set_callback(callbacks); status != error::ok) {
     log_error("GCCreateInst | Manager setting callback failed! Ret = %d.", status);
     return status;
   }

@@ -146,9 +146,15 @@ int init_fuzzy_matcher(config_file& config) {
                           fuzzy_match::InitFuzzyMatch(path.c_str(), &the_fuzzy_matcher));
 }
 
+// The compiler reads its own configuration, and says here what in it does not hold as written.
+void log_compiler_message(const char* text) { log_error(the_log, "%s", text); }
+
+// Without a configuration of its own, the compiler is given none, which is no fault.
 int init_grammar_compiler(config_file& config) {
-  const std::string path = config.path("compile_dict", "config");
-  if (!is_whole_text(path)) return PRES_ERR_INIT_FAILED;
+  const bool named = !setting("compile_dict", "config").empty();
+  const std::string path = named ? config.path("compile_dict", "config") : "";
+  if (named && !is_whole_text(path)) return PRES_ERR_INIT_FAILED;
+  gc::GCSetMessageSink(log_compiler_message);
   const int64_t result = gc::GCInitialize(path.c_str());
   grammar_compiler_started = result == 0;
   return component_status("init zorvgc", result);
@@ -197,6 +203,7 @@ void fini_grammar_compiler() {
   if (const auto result = static_cast<int>(gc::GCUninitialize()); result != 0 && started) {
     log_error(the_log, "namexp_fini | Gclib uninitializing is failed: ret = %d", result);
   }
+  gc::GCSetMessageSink(nullptr);
 }
 
 template <auto& Expander>

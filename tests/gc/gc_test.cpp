@@ -4,7 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstring>
+#include <stdexcept>
 #include <thread>
 
 #include "gc/config_file.h"
@@ -17,6 +22,8 @@ namespace gc {
 namespace {
 
 using testing::ElementsAre;
+
+constexpr bool narrow_machine = sizeof(void*) == 4;
 
 TEST(GC, RefusesEveryCallInTheWrongState) {
   EXPECT_EQ(GCUninitialize(), 10011);
@@ -39,7 +46,7 @@ TEST(GC, ChecksArgumentsInOrder) {
   EXPECT_EQ(GCCreateInst(&callbacks, nullptr), 10027);
   callbacks.size = 23;
   EXPECT_EQ(GCCreateInst(&callbacks, &handle), 10027);
-  callbacks.write = nullptr;
+  callbacks.read = nullptr;  // Which a record of 23 bytes holds, on every processor.
   EXPECT_EQ(GCCreateInst(&callbacks, nullptr), 10028);
   EXPECT_EQ(handle, nullptr);
   EXPECT_EQ(pool_active<GCManager>(), 0);
@@ -57,6 +64,73 @@ TEST(GC, ChecksArgumentsInOrder) {
   EXPECT_EQ(GCCompile(handle, nullptr, "", &target, &error), 10008);
   EXPECT_EQ(GCDestroyInst(handle), 10008);
   EXPECT_EQ(GCDestroyInst(nullptr), 10008);
+}
+
+// Two pages, of which the second cannot be read, so that a read past bytes placed against the
+// boundary ends the process, with a sanitizer or without.
+class guarded_pages {
+ public:
+  guarded_pages() {
+    void* pages =
+        mmap(nullptr, 2 * size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED) throw std::runtime_error("mmap failed");
+    pages_ = static_cast<char*>(pages);
+    if (mprotect(pages_ + size_, size_, PROT_NONE) != 0)
+      throw std::runtime_error("mprotect failed");
+  }
+  ~guarded_pages() { munmap(pages_, 2 * size_); }
+  guarded_pages(const guarded_pages&) = delete;
+  guarded_pages& operator=(const guarded_pages&) = delete;
+
+  // The last `count` readable bytes.
+  void* last(size_t count) const { return pages_ + size_ - count; }
+
+ private:
+  const size_t size_ = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  char* pages_ = nullptr;
+};
+
+// A host built before `place` has a record of 40 bytes on x86-64 and 24 on 32-bit ARM, which is
+// the least that holds the four functions of every compile. Nothing that a record's size does not
+// cover is read, be it a whole member or a part of one.
+TEST(GC, ReadsOnlyWhatTheSizeOfAHostsRecordCovers) {
+  const InitialisedCompiler compiler;
+  TestHost host;  // Whose callbacks and files each record shares.
+  host.sources["/a.lst"] = dictionary_text("$b=a;");
+  host.lends = TestHost::lending::room;
+  const int64_t least = narrow_machine ? 24 : 40;
+  const int64_t with_place = narrow_machine ? 28 : 48;
+  const GCInstCB full = TestHost::callbacks();
+  const guarded_pages pages;
+  for (int64_t size = -1; size <= int64_t{sizeof full}; ++size) {
+    SCOPED_TRACE(size);
+    // Aligned, and never less than the size itself; the bytes past the size are no pointer.
+    const size_t covered = static_cast<size_t>(std::max<int64_t>(size, 0));
+    constexpr size_t align = alignof(GCInstCB);
+    const size_t count = std::max((covered + align - 1) / align * align, sizeof full.size);
+    void* record = pages.last(count);
+    std::memset(record, 0xA5, count);
+    std::memcpy(record, &full, covered);
+    std::memcpy(record, &size, sizeof size);
+
+    GCHandle handle = nullptr;
+    const int64_t result = GCCreateInst(static_cast<const GCInstCB*>(record), &handle);
+    ASSERT_EQ(result, size < least ? 10027 : 0);
+    if (result != 0) {
+      EXPECT_EQ(handle, nullptr);
+      continue;
+    }
+    host.calls.clear();
+    const char* target = nullptr;
+    const GCErrorInfo* error = nullptr;
+    EXPECT_EQ(
+        GCCompile(handle, &host, TestHost::source_list({}, {"/a.lst"}).c_str(), &target, &error),
+        0);
+    EXPECT_THAT(host.calls, testing::Contains(size >= with_place ? "write /a.dic in its room"
+                                                                 : "write /a.dic"));
+    EXPECT_EQ(GCDestroyInst(handle), 0);
+  }
+  EXPECT_EQ(pool_active<GCManager>(), 1);  // The test host's own.
 }
 
 TEST(GC, ParametersLastAsLongAsTheHandle) {
@@ -92,7 +166,6 @@ TEST(GC, ReadsItsSettingsAnewAtEachStart) {
   EXPECT_EQ(settings().dict_group_size, 1);
 }
 
-constexpr bool narrow_machine = sizeof(void*) == 4;
 constexpr int default_budget = narrow_machine ? 2'500'000 : 10'000'000;
 constexpr int largest_budget = narrow_machine ? 15'000'000 : 40'000'000;
 
@@ -114,6 +187,74 @@ TEST(GC, ReadsTheBudgetAsAWholeCount) {
   for (const auto& c : cases) {
     const InitialisedCompiler compiler(std::string("[compile]\nmax_nodes_and_arcs = ") + c.value);
     EXPECT_EQ(settings().max_nodes_and_arcs, c.budget) << c.value;
+  }
+}
+
+// Keeps what the compiler tells its host while it lives.
+class sink_of_messages {
+ public:
+  sink_of_messages() { GCSetMessageSink(take); }
+  ~sink_of_messages() {
+    GCSetMessageSink(nullptr);
+    told.clear();
+  }
+  sink_of_messages(const sink_of_messages&) = delete;
+  sink_of_messages& operator=(const sink_of_messages&) = delete;
+
+  static inline std::vector<std::string> told;
+
+ private:
+  static void take(const char* text) { told.emplace_back(text); }
+};
+
+// A host sees no code for a value that the compiler does not take as written, so it is told of
+// each, in the order of the keys, with what holds instead.
+TEST(GC, TellsItsHostOfEachValueThatItDoesNotTakeAsWritten) {
+  const std::string default_count = std::to_string(default_budget);
+  const struct {
+    std::string setting;
+    std::vector<std::string> told;
+  } cases[] = {
+      {"[compile]\nmax_nodes_and_arcs = 0",
+       {"[compile] max_nodes_and_arcs = \"0\" is no count: " + default_count + " holds"}},
+      {"[compile]\nmax_nodes_and_arcs = 99999999999",
+       {"[compile] max_nodes_and_arcs = \"99999999999\" is lowered to " +
+        std::to_string(largest_budget)}},
+      {"[compile]\nmax_nodes_and_arcs = 1,500,000\n[encoding]\nvalidate_abnf = on",
+       {"[encoding] validate_abnf = \"on\" is no switch: false holds",
+        "[compile] max_nodes_and_arcs = \"1,500,000\" is no count: " + default_count + " holds"}},
+      {"[DEBUG]\nEnable = 2x", {"[debug] enable = \"2x\" is no switch: true holds"}},
+      {"[group]\nabnf_group_size = 3x\ndict_group_size = 0",
+       {"[group] abnf_group_size = \"3x\" is no number: 3 holds",
+        "[group] dict_group_size = \"0\" is raised to 1"}},
+      {"[compile]\natom_layer = -5", {"[compile] atom_layer = \"-5\" is raised to 100000"}},
+      {"[debug]\nenable = TRUE\nlink_watch = 0\n[group]\ndict_group_size = 0x10\n[compile]\n"
+       "max_nodes_and_arcs = +2000000\natom_layer =",
+       {}},
+  };
+  for (const auto& c : cases) {
+    const sink_of_messages sink;
+    const InitialisedCompiler compiler(c.setting);
+    ASSERT_EQ(sink.told.size(), c.told.size()) << c.setting;
+    for (size_t i = 0; i < c.told.size(); ++i) {
+      EXPECT_THAT(sink.told[i], testing::StartsWith("GCInitialize | /"));
+      EXPECT_THAT(sink.told[i], testing::EndsWith("gc.cfg: " + c.told[i]));
+    }
+  }
+}
+
+TEST(GC, TellsItsHostOfAConfigurationThatIsNoFile) {
+  for (const char* path : {static_cast<const char*>(nullptr), "", "/no/such.cfg"}) {
+    const sink_of_messages sink;
+    ASSERT_EQ(GCInitialize(path), 0);
+    GCUninitialize();
+    if (path == nullptr || *path == '\0') {
+      EXPECT_THAT(sink.told, testing::IsEmpty());
+    } else {
+      EXPECT_THAT(sink.told,
+                  ElementsAre("GCInitialize | the configuration /no/such.cfg is no file: "
+                              "every setting keeps its default"));
+    }
   }
 }
 

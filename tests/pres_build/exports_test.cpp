@@ -166,6 +166,35 @@ TEST(Lifecycle, ATextThatHoldsAZeroByteFailsStartUpByName) {
   EXPECT_EQ(utf8(result.bytes), "张伟经理;张经理;张伟\n李娜总监;李娜;李总监\n");
 }
 
+// The grammar compiler reads a configuration of its own. What in it does not hold as written is in
+// the library's log, and start-up goes on with what holds instead.
+TEST(Lifecycle, LogsWhatTheGrammarCompilersConfigurationDoesNotHold) {
+  constexpr bool narrow_machine = sizeof(void*) == 4;
+  const struct {
+    std::string_view settings, compiler_settings;
+    std::string logged;
+  } cases[] = {
+      {"[compile_dict]\nconfig = gc.cfg", "[compile]\nmax_nodes_and_arcs = 0",
+       std::string("gc.cfg: [compile] max_nodes_and_arcs = \"0\" is no count: ") +
+           (narrow_machine ? "2500000" : "10000000") + " holds"},
+      {"[compile_dict]\nconfig = gc.cfg", "[compile]\nmax_nodes_and_arcs = 99999999999",
+       std::string("gc.cfg: [compile] max_nodes_and_arcs = \"99999999999\" is lowered to ") +
+           (narrow_machine ? "15000000" : "40000000")},
+      {"[compile_dict]\nconfig = none", "", "/none is no file: "},
+  };
+  for (const auto& c : cases) {
+    const installation files(c.settings);
+    files.write("gc.cfg", c.compiler_settings);
+    EXPECT_EQ(pres_build_init(files.config().c_str()), PRES_OK) << c.logged;
+    EXPECT_EQ(pres_build_fini(), PRES_OK);
+    EXPECT_THAT(files.log(), HasSubstr(c.logged));
+  }
+  const installation files;  // Which names no configuration of the compiler's.
+  EXPECT_EQ(pres_build_init(files.config().c_str()), PRES_OK);
+  EXPECT_EQ(pres_build_fini(), PRES_OK);
+  EXPECT_THAT(files.log(), Not(HasSubstr("GCInitialize")));
+}
+
 // Cut short, overwritten by noise, or with a sound head over a directory of noise.
 TEST(Lifecycle, ADamagedSpeechPackFailsStartUp) {
   const std::string pack = small_speech_pack();

@@ -1,16 +1,48 @@
 // The one place where the compiler calls back into its host.
 #include "gc/manager/host.h"
 
+#include <cstring>
 #include <limits>
 
 #include "gc/error_codes.h"
 #include "gc/log.h"
 
 namespace gc {
+namespace {
 
-int Host::set_callback(const GCInstCB* callbacks) {
-  if (callbacks == nullptr || callbacks->size < gc_callbacks_size) return error::invalid_argument;
-  callbacks_ = *callbacks;
+// Whether the record's size reaches the end of a member, which is where the next one begins.
+bool holds(const GCInstCB& record, size_t member_end) {
+  return record.size >= static_cast<int64_t>(member_end);
+}
+
+}  // namespace
+
+// Byte by byte, since the record as a whole may not be there to be read.
+GCInstCB covered_callbacks(const GCInstCB* record) {
+  const auto* bytes = reinterpret_cast<const char*>(record);
+  GCInstCB copy{};
+  std::memcpy(&copy.size, bytes, sizeof copy.size);
+  const auto take = [&](auto& member, size_t offset) {
+    if (holds(copy, offset + sizeof member)) std::memcpy(&member, bytes + offset, sizeof member);
+  };
+  take(copy.read, offsetof(GCInstCB, read));
+  take(copy.release, offsetof(GCInstCB, release));
+  take(copy.write, offsetof(GCInstCB, write));
+  take(copy.progress, offsetof(GCInstCB, progress));
+  take(copy.place, offsetof(GCInstCB, place));
+  return copy;
+}
+
+bool has_null_callback(const GCInstCB& covered) {
+  return (covered.read == nullptr && holds(covered, offsetof(GCInstCB, release))) ||
+         (covered.release == nullptr && holds(covered, offsetof(GCInstCB, write))) ||
+         (covered.write == nullptr && holds(covered, offsetof(GCInstCB, progress))) ||
+         (covered.progress == nullptr && holds(covered, offsetof(GCInstCB, place)));
+}
+
+int Host::set_callback(const GCInstCB& callbacks) {
+  if (callbacks.size < gc_callbacks_size) return error::invalid_argument;
+  callbacks_ = callbacks;
   return error::ok;
 }
 
@@ -28,7 +60,7 @@ int Host::write_file(const std::string& path, std::string_view bytes) const {
 }
 
 char* Host::place_output(const std::string& path, size_t size) const {
-  if (callbacks_.size < gc_placing_callbacks_size || callbacks_.place == nullptr) return nullptr;
+  if (callbacks_.place == nullptr) return nullptr;
   char* data = nullptr;
   const auto status = static_cast<int32_t>(
       callbacks_.place(user_data_, path.c_str(), static_cast<int64_t>(size), &data));

@@ -9,11 +9,19 @@
 
 namespace gc {
 
+// The members of a host's record that its size covers, with null for those beyond it. Reads the
+// size, and then only what it covers.
+GCInstCB covered_callbacks(const GCInstCB* record);
+
+// Whether a function that a covered record holds is null. One that it does not hold is no such
+// fault: the record is then too small, which set_callback refuses.
+bool has_null_callback(const GCInstCB& covered);
+
 // Each call returns the low 32 bits of the callback's status.
 class Host {
  public:
-  // Refuses a null record, and one that says it is too small.
-  int set_callback(const GCInstCB* callbacks);
+  // Takes a covered record, and refuses one that is too small to hold the four functions.
+  int set_callback(const GCInstCB& callbacks);
   bool has_callbacks() const { return callbacks_.size != 0; }
   void set_user_data(void* user_data) { user_data_ = user_data; }
 

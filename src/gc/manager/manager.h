@@ -28,7 +28,7 @@ class GCManager {
   void fini() noexcept;
   bool is_valid() const { return marker_ == valid_marker; }
 
-  int set_callback(const GCInstCB* callbacks) { return host_.set_callback(callbacks); }
+  int set_callback(const GCInstCB& callbacks) { return host_.set_callback(callbacks); }
   void set_user_data(void* user_data) { host_.set_user_data(user_data); }
   int set_param(const char* text) { return parse_params(text, params_); }
 
