@@ -142,11 +142,13 @@ TEST(NoPack, APipeOrADirectoryIsRefusedAtOnce) {
   EXPECT_THAT(files.log(),
               HasSubstr("ws resource [" + files.path("pipe") + "] is no regular file"));
 
+  // A directory is no file at all, and a host is told so as of a missing one.
   const installation directory("[ttsws]\nresource = directory");
   std::filesystem::create_directory(directory.path("directory"));
   EXPECT_EQ(pres_build_init(directory.config().c_str()), PRES_ERR_NO_SPEECH_PACK);
   EXPECT_EQ(pres_build_fini(), PRES_ERR_NOT_INITIALISED);
-  EXPECT_THAT(directory.log(), HasSubstr(directory.path("directory")));
+  EXPECT_THAT(directory.log(),
+              HasSubstr("tts resource " + directory.path("directory") + " not exist"));
 }
 
 }  // namespace

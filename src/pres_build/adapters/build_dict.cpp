@@ -82,6 +82,17 @@ struct compiler_guard {
   }
 };
 
+// Takes back the room that was placed for a resource, on every way out but success: the compiler
+// may fail, or run out of memory, after it has built the resource there.
+struct placed_room_guard {
+  support::AutoBuffer& dictionary;
+  size_t size_before = dictionary.size();
+  bool kept = false;
+  ~placed_room_guard() {
+    if (!kept) dictionary.resize(size_before);  // Shrinking needs no memory.
+  }
+};
+
 }  // namespace
 
 int build_and_write_nlp_dict(std::string text, support::AutoBuffer& dictionary) {
@@ -91,17 +102,16 @@ int build_and_write_nlp_dict(std::string text, support::AutoBuffer& dictionary) 
   if (status != 0) return static_cast<int>(status);
   const compiler_guard compiler{handle};
 
-  const size_t size_before = dictionary.size();
+  placed_room_guard room{dictionary};
   build_dict_user_data user_data{std::move(text), dictionary};
   const char* targets = nullptr;
   const gc::GCErrorInfo* error = nullptr;
   status = reporting_exceptions(compile_site, [&] {
     return gc::GCCompile(compiler.handle, &user_data, source_list, &targets, &error);
   });
-  if (status != 0) {
-    dictionary.resize(size_before);  // Takes back room that was placed for a resource.
+  room.kept = status == 0;
+  if (status != 0)
     log_error(the_log, "namexp_imp::build_and_write_nlp_dict | compile dict failed.");
-  }
   return static_cast<int>(status);
 }
 

@@ -148,18 +148,17 @@ int TTSWs::run(const char* text) {
   return status_ = static_cast<int>(tts::tts_process_text(engine_, text, tts::tts_terminated));
 }
 
-// A run of characters reads as its class, its size and its bytes, and a character may read as more
-// bytes than it takes in the text (a symbol as its full-width form), so the room starts at four
-// bytes a byte and grows while the engine asks for more.
+// A run of characters reads as its class, its size and its bytes. A GBK character reads as at most
+// two bytes, and a symbol, which may take one byte of the text (its full-width form takes two), is
+// a run of its own: so a sentence never reads as more than four bytes a byte, however long its
+// line. Should the engine still ask for more room, the sentence goes unkeyed and the engine runs.
 std::string_view TTSWs::reading_of(std::string_view sentence) {
-  for (size_t room = 4 * sentence.size() + 16;; room *= 2) {
-    reading_.resize(room);
-    uint64_t size = reading_.size();
-    const tts::tts_status status =
-        tts::tts_read_text(engine_, sentence.data(), sentence.size(), reading_.data(), &size);
-    if (status == tts::TTS_OK) return std::string_view(reading_).substr(0, size);
-    if (status != tts::TTS_ERR_MEMORY_TOO_SMALL) return {};
-  }
+  constexpr size_t most_read_per_byte = 4;
+  reading_.resize(most_read_per_byte * sentence.size());
+  uint64_t size = reading_.size();
+  const tts::tts_status status =
+      tts::tts_read_text(engine_, sentence.data(), sentence.size(), reading_.data(), &size);
+  return status == tts::TTS_OK ? std::string_view(reading_).substr(0, size) : std::string_view();
 }
 
 engine_lists TTSWs::lists_of(std::string_view text) {

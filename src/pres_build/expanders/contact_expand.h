@@ -19,12 +19,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "gbk_literal.h"
 #include "pres_build/adapters/ttsws_inst.h"
 #include "pres_build/expanders/whole_characters.h"
+#include "pres_build/expanders/word_set.h"
 #include "support/counted_singleton.h"
 #include "support/text/list_text.h"
 
@@ -42,23 +42,7 @@ class contact_expand_impl {
   using list_paths = std::map<std::string, std::string, std::less<>>;
   // As ttsws_inst::segment.
   using segmentation_query = int (*)(std::string_view text, std::string& segmentation);
-  // A list asked only whether it holds a word. It is asked for nearly every word of every contact,
-  // and a hash costs less than the dozen comparisons of a search in a tree. The words are a few
-  // bytes long, which FNV-1a hashes in as many steps.
-  struct word_hash {
-    using is_transparent = void;
-    size_t operator()(std::string_view word) const noexcept {
-      uint32_t hash = 2166136261U;
-      for (const char byte : word) hash = (hash ^ static_cast<uint8_t>(byte)) * 16777619U;
-      return hash;
-    }
-  };
-  // Most words asked for are not there. Such a word is compared with those that share its bucket,
-  // and each of those is hashed again to tell where the bucket ends, so the buckets are kept
-  // sparse.
-  struct word_set : std::unordered_set<std::string, word_hash, std::equal_to<>> {
-    word_set() { max_load_factor(0.25F); }
-  };
+  using word_set = pres::word_set;
 
   explicit contact_expand_impl(segmentation_query query = segment_with_pooled_handle)
       : query_(query) {}

@@ -14,10 +14,17 @@ namespace {
 
 using sorted_list = std::vector<std::string>;
 
+// Room is made first: a set that grows by its inserts places every word again each time.
+template <typename Words>
+void insert_all(contact_expand_impl::word_set& set, const Words& words) {
+  set.reserve(set.size() + words.size());
+  set.insert(words.begin(), words.end());
+}
+
 int load_set(const std::string& path, contact_expand_impl::word_set& list) {
   support::text_set loaded;
   const int status = support::load_list_set(path, false, loaded);
-  list.insert(loaded.begin(), loaded.end());
+  insert_all(list, loaded);
   return status;
 }
 
@@ -110,13 +117,16 @@ int contact_expand_impl::load_stopwords(const std::string& path, sorted_list& st
 }
 
 void contact_expand_impl::index_lists() {
-  titles_and_relations_ = family_;
-  titles_and_relations_.insert(title_.begin(), title_.end());
+  titles_and_relations_.clear();
+  titles_and_relations_.reserve(family_.size() + title_.size());
+  insert_all(titles_and_relations_, family_);
+  insert_all(titles_and_relations_, title_);
   stopword_set_.clear();
-  stopword_set_.insert(stopwords_.begin(), stopwords_.end());
+  insert_all(stopword_set_, stopwords_);
   suffix_set_.clear();
+  suffix_set_.reserve(suffixes_.size());
   for (const std::string& reversed : suffixes_)
-    suffix_set_.emplace(reversed.rbegin(), reversed.rend());
+    suffix_set_.emplace(std::string(reversed.rbegin(), reversed.rend()));
   index_stopword_edges();
 }
 

@@ -120,7 +120,7 @@ TEST_F(SpeechHandle, AQueryFailsWithoutAFreeHandleOrAUsablePack) {
 
 // A control byte is read as nothing, so the second text reads as the first. The engine reads a
 // text up to its first zero byte, so 张伟\0经理 reads as 张伟 and not as 张伟经理. A run of symbols
-// reads as more bytes than it has.
+// reads as four bytes a byte, the most that any text reads as: !!!!!!!!. fills all the room.
 TEST_F(SpeechHandle, AMemoAsksTheEngineOnceForEachReadingAndAnswersAsTheEngine) {
   const std::string cut = gbk("张伟") + '\0' + gbk("经理");
   const std::vector<std::string> texts = {gbk("张伟经理"),     gbk("张\x01伟经理"),

@@ -129,6 +129,36 @@ TEST(PackCheck, RefusesWhatIsCutOrHasNoChecksums) {
   EXPECT_EQ(fault_of(pack_writer::pack().with_checksums().bytes()).kind, tts_pack_sound);
 }
 
+// The table must hold one row for each other entry: a row short, it would be read past its end.
+TEST(PackCheck, RefusesChecksumsOfAnotherNumberOfEntries) {
+  const std::string one_row = proven_pack.substr(73);
+  const std::string two_rows = pack_writer::pack()
+                                   .add(first_id, "123456789")
+                                   .add(second_id, "x")
+                                   .with_checksums()
+                                   .bytes()
+                                   .substr(16 + 3 * 24 + 10);
+  ASSERT_EQ(two_rows.size(), 44U);
+  const struct {
+    std::string pack;
+    uint32_t entry;
+  } cases[] = {
+      {pack_writer::pack()
+           .add(first_id, "123456789")
+           .add(second_id, "x")
+           .add(pack_checksums_id, one_row)
+           .bytes(),
+       2},
+      {pack_writer::pack().add(first_id, "123456789").add(pack_checksums_id, two_rows).bytes(), 1},
+  };
+  for (const auto& c : cases) {
+    const tts_pack_fault fault = fault_of(c.pack);
+    EXPECT_EQ(fault.kind, tts_pack_mismatch) << c.entry;
+    EXPECT_EQ(fault.entry, c.entry);
+    EXPECT_EQ(id_of(fault), pack_checksums_id);
+  }
+}
+
 // An empty sub-resource has the size 0, which the engine reads as the rest of the pack. A voice is
 // a pack, whose directory must lie within its bytes; another sub-resource is only bytes.
 TEST(PackCheck, ProvesEmptySubResourcesAndTheDirectoriesOfVoices) {

@@ -1,0 +1,53 @@
+// A set of short words that is only asked whether it holds one. The contact expander asks it for
+// nearly every word of every contact, and most words asked for are not there.
+//
+// The words lie in one array, in the order of their insertion; a table of their hashes and places,
+// at most half full, finds them by linear probing. A word that is absent costs one hash and, as a
+// rule, a probe or two without a comparison of bytes; filling the set allocates nothing for each
+// word. The set is filled once and then read by any number of threads at once.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pres {
+
+class word_set {
+ public:
+  // Returns whether the word was new.
+  bool emplace(std::string_view word);
+  template <typename Iterator>
+  void insert(Iterator first, Iterator last) {
+    for (; first != last; ++first) emplace(*first);
+  }
+  bool erase(std::string_view word);
+  void reserve(size_t count);
+  void clear();
+
+  bool contains(std::string_view word) const;
+  size_t size() const { return words_.size(); }
+  bool empty() const { return words_.empty(); }
+  std::vector<std::string>::const_iterator begin() const { return words_.begin(); }
+  std::vector<std::string>::const_iterator end() const { return words_.end(); }
+
+ private:
+  struct slot {
+    uint32_t hash = 0;
+    uint32_t place = none;  // In words_.
+  };
+  static constexpr uint32_t none = UINT32_MAX;
+
+  // FNV-1a: the words are a few bytes long, which it hashes in as many steps.
+  static uint32_t hash_of(std::string_view word);
+  // The slot that holds the word, or the empty one where it would go.
+  size_t slot_for(std::string_view word, uint32_t hash) const;
+  void place_all(size_t slot_count);
+
+  std::vector<std::string> words_;
+  std::vector<slot> slots_;  // A power of two of them, or none.
+};
+
+}  // namespace pres
