@@ -75,7 +75,16 @@ std::string text_of(const support::ini_config& config, const char* section, cons
 // Reads one file. Each value that is not taken as written is told, with what holds instead.
 class Reader {
  public:
-  explicit Reader(const std::string& path) : path_(path) { config_.load_gc(path); }
+  explicit Reader(const std::string& path) : path_(path) {
+    size_t long_line = 0;
+    config_.load_gc(path, long_line);
+    if (long_line != 0) {
+      log_configuration_fault(
+          "GCInitialize | line %zu of %s is 1000 bytes or longer: it and the lines after it are "
+          "not read",
+          long_line, path.c_str());
+    }
+  }
 
   void read(const Switch& row, Settings& settings) const {
     bool& value = settings.*row.field;

@@ -243,6 +243,18 @@ TEST(GC, TellsItsHostOfEachValueThatItDoesNotTakeAsWritten) {
   }
 }
 
+// A line of 1000 bytes ends the reading, so the budget after it is not read and not judged.
+TEST(GC, TellsItsHostOfALineThatEndedTheReading) {
+  const sink_of_messages sink;
+  const InitialisedCompiler compiler("[debug]\n# " + std::string(998, 'x') +
+                                     "\n[compile]\nmax_nodes_and_arcs = 0\n");
+  ASSERT_EQ(sink.told.size(), 1U);
+  EXPECT_THAT(sink.told[0], testing::StartsWith("GCInitialize | line 2 of /"));
+  EXPECT_THAT(sink.told[0],
+              testing::EndsWith("gc.cfg is 1000 bytes or longer: it and the lines after it are "
+                                "not read"));
+}
+
 TEST(GC, TellsItsHostOfAConfigurationThatIsNoFile) {
   for (const char* path : {static_cast<const char*>(nullptr), "", "/no/such.cfg"}) {
     const sink_of_messages sink;

@@ -98,6 +98,10 @@ int ini_config::load_gc(const std::string& path) {
   return load_sections(path, without_outer_brackets, nullptr);
 }
 
+int ini_config::load_gc(const std::string& path, size_t& long_line) {
+  return load_sections(path, without_outer_brackets, &long_line);
+}
+
 int ini_config::load_sections(const std::string& path, header_rule name_of, size_t* long_line) {
   const auto text = read_bytes(path);
   if (!text) return -1;

@@ -27,6 +27,7 @@ class ini_config {
   int load(const std::string& path);
   int load(const std::string& path, size_t& long_line);
   int load_gc(const std::string& path);
+  int load_gc(const std::string& path, size_t& long_line);
 
   // Stores one section under exactly this name, if the file has entries for it. Returns 0.
   int load_section(const std::string& path, std::string_view name);
