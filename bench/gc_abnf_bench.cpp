@@ -76,6 +76,45 @@ BENCHMARK(compile_optional_run)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 
+// Grammars of a few lines whose states hold thousands of nodes each, with determinisation: copies
+// of
+// "(a|b)<0+> a (a|b)<n>" as alternatives, 2^rules of them made by rules that each name the one
+// before twice, and 100 of them in a row. Each stops with 40005 once the determiniser's sets fill
+// their share of the budget, where they once filled a gigabyte, and took a minute, before they
+// stopped or compiled.
+void compile_hostile(benchmark::State& state, const std::string& body) {
+  const InitialisedCompiler compiler;
+  const std::string text = grammar_text(body);
+  const peak_memory memory(state);
+  for (auto _ : state) {
+    TestHost host;
+    host.sources["/a.abnf"] = text;
+    host.set_param(R"({"optimization":1})");
+    if (host.compile({"/a.abnf"}) == 0 || host.error().code != 40005) {
+      state.SkipWithError("the grammar did not stop at the budget");
+    }
+  }
+}
+std::string doubled_copies(int rules, int tail) {
+  std::string body = "$c0 = (a|b)<0+> a (a|b)<" + std::to_string(tail) + ">;\n";
+  for (int i = 1; i <= rules; ++i) {
+    const std::string before = "$c" + std::to_string(i - 1);
+    body += "$c" + std::to_string(i) + " = " + before + " | " + before + ";\n";
+  }
+  return body + "$r = $c" + std::to_string(rules) + ";\n";
+}
+std::string copies_in_a_row(int copies) {
+  std::string body = "$r =";
+  for (int i = 0; i < copies; ++i) body += " ((a|b)<0+> a (a|b)<20>)";
+  return body + ";\n";
+}
+BENCHMARK_CAPTURE(compile_hostile, twelve_doubling_rules, doubled_copies(12, 12))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(compile_hostile, sixteen_doubling_rules, doubled_copies(16, 20))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(compile_hostile, hundred_in_a_row, copies_in_a_row(100))
+    ->Unit(benchmark::kMillisecond);
+
 // Rule i names rule i - 1, down to a word: linear, where moving every node again at each
 // substitution once made it quadratic. Rules made with '$' put their name around what they match,
 // and those made with '@' do not.

@@ -6,8 +6,9 @@
 // The limit is [compile] max_nodes_and_arcs times budget_unit_bytes, the larger of a node and an
 // arc of this machine. What counts is the bytes of the nodes and arcs in use on the calling thread,
 // which is the thread of the compile, so it takes in every network without any of them keeping
-// books; the determiniser adds its own working sets by their bytes. A grammar has the whole budget
-// whatever else its group holds: a BudgetScope leaves out what was there before.
+// books; the determiniser adds its own working sets by their bytes, and keeps the sets of its
+// closures and states within a share of the limit as well. A grammar has the whole budget whatever
+// else its group holds: a BudgetScope leaves out what was there before.
 #pragma once
 
 #include <algorithm>

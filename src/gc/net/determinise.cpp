@@ -9,7 +9,8 @@
 // them. So the sets lie end to end in flat arrays and are known by where they lie, and the states
 // are found through a flat hash table of their numbers. All of it goes in a few frees. The sets
 // count against the budget beside the result, since a short grammar can make sets of thousands of
-// nodes for each of its states.
+// nodes for each of its states. They also have a share of the budget of their own, since such sets
+// grow while the result barely does.
 //
 // A set is written as its runs of consecutive ids, and the nodes of a run that leave it alike, each
 // to the next of the one before, are taken together. A run of optional words makes states of
@@ -37,6 +38,12 @@ namespace {
 
 // How many nodes one closure may work out anew. It decides the shape of the result.
 constexpr uint32_t closure_budget = 64;
+
+// The part of the budget that the sets of closures and states may take. A state of a few arcs can
+// hold thousands of nodes, and sets left to fill the budget kept a grammar of a few lines for a
+// minute and a gigabyte with its result still small. The states of a large phrase list hold a few
+// nodes each: a million phrases that fill most of the budget take a quarter of the share.
+constexpr uint64_t set_share = 32;
 
 // Consecutive ids, both ends included.
 struct Run {
@@ -317,7 +324,7 @@ class Determinizer {
       build_arcs(state);
     }
     // The arcs of the last states were made after the last state was.
-    if (over_budget_ || !fits(0)) return false;
+    if (over_budget_ || !fits(0, 0)) return false;
     result_.adopt(std::move(final_node));
     return true;
   }
@@ -367,10 +374,13 @@ class Determinizer {
            bytes_of(set_scratch_) + scratch;
   }
 
-  // Whether `more` bytes fit beside the result, its final node and the working sets. Asked at
-  // every state and closure, so it counts here rather than in the pools.
-  bool fits(uint64_t more) const {
-    return budget_unit_bytes * (result_.size() + 1) + working_bytes() + more <= room_;
+  // Whether a set of `set_words` more and `more` other bytes fit beside the result, its final node
+  // and the working sets, and the sets within their share. Asked at every state and closure, so it
+  // counts here rather than in the pools.
+  bool fits(uint64_t set_words, uint64_t more) const {
+    const uint64_t set_bytes = sizeof(uint32_t) * set_words;
+    return closure_sets_.bytes() + state_sets_.bytes() + set_bytes <= set_room_ &&
+           budget_unit_bytes * (result_.size() + 1) + working_bytes() + set_bytes + more <= room_;
   }
 
   // The closure that a state's arc leads to, remembered for each node.
@@ -379,7 +389,7 @@ class Determinizer {
     if (!closure.nodes.known()) {
       uint32_t budget = closure_budget;
       closure.nodes = expand_closure(node, budget);
-      over_budget_ = over_budget_ || !fits(0);
+      over_budget_ = over_budget_ || !fits(0, 0);
     }
     return closure;
   }
@@ -434,7 +444,7 @@ class Determinizer {
   uint32_t state_of(NodeSet nodes) {
     const StateLookup lookup = {nodes, hash_of(nodes)};
     if (const auto known = state_index_.find(lookup); known != state_index_.end()) return *known;
-    over_budget_ = over_budget_ || !fits(sizeof(uint32_t) * nodes.size() + budget_unit_bytes);
+    over_budget_ = over_budget_ || !fits(nodes.size(), budget_unit_bytes);
     if (over_budget_ && !states_.empty()) return 0;
     tagCompileNode& node = result_.new_node();
     const uint32_t state = node.id;
@@ -609,6 +619,7 @@ class Determinizer {
   const CompileNet& source_;
   CompileNet& result_;
   const uint64_t room_ = budget_bytes_left();
+  const uint64_t set_room_ = budget_bytes() / set_share;
 
   SetStore closure_sets_;
   std::vector<Closure> entry_closures_;                          // By node, with the full budget.

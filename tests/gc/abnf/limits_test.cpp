@@ -143,6 +143,18 @@ TEST(DeterminiserBudget, CountsTheWorkingSets) {
   EXPECT_EQ(code_with_budget("100000", "$r = " + copies + ";", 20), 40005);
 }
 
+// The 256 copies of one language that these rules make determinise to 8,221 states of some 1,800
+// nodes each, whose sets once took some 60 MB beside a result of a few MB, and compiled within this
+// budget. The sets stop within a share of their own.
+TEST(DeterminiserBudget, GivesTheSetsAShareOfTheirOwn) {
+  std::string rules = "$c0 = (a|b)<0+> a (a|b)<12>;\n";
+  for (int i = 1; i <= 8; ++i) {
+    const std::string before = "$c" + std::to_string(i - 1);
+    rules += "$c" + std::to_string(i) + " = " + before + " | " + before + ";\n";
+  }
+  EXPECT_EQ(code_with_budget("1000000", rules + "$r = $c8;", 20), 40005);
+}
+
 // A run of optional words makes states of thousands of consecutive nodes each; their sets once took
 // some 40 MiB for 2,000 words, and time that grew with the square of the run.
 TEST(DeterminiserBudget, KeepsARunOfOptionalWordsSmall) {
