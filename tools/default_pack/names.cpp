@@ -7,7 +7,7 @@
 namespace default_pack {
 namespace {
 
-// The engine knows 'x', 'k' and 's'; the other letters are ones that it gives no meaning.
+// The engine knows 'x', 'y', 'k' and 's'; the other letters are ones that it gives no meaning.
 enum name_class : char {
   surname = 'x',
   middle_character = 'a',  // the first of a given name's two
