@@ -137,6 +137,36 @@ TEST_F(DefaultPack, ReadsAsAPersonWould) {
   for (const auto& c : cases) EXPECT_EQ(analyse(gbk(c.text)).readings, c.readings) << c.text;
 }
 
+// A surname of several readings reads as a surname wherever a person starts: alone, before a title,
+// after a firm or a hospital, and before 和 and a second person. A third tone before another is a
+// second.
+TEST_F(DefaultPack, ReadsASurnameWhereverAPersonStarts) {
+  const struct {
+    std::string_view text, readings;
+  } cases[] = {{"单传贤", "shan4chuan2xian2"},  // 单传 is a word
+               {"盖尔昌", "ge2er3chang1"},
+               {"仇家豪", "qiu2jia1hao2"},
+               {"句丽和李娜", "gou1li4he2li3na4"},
+               {"过医生", "guo1yi1sheng1"},
+               {"那经理", "na1jing1li3"},
+               {"都医生", "du1yi1sheng1"},
+               {"尉医生", "yu4yi1sheng1"},
+               {"粘经理", "nian3jing1li3"},
+               {"协和医院区医生", "xie2he2yi1yuan4ou1yi1sheng1"},
+               {"华为公司区经理", "hua2wei2gong1si1ou1jing1li3"},
+               {"协和医院任医生", "xie2he2yi1yuan4ren2yi1sheng1"},
+               {"表哥过经理", "biao3ge1guo1jing1li3"},
+               {"曾海燕和李娜", "zeng1hai3yan4he2li3na4"},
+               {"查建国和李娜", "zha1jian4guo2he2li3na4"},
+               {"那海燕和李娜", "na1hai3yan4he2li3na4"},
+               {"任明和李娜", "ren2ming2he2li3na4"},
+               // Where no person starts the character is a word of the text.
+               {"北京区经理", "bei3jing1qu1jing1li3"},
+               {"单元", "dan1yuan2"},
+               {"乐山县", "le4shan1xian4"}};
+  for (const auto& c : cases) EXPECT_EQ(analyse(gbk(c.text)).readings, c.readings) << c.text;
+}
+
 TEST_F(DefaultPack, FindsNamesAndLeavesTheirNeighbours) {
   const struct {
     std::string_view text, words;

@@ -7,7 +7,7 @@
 namespace default_pack {
 namespace {
 
-// The engine knows 'x', 'k' and 's'; the other letters are ones that it gives no meaning.
+// The engine knows 'x', 'y', 'k' and 's'; the other letters are ones that it gives no meaning.
 enum name_class : char {
   surname = 'x',
   middle_character = 'a',  // the first of a given name's two
@@ -18,7 +18,8 @@ enum name_class : char {
   before_name = 'c',
   after_name = 't',
   end_of_run = 'k',
-  any_word = 's',  // 8 steps for a word of one character, none for a longer one
+  between_names = 'j',  // 和 in 曾海燕和李娜
+  any_word = 's',       // 8 steps for a word of one character, none for a longer one
 };
 
 // Evidence is a natural logarithm of odds. The engine counts it in whole steps from a neutral
@@ -50,9 +51,13 @@ struct neighbour {
 constexpr int any_word_weight = neutral_weight + 8;
 constexpr neighbour left_neighbours[] = {
     {0, neutral_weight, 0}, {before_name, highest_weight, 5}, {any_word, any_word_weight, -3}};
+// 和 between two names ends the first less surely than the end of the run does: with more, a
+// surname before a word of running text becomes a person (加装折棚门和翻板).
+constexpr int between_names_weight = end_of_run_weight;
 constexpr neighbour right_neighbours[] = {{0, neutral_weight, 0},
                                           {end_of_run, end_of_run_weight, 3.5},
-                                          {after_name, highest_weight, 5.5}};
+                                          {after_name, highest_weight, 5.5},
+                                          {between_names, between_names_weight, 2}};
 
 // The pieces in which a name may arrive, and the share of names with a given name of that length:
 // about a third of names, old or new, have a given name of one character.
@@ -203,6 +208,7 @@ std::vector<pack_writer::weighted_letter> name_model::classes_of(std::string_vie
   if (!before && !after) add(full_name, as_full_name(text));
   if (before) classes.push_back({before_name, highest_weight});
   if (after) classes.push_back({after_name, highest_weight});
+  if (lists_.between_names.contains(text)) classes.push_back({between_names, between_names_weight});
   if (!before && !after && text.size() > wide && (word.tag == "ns" || word.tag == "nt") &&
       word.count >= least_place_count) {
     classes.insert(classes.end(), {{before_name, place_weight}, {after_name, place_weight}});

@@ -152,9 +152,9 @@ void read_own_readings(const fs::path& file, sources& to) {
 
 void read_name_lists(const fs::path& data, name_lists& to) {
   const by_text<support::text_set*> groups = {
-      {"surname", &to.surnames}, {"favoured", &to.favoured},         {"barred", &to.barred},
-      {"reread", &to.reread},    {"reread_first", &to.reread_first}, {"before", &to.before_names},
-      {"after", &to.after_names}};
+      {"surname", &to.surnames},  {"favoured", &to.favoured},         {"barred", &to.barred},
+      {"reread", &to.reread},     {"reread_first", &to.reread_first}, {"before", &to.before_names},
+      {"after", &to.after_names}, {"between", &to.between_names}};
   const fs::path file = data / "speech/names.txt";
   for_each_line(file, 2, [&](fields line) {
     const auto group = groups.find(line[0]);

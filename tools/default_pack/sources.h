@@ -34,10 +34,11 @@ struct name_lists {
   support::text_set favoured;         // characters of present-day given names
   support::text_set barred;           // characters of no given name
   support::text_set reread;           // surnames that read otherwise as words
-  support::text_set reread_first;  // before a title only at the start: 区总监, not 华东区经理
-  support::text_set before_names;  // 公司, 同事
-  support::text_set after_names;   // 经理, 妈妈, 手机
-  support::text_set titles;        // those of after_names that name a post: 经理, 秘书
+  support::text_set reread_first;     // where a person may start: 区总监, not 北京区经理
+  support::text_set before_names;     // 公司, 同事
+  support::text_set after_names;      // 经理, 妈妈, 手机
+  support::text_set between_names;    // 和, 与
+  support::text_set titles;           // those of after_names that name a post: 经理, 秘书
 };
 
 struct sources {

@@ -29,6 +29,8 @@ constexpr int neutral_weight = 178;
 constexpr int run_end_bonus = 35;
 constexpr int long_word_bonus = 7;
 constexpr char surname_class = 'x';
+// A word of two characters, a surname and the first of a given name: the 单传 of 单传贤.
+constexpr char surname_and_middle_class = 'y';
 
 // For the classes that a word may join without being listed in them.
 constexpr int verb_penalty_of_m = 20;
@@ -71,7 +73,7 @@ constexpr uint8_t no_word = UINT8_MAX;  // more than a run has
 struct level {
   uint32_t next_node;
   uint16_t nodes_left;
-  uint8_t surname;  // the number of the word, or no_word
+  uint8_t surname;  // the number of the word that the surname begins, or no_word
   int score;
   int last_step;
 };
@@ -225,7 +227,7 @@ class word_merger {
                                           : class_step(node.letter(), number);
       if (!step) continue;
       level to{node.children(), node.child_count(), from.surname, from.score + *step, *step};
-      if (node.letter() == surname_class) to.surname = static_cast<uint8_t>(number);
+      if (begins_with_surname(node.letter(), number)) to.surname = static_cast<uint8_t>(number);
       if (node.is_terminal()) try_rule({cursor.seek(node.rule_offset()).u32()}, number, to, best);
       if (number < count_) levels[depth++] = to;
     }
@@ -243,6 +245,13 @@ class word_merger {
     if (value > best.value) {
       best = {value, rule, path.surname != no_word ? std::optional(path.surname) : std::nullopt};
     }
+  }
+
+  // A surname of two characters (欧阳, 单于) has a reading of its own as a whole.
+  bool begins_with_surname(char letter, size_t number) const {
+    if (number >= count_) return false;
+    return letter == surname_and_middle_class ||
+           (letter == surname_class && words_[number].length == 1);
   }
 
   std::string_view text_of(const word& each) const {
@@ -299,13 +308,22 @@ class word_merger {
 
   void merge(size_t first, size_t end, const best_path& best) {
     if (best.rule.pos() == pos_person && best.surname && lexicon_.is_mandarin() &&
-        words_[*best.surname].length == 1) {
+        !is_place(words_[*best.surname])) {
       read_as_surname(words_[*best.surname].first);
     }
     for (size_t at = first; at < end; ++at) area_.syllables[at].pos = best.rule.pos();
     name_divider(area_, first, end).divide();
     cn_write_word(area_.word_lengths, first, end - first, static_cast<int>(end - first));
     area_.entry_references[first] = 0;
+  }
+
+  // The grammar takes 乐山县 and 宁波人 for people as readily as 宁海燕, so a place that begins a
+  // name keeps the lexicon's reading.
+  bool is_place(const word& surname) const {
+    if (surname.length < 2) return false;
+    const uint32_t reference = area_.entry_references[surname.first];
+    const cn_weighted_list tags = cnlex_entry_tags(ctx_, lexicon_.characters, reference);
+    return tags.find(pos_place) < tags.count;
   }
 
   // A surname's reading goes before that of a domain dictionary or the regional table.
