@@ -305,7 +305,7 @@ std::vector<contact_expand_impl::placed_word> contact_expand_impl::place_words(
     // The engine takes 石家庄 for a name as readily as 王小明; the lists know the city.
     word_kind kind = kind_of(item);
     if (kind == word_kind::person && is_stopword(word)) kind = word_kind::place_or_body;
-    placed.push_back({{from + at, word.size()}, kind});
+    placed.push_back({{from + at, word.size()}, kind, false, is_person_tag(item.tag)});
     from += at + word.size();
   }
   return placed;
@@ -522,6 +522,9 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
   const std::string_view person = std::string_view(input.text).substr(at, end - at);
   const placed_word* word = input.word_at(at, person.size());
   const bool engine_person = word && word->kind == word_kind::person;
+  // 易淑班 of 百芳分公司易淑班: the engine's person after a firm, though it ends as a body does;
+  // but 博士班 begins with a title.
+  const bool tagged_person = word && word->tagged_person;
   const bool whole_run = at == run.at && end == run.end;
   choice.surname = surname_size(person);
   // 张王小明 is two surnames only where nothing else could be: not 局尼克松 of 河川局尼克松, nor
@@ -559,7 +562,8 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
   if (starts_with(person, de) || ends_with(person, de) || (by_around && ends_in_stopword(person)) ||
       is_stopword(person) || is_listed_title(person) || is_listed_suffix(person) ||
       is_one_of(company_suffixes, person) || holds_firm_word(person) ||
-      (!engine_person && ends_as_body(person)) ||
+      (!engine_person && ends_as_body(person) && !(tagged_person && ends_firm(before))) ||
+      (person.size() > 2 * wide && title_.contains(person.substr(0, 2 * wide))) ||
       (!alone && !may_be_given_name(given, engine_person) &&
        !(given.size() == wide && title_follows())) ||
       (choice.surname > 0 && !engine_person && given.size() > longest_given_name)) {
@@ -575,7 +579,8 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
     }
   }
   // 委员会 is read whole, and is nobody; 万里 and 齐白石 may be somebody.
-  if (word && !engine_person && person.size() > 2 * wide && ends_firm(person)) {
+  if (word && !engine_person && person.size() > 2 * wide && ends_firm(person) &&
+      !(tagged_person && ends_firm(before))) {
     return choice;
   }
 
@@ -647,7 +652,11 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
                 (word && word->kind == word_kind::place_or_body))) {
     return {};
   }
-  if (!address_agrees(person, choice.surname, choice.title)) return {};
+  // After a firm the engine's person of three stays whole: 郭恩哥 of 派克士公司郭恩哥.
+  if (!(engine_person && !before.empty() && is_told(input, run, before)) &&
+      !address_agrees(person, choice.surname, choice.title)) {
+    return {};
+  }
   choice.score = score;
   choice.guessed = by_around;
   return choice;

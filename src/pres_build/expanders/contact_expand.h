@@ -209,6 +209,7 @@ class contact_expand_impl {
 
   std::optional<seg_items> segment(std::string_view text) const;
   bool is_listed_suffix(std::string_view word) const;
+  static bool is_person_tag(std::string_view tag);
   word_kind kind_of(const seg_item& item) const;
   bool is_no_name(const seg_item& item) const;
   bool is_listed_title(std::string_view word) const;
@@ -218,7 +219,8 @@ class contact_expand_impl {
   struct placed_word {
     span place;
     word_kind kind;
-    bool listed = false;  // Found by the lists, not by the engine.
+    bool listed = false;         // Found by the lists, not by the engine.
+    bool tagged_person = false;  // The engine's tag says person, whatever its kind.
   };
   struct cut_run;
   struct cut_input;

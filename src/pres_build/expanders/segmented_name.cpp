@@ -44,6 +44,8 @@ std::optional<contact_expand_impl::seg_items> contact_expand_impl::segment(
   return items;
 }
 
+bool contact_expand_impl::is_person_tag(std::string_view tag) { return is_repeated(tag, "ngp"); }
+
 bool contact_expand_impl::is_listed_title(std::string_view word) const {
   return titles_and_relations_.contains(word);
 }
@@ -52,7 +54,7 @@ bool contact_expand_impl::is_listed_title(std::string_view word) const {
 contact_expand_impl::word_kind contact_expand_impl::kind_of(const seg_item& item) const {
   if (item.tag == "np" || is_listed_title(item.word)) return word_kind::title;
   // The engine takes 崇明县 and 经建会 for names as readily as 王小明.
-  if (is_repeated(item.tag, "ngp")) {
+  if (is_person_tag(item.tag)) {
     const bool body = item.word.size() > 2 * wide && ends_as_body(item.word);
     return body ? word_kind::place_or_body : word_kind::person;
   }
