@@ -101,6 +101,7 @@ bool holds_firm_word(std::string_view text) {
 struct contact_expand_impl::cut_run {
   size_t at, end;
   bool listed = false;  // Among people that a separator or 和 parts.
+  bool joined = false;  // Beside another person that 和 joins to it.
 };
 
 struct contact_expand_impl::cut_input {
@@ -177,7 +178,13 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
   // 蔡景川和陈作习 are two people.
   std::vector<cut_run> runs;
   for (const cut_run& run : input.runs) {
+    // A dot joins a name, which nothing parts: 尤利娅·格劳丁.
+    if (input.has_dot(run.at, run.end)) {
+      runs.push_back(run);
+      continue;
+    }
     size_t at = run.at;
+    bool joined = false;
     for (const placed_word& word : input.words) {
       const size_t end = word.place.at + word.place.size;
       const std::string_view text = std::string_view(input.text).substr(word.place.at, wide);
@@ -185,8 +192,9 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
           word.place.at < at + 2 * wide || end + 2 * wide > run.end) {
         continue;
       }
-      runs.push_back({at, word.place.at, true});
+      runs.push_back({at, word.place.at, true, true});
       at = end;
+      joined = true;
     }
     // 王伟经理电力公司李芳: a person and its title, and another person after them.
     for (size_t next = 2; next < input.words.size(); ++next) {
@@ -217,7 +225,7 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
         at = cut;
       }
     }
-    runs.push_back({at, run.end, run.listed || at != run.at});
+    runs.push_back({at, run.end, run.listed || at != run.at, joined && at != run.at});
   }
   input.runs = std::move(runs);
   for (const cut_run& run : input.runs) place_listed_edges(input, run);
@@ -730,9 +738,14 @@ contact_expand_impl::contact_cut contact_expand_impl::cut_contact(std::string_vi
   };
   std::vector<size_t> person_runs;
   for (size_t at = 0; at < choices.size(); ++at) {
-    const int needed = input.runs[at].listed ? listed_person : surely_a_person;
+    const int needed = input.runs[at].joined   ? 0
+                       : input.runs[at].listed ? listed_person
+                                               : surely_a_person;
     const cut_run& run = input.runs[at];
-    if (at == main || (choices[at].score >= needed && !choices[at].guessed)) {
+    // What is joined to a person by 和 is a person too, though only what is around tells it:
+    // 让切克 of 游锡昆与让切克.
+    const bool sure = !choices[at].guessed || input.runs[at].joined;
+    if (at == main || (choices[at].score >= needed && sure)) {
       cut.persons.push_back(person_of(choices[at]));
       person_runs.push_back(at);
     } else if (at < main) {

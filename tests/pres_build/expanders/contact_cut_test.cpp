@@ -138,7 +138,7 @@ class Cuts : public Shapes {
         {"family", "妈妈\n哥\n弟\n妹\n姐\n姨\n阿姨\n大哥\n表哥"},
         {"title", "经理\n总\n助理\n老师\n医生\n护士长\n主任\n律师\n先生\n小姐"},
         {"comp_name", "欧阳"},
-        {"family_name", "王\n张\n陈\n刘\n马\n曾\n方\n何\n蔡\n郭\n任\n李\n冯\n慎"},
+        {"family_name", "王\n张\n陈\n刘\n马\n曾\n方\n何\n蔡\n郭\n任\n李\n冯\n游"},
         {"stopwords_name", "南京\n南宁\n总经理\n手机"},
         {"prefix_name", "老\n小"},
         {"suffix_name", "家\n号\n总"}};
@@ -201,7 +201,10 @@ TEST_F(Cuts, PeopleThatASeparatorOrADotJoins) {
   expect_analysis({
       {"郭宗/任天成", "郭宗任天成/ngpngpngpngpngp", "郭宗 任天成 天成"},
       {"蔡景川和陈作习", "蔡景川/ngpngpngp 和/c 陈作习/ngpngpngp", "蔡景川 景川 陈作习 作习"},
+      {"游锡昆与让切克", "游锡昆/ngpngpngp 与/p 让/v 切克/n", "游锡昆 锡昆 让切克 切克"},
       {"约翰·史密斯先生", "约翰/n 史密斯/n 先生/n", "约翰·史密斯 约翰史密斯"},
+      {"尤利娅·格劳丁先生", "尤利娅/ngpngpngp 格劳丁/ngpngpngp 先生/n",
+       "尤利娅·格劳丁 尤利娅格劳丁"},
       {"丹尼拉·科斯蒂安律师", "丹尼拉/n 科斯蒂安/n 律师/n", "丹尼拉·科斯蒂安 丹尼拉科斯蒂安"},
   });
 }
