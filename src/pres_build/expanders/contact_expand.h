@@ -120,6 +120,23 @@ class contact_expand_impl {
   // The forms of what may be a bare name, once a 的 at either end is gone.
   void expand_de_form(std::string_view text, text_set& forms, text_set& working) const;
 
+  // A contact cut into its pieces, from which all of its forms are made: contact_cut.cpp.
+  struct person_piece {
+    std::string name;    // As written, with the dots of a transliterated name.
+    size_t surname = 0;  // The bytes of its surname; 0 for a name without one.
+    bool alone = false;  // A surname before a title, without a given name: 王医生.
+  };
+  struct contact_cut {
+    std::vector<person_piece> persons;
+    std::optional<std::string> title;  // Of the only person.
+    std::string before, after;         // A firm, body, place or word beside the only person.
+    bool before_names = true;          // Whether it is a firm or place, not a label such as
+    bool after_names = true;           // a relation, a stopword or a bare 公司.
+    std::vector<std::string> notes;    // The other runs of ideographs.
+    std::vector<std::string> firms;    // What is beside each of several persons.
+  };
+  contact_cut cut_contact(std::string_view name) const;
+
   // Reading a segmentation: segmented_name.cpp.
 
   // Replaces the items. A field that is missing at the end of the text is empty.
@@ -174,82 +191,57 @@ class contact_expand_impl {
  private:
   enum class word_kind { person, title, place_or_body, other };
 
-  // The ideographs of a segmented name, by the part that they play.
-  struct name_parts {
-    std::vector<std::string> persons;
-    std::vector<std::string> companies;  // The runs of words that are neither persons nor titles.
-    std::optional<std::string> title;    // The last one.
-  };
-
   std::optional<seg_items> segment(std::string_view text) const;
-  // A segmentation in which a person's name takes no character of the words before it.
-  std::optional<seg_items> segment_persons(std::string_view text) const;
-  void give_back_given_name(std::string_view text, seg_items& items) const;
   bool is_listed_suffix(std::string_view word) const;
-  // The words of a segmented name that a guessed surname may not begin inside: the last person's
-  // name, unless a word of one character follows it, and the other words of several characters
-  // but titles, the persons before it among them.
-  struct found_words {
-    std::optional<span> person;
-    std::vector<span> words;
-  };
-  found_words words_found(std::string_view name, const seg_items& items) const;
-  found_words words_of(std::string_view name) const;
-  // Whether a character of a name of ideographs stands inside a word, other than first: a word
-  // that the engine found, a listed title or relation, a company's suffix, or a surname of two
-  // that begins inside none of those.
-  bool begins_inside_word(std::string_view name, size_t at, const found_words& found) const;
-  bool is_inside_word(std::string_view name, size_t at, const found_words& found) const;
-  // Whether a listed title or a company's suffix begins there.
-  bool begins_listed_word(std::string_view name, size_t at) const;
-  bool is_listed_word(std::string_view word) const;
+  static bool is_person_tag(std::string_view tag);
   word_kind kind_of(const seg_item& item) const;
-  std::vector<word_kind> kinds_of(const seg_items& items) const;
   bool is_no_name(const seg_item& item) const;
   bool is_listed_title(std::string_view word) const;
-  name_parts sort_words(std::string_view name, const seg_items& items) const;
 
-  // Finding a name by what is around it: framed_name.cpp.
+  // Cutting a contact into its pieces: contact_cut.cpp.
 
   struct placed_word {
     span place;
     word_kind kind;
+    bool listed = false;         // Found by the lists, not by the engine.
+    bool tagged_person = false;  // The engine's tag says person, whatever its kind.
   };
-  struct framed_name {
-    std::string person;
-    span place;                 // Where the person stands among the contact's ideographs.
-    std::string before, after;  // A firm or a place.
-    std::optional<std::string> title;
-    bool by_place_alone = false;  // Only a place that the engine found is around it.
-  };
+  struct cut_run;
+  struct cut_input;
+  struct cut_choice;
+  static cut_input read_runs(std::string_view name);
+  void place_on_runs(std::string_view name, cut_input& input) const;
+  void place_listed_edges(cut_input& input, const cut_run& run) const;
   std::vector<placed_word> place_words(std::string_view text, const seg_items& items) const;
-  // The name of two to four characters that is left once a place, a firm, a listed word or what
-  // follows a blank, a bracket or a digit is taken off the contact; nothing when nothing was.
-  std::optional<framed_name> find_framed_name(std::string_view name,
-                                              const std::optional<seg_items>& items) const;
-  void take_off_title(std::string_view text, span& left, framed_name& framed) const;
-  void take_off_place_or_firm(std::string_view text, span& left,
-                              const std::vector<placed_word>& words, framed_name& framed) const;
-  static bool is_word_edge(size_t at, const std::vector<placed_word>& words);
-  static bool is_place(span where, const std::vector<placed_word>& words);
-  bool may_be_name(std::string_view person, span where,
-                   const std::vector<placed_word>& words) const;
-  void expand_framed_name(const framed_name& framed, text_set& aliases, text_set& second,
-                          text_set& working) const;
-  bool engine_reads_better(std::string_view name, const framed_name& framed,
-                           const name_parts& parts) const;
+  size_t surname_size(std::string_view person) const;
+  std::optional<std::string> title_at(const cut_input& input, size_t at, const cut_run& run) const;
+  bool ends_in_title(const cut_input& input, const cut_run& run, size_t end) const;
+  int score_before(const cut_input& input, const cut_run& run, size_t at, bool alone) const;
+  int score_after(const cut_input& input, const cut_run& run, cut_choice& choice) const;
+  bool is_tagged_title(const cut_input& input, size_t at, size_t size) const;
+  bool heads_a_firm(const cut_input& input, size_t at, const cut_run& run) const;
+  bool may_be_given_name(std::string_view given, bool in_engine_person) const;
+  bool ends_in_stopword(std::string_view person) const;
+  bool is_listed_prefix(std::string_view word) const;
+  bool beside_a_note(const cut_input& input, const cut_run& run) const;
+  bool is_told(const cut_input& input, const cut_run& run, std::string_view before) const;
+  bool explained_around(const cut_input& input, const cut_run& run, const cut_choice& choice,
+                        std::string_view before, bool listed_place_only = false) const;
+  bool address_agrees(std::string_view person, size_t surname,
+                      const std::optional<std::string>& title) const;
+  cut_choice score_person(const cut_input& input, const cut_run& run, size_t at, size_t end) const;
+  cut_choice best_person(const cut_input& input, const cut_run& run) const;
 
-  // What a name of three characters is called besides itself: its given name, or the surname of
-  // two characters that it begins with.
-  void add_given_name(std::string_view name, text_set& forms) const;
-  // Whether the last character is a title or a word put after a name: 总, 哥.
-  bool ends_in_address(std::string_view name) const;
-  // Whether the engine reads the start of the text as a word that is no person's name.
-  bool is_one_word(std::string_view name) const;
+  // The forms of a cut: person_name.cpp.
+
+  void add_person_forms(const person_piece& person, text_set& aliases, text_set& working) const;
+  void add_given_name_forms(const person_piece& person, text_set& aliases, text_set& working) const;
+  void add_surname_title_forms(std::string_view surname, std::string_view title, text_set& forms,
+                               text_set& working) const;
+  void add_around_forms(const contact_cut& cut, text_set& aliases, text_set& second,
+                        text_set& working) const;
+  // 诸葛亮 is 诸葛 and 亮, whose last two characters are nobody's name.
   std::optional<std::string_view> double_surname_of(std::string_view name) const;
-  bool expand_by_length(std::string_view name, text_set& aliases, text_set& working) const;
-  void expand_one_person(std::string_view name, const name_parts& parts, text_set& aliases,
-                         text_set& second, text_set& working) const;
 
   segmentation_query query_;
   word_set family_;       // Relation words.

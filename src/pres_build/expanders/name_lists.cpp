@@ -134,6 +134,10 @@ bool contact_expand_impl::is_stopword(std::string_view text) const {
   return !text.empty() && stopword_set_.contains(text);
 }
 
+bool contact_expand_impl::is_listed_prefix(std::string_view word) const {
+  return std::ranges::binary_search(prefixes_, word);
+}
+
 bool contact_expand_impl::is_listed_suffix(std::string_view word) const {
   return suffix_set_.contains(word);
 }

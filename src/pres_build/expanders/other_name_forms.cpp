@@ -85,4 +85,51 @@ bool contact_expand_impl::check_separater(char byte) {
   return std::string_view(" (-[_{").find(byte) != std::string_view::npos;
 }
 
+// A name of four characters: a surname of two and a given name, or two surnames and a given name
+// unless the engine reads the rest as a title, a place or a firm.
+bool contact_expand_impl::split_four_char_name(std::string_view name, text_set& forms,
+                                               text_set& working) const {
+  if (name.size() != 4 * wide) return false;
+  const std::string_view head = name.substr(0, 2 * wide);
+  const std::string_view rest = name.substr(2 * wide);
+  if (comp_name_.contains(head)) {
+    add_to_both(rest, forms, working);
+    add_to_both(head, forms, working);
+    return true;
+  }
+  if (!family_name_.contains(head.substr(0, wide)) || !family_name_.contains(head.substr(wide))) {
+    return false;
+  }
+  const std::optional<seg_items> items = segment(rest);
+  if (!items) return true;
+  if (items->empty() || (!is_no_name(items->front()) && !is_stopword(rest))) {
+    add_to_both(rest, forms, working);
+  }
+  add_to_both(head, forms, working);
+  return true;
+}
+
+void contact_expand_impl::expand_de_form(std::string_view text, text_set& forms,
+                                         text_set& working) const {
+  constexpr std::string_view de = "的"_gbk;
+  if (starts_with(text, de)) {
+    text.remove_prefix(de.size());
+  } else if (ends_with(text, de)) {
+    text.remove_suffix(de.size());
+  } else if (!is_all_double_byte(text)) {
+    return;
+  }
+  if (text.size() == 2 * wide) {
+    const std::optional<seg_items> items = segment(text);
+    if (!items || (items->size() == 1 && is_no_name(items->front()))) return;
+    if (!is_stopword(text)) add_to_both(text, forms, working);
+  } else if (text.size() == 3 * wide) {
+    add_to_both(text, forms, working);
+    const std::string_view given = text.substr(wide);
+    if (!family_.contains(given) && !is_stopword(given)) forms.emplace(given);
+  } else if (text.size() == 4 * wide) {
+    split_four_char_name(text, forms, working);
+  }
+}
+
 }  // namespace pres

@@ -80,7 +80,7 @@ TEST_F(Shapes, ACityBesideTheName) {
 
 TEST_F(Shapes, AWordTitleOrRelationAfterTheName) {
   expect_analysis({
-      {"王建华公司", "王建华/ngpngpngp 公司/n", "王建华 建华 公司王建华 公司的王建华", "公司"},
+      {"王建华公司", "王建华/ngpngpngp 公司/n", "王建华 建华"},
       {"代比公司", "代/q 比/p 公司/n", "代比"},
       {"孙利明总", "孙利明/ngpngpngp 总/a", "孙利明 利明 孙总 利明总 孙利明总"},
       {"丁吉总", "丁吉/ngpngp 总/a", "丁吉 丁总 丁吉总"},
@@ -119,12 +119,93 @@ TEST_F(Shapes, ASurnameAtTheEndBeginsNoNameInsideAWord) {
       {"中国国际商会刘东", "中国/ns 国际/n 商会/n 刘东/ngpngp", "刘东"},
       {"王建华公司", "王建华/ngpngpngp 公司/n", ""},
       {"丁建刚醫生", "丁建刚/ngpngpngp 醫生/n", ""},
-      {"萧俊杰唐山", "萧俊杰/ngpngpngp 唐山/ngpngp", "唐山"},
-      // 水果店 may be somebody, but 果店 would tear 水果.
-      {"鑫源水果店", "鑫/n 源/n 水果/n 店/n", "水果店"},
+      {"萧俊杰唐山", "萧俊杰/ngpngpngp 唐山/ngpngp", ""},
+      // 水果店 is a shop, and 果店 would tear 水果.
+      {"鑫源水果店", "鑫/n 源/n 水果/n 店/n", ""},
       {"上海航空公司", "上海/ns 航空公司/n", ""},
       {"甘肃省人保公司", "甘肃省/ns 人/n 保/v 公司/n", ""},
       {"张伟办公室", "张伟/ngpngp 办公室/n", ""},
+  });
+}
+
+// The lists of a build, so far as these contacts need them: a surname is a surname wherever it
+// stands (市 of 南京市 is none here, but 何 of 党委何 is), and a city or a title may be a word of
+// its own (南宁, 总经理) as well as the start or end of a longer one.
+class Cuts : public Shapes {
+ protected:
+  Cuts() {
+    const std::pair<const char*, const char*> lists[] = {
+        {"family", "妈妈\n哥\n弟\n妹\n姐\n姨\n阿姨\n大哥\n表哥"},
+        {"title", "经理\n总\n助理\n老师\n医生\n护士长\n主任\n律师\n先生\n小姐"},
+        {"comp_name", "欧阳"},
+        {"family_name", "王\n张\n陈\n刘\n马\n曾\n方\n何\n蔡\n郭\n任\n李\n冯\n游"},
+        {"stopwords_name", "南京\n南宁\n总经理\n手机"},
+        {"prefix_name", "老\n小"},
+        {"suffix_name", "家\n号\n总"}};
+    expander.fini();
+    for (const auto& [key, text] : lists) paths[key] = files.write(key, gbk(text));
+    EXPECT_EQ(expander.init(paths), 0);
+  }
+};
+
+// A piece of the contact begins and ends where a word of the engine's does: what is before the
+// person is a place, firm, department or label, whatever the lists hold of it.
+TEST_F(Cuts, NoPieceBeginsInsideAWordThatTheEngineRead) {
+  expect_analysis({
+      {"南京市王建国", "南京市/ns 王建国/ngpngpngp", "王建国 建国 南京市王建国 南京市的王建国",
+       "南京市"},
+      {"中国国旅陈爽", "中国/ns 国旅/n 陈爽/ngpngp", "陈爽 中国国旅陈爽 中国国旅的陈爽",
+       "中国国旅"},
+      {"总经理助理刘军", "总经理/n 助理/v 刘军/ngpngp", "刘军 刘助理 刘军助理"},
+      {"总经办蔡景川", "总/a 经办/n 蔡景川/ngpngpngp", "蔡景川 景川 总经办蔡景川 总经办的蔡景川",
+       "总经办"},
+  });
+}
+
+// A given name may be a place or a word, and stays whole after a word, before a department and
+// alone; a kinship character ends it after a character that begins such names.
+TEST_F(Cuts, GivenNamesThatArePlacesWordsOrKinship) {
+  expect_analysis({
+      // 南宁 is a city too, and is not offered alone.
+      {"技术部马南宁", "技术部/n 马南宁/ngpngpngp", "马南宁 技术部马南宁 技术部的马南宁", "技术部"},
+      {"表哥曾江南", "表哥/n 曾/d 江南/ns", "曾江南 江南"},
+      {"王建国销售部", "王/n 建国/ns 销售部/n", "王建国 建国 销售部王建国 销售部的王建国",
+       "销售部"},
+      {"李从容财务处", "李/n 从容/a 财务处/n", "李从容 从容 财务处李从容 财务处的李从容", "财务处"},
+      {"方向东", "方向/n 东/ns", "向东"},
+      {"王朝佑", "王朝/n 佑/n", "朝佑"},
+      {"王招弟", "王招弟/ngpngpngp", "招弟"},
+      {"陈秀妹", "陈秀妹/ngpngpngp", "秀妹"},
+  });
+}
+
+// A surname with a title or a way of addressing someone is a surname alone: 王阿姨 is nobody's
+// 王阿, and a firm before it is no one's surname.
+TEST_F(Cuts, ASurnameBeforeATitle) {
+  expect_analysis({
+      {"王阿姨", "王/n 阿姨/n", ""},
+      {"张小姐", "张/q 小姐/n", ""},
+      {"王大哥", "王/n 大哥/n", ""},
+      {"党委何老师", "党委/n 何/r 老师/n", "何老师", "党委"},
+      {"上海电力张经理", "上海/ns 电力/n 张/q 经理/n", "张经理", "上海电力"},
+      {"中医院冯护士长", "中医院/n 冯/n 护士长/n", "冯护士长", "中医院"},
+  });
+  text_set aliases, second, working;
+  scripted_words = "协和医院/n 王/n 医生/n";
+  expander.extract_person_name(gbk("协和医院王医生"), aliases, second, working);
+  EXPECT_EQ(readable(working), words("王医生 协和医院"));
+}
+
+// Two people, a transliterated name and its title.
+TEST_F(Cuts, PeopleThatASeparatorOrADotJoins) {
+  expect_analysis({
+      {"郭宗/任天成", "郭宗任天成/ngpngpngpngpngp", "郭宗 任天成 天成"},
+      {"蔡景川和陈作习", "蔡景川/ngpngpngp 和/c 陈作习/ngpngpngp", "蔡景川 景川 陈作习 作习"},
+      {"游锡昆与让切克", "游锡昆/ngpngpngp 与/p 让/v 切克/n", "游锡昆 锡昆 让切克 切克"},
+      {"约翰·史密斯先生", "约翰/n 史密斯/n 先生/n", "约翰·史密斯 约翰史密斯"},
+      {"尤利娅·格劳丁先生", "尤利娅/ngpngpngp 格劳丁/ngpngpngp 先生/n",
+       "尤利娅·格劳丁 尤利娅格劳丁"},
+      {"丹尼拉·科斯蒂安律师", "丹尼拉/n 科斯蒂安/n 律师/n", "丹尼拉·科斯蒂安 丹尼拉科斯蒂安"},
   });
 }
 

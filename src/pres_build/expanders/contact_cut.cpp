@@ -1,0 +1,809 @@
+// Where a contact is cut into its pieces: the person, as surname and given name, and what is around
+// it (a firm, body, place, department or class before it; a title, relation, word or firm after it;
+// notes after a blank, a bracket or digits). Every form of a contact is made from this one cut.
+//
+// Each run of ideographs is tried at every span of one to four characters that may be a person,
+// and the best span is kept. A span may be a person when it begins with a surname, or when the
+// engine read it as a person; it may not begin or end inside a word that the engine read whole,
+// other than a person (the engine's person may take a character of a shop: 华馨孙 of 华馨孙婉).
+// Inside the span, a word may be cut only between the surname and the given name (王朝 of
+// 王朝佑). Among the spans that may be a person, the engine's own person goes first; a span that
+// cuts a word or is a place loses to one that does not, and one that leaves an unexplained end
+// loses to either. That is a dozen lookups for each character of a contact, and one run of the
+// engine.
+#include <algorithm>
+#include <array>
+
+#include "gbk_literal.h"
+#include "pres_build/expanders/contact_expand.h"
+#include "pres_build/expanders/whole_characters.h"
+#include "support/text/gbk.h"
+
+namespace pres {
+namespace {
+
+constexpr std::string_view de = "的"_gbk;
+constexpr std::string_view name_dot = "·"_gbk;
+
+constexpr size_t longest_person = 4 * wide;
+constexpr size_t longest_given_name = 2 * wide;
+constexpr size_t longest_title = 4 * wide;
+
+// What makes one cut better than another. Only their order matters.
+constexpr int read_as_person = 2;  // The engine read the span as a person.
+constexpr int begins_with_surname = 1;
+constexpr int cuts_a_word = -1;  // 王朝 of 王朝佑, 党委 of 党委何.
+constexpr int is_a_place = -1;   // 宁波 may be a name, but is a place first.
+constexpr int holds_a_word = -1;
+constexpr int inside_a_person = -1;  // The span ends inside the engine's person.
+constexpr int leaves_a_stray = -2;   // What is beside it is no title, relation, word or firm.
+constexpr int no_person = -100;
+// A run after a blank or bracket is a note unless it is surely somebody; one after '/', '、' or
+// 和 is one of a list of people.
+constexpr int surely_a_person = read_as_person + begins_with_surname;
+constexpr int listed_person = begins_with_surname;
+
+// The words that end firms and bodies, each before those that it ends.
+constexpr std::array firm_words = {"分公司"_gbk, "子公司"_gbk, "公司"_gbk, "集团"_gbk, "中心"_gbk,
+                                   "大学"_gbk,   "学院"_gbk,   "银行"_gbk, "医院"_gbk, "学校"_gbk,
+                                   "政府"_gbk,   "超市"_gbk,   "协会"_gbk, "商会"_gbk};
+
+// A class at school: 高二, 初三, 研一.
+constexpr std::array class_levels = {"小"_gbk, "初"_gbk, "高"_gbk, "大"_gbk, "研"_gbk, "博"_gbk};
+constexpr std::array class_years = {"一"_gbk, "二"_gbk, "三"_gbk, "四"_gbk, "五"_gbk, "六"_gbk};
+
+// What follows a place to name its people or a larger place.
+constexpr std::array after_places = {"人"_gbk, "省"_gbk, "市"_gbk, "县"_gbk, "州"_gbk};
+
+// Characters that part two people.
+constexpr std::array list_separators = {"/"_gbk, "|"_gbk, ","_gbk, "、"_gbk, "&"_gbk, "+"_gbk};
+constexpr std::array conjunctions = {"和"_gbk, "与"_gbk, "及"_gbk, "跟"_gbk};
+
+// A kinship character ends a given name after a character that begins such given names (招弟,
+// 来妹, 三姐), and is a way of addressing the person after any other (汪云姐).
+constexpr std::array kinship_endings = {"弟"_gbk, "妹"_gbk, "哥"_gbk, "姐"_gbk};
+// What ends a name of three characters as a title or address, not as its given name: 兰卫总,
+// 葛兰家. 叔 and 姨 end given names as often.
+constexpr std::array address_endings = {"弟"_gbk, "妹"_gbk, "哥"_gbk, "姐"_gbk,
+                                        "总"_gbk, "家"_gbk, "号"_gbk};
+constexpr std::array kinship_name_heads = {"来"_gbk, "招"_gbk, "小"_gbk, "三"_gbk, "二"_gbk,
+                                           "亚"_gbk, "秀"_gbk, "引"_gbk, "带"_gbk, "满"_gbk,
+                                           "四"_gbk, "五"_gbk, "六"_gbk, "七"_gbk, "大"_gbk};
+
+template <typename List>
+bool is_one_of(const List& list, std::string_view text) {
+  return std::ranges::find(list, text) != list.end();
+}
+
+bool is_ideograph(std::string_view character) {
+  return !support::keep_ideographs(character).empty();
+}
+
+// Whether a text of ideographs holds a firm's word of two characters: 银行 of 银行章植. Every span
+// of every contact is asked, so the text's pairs are looked up rather than the words searched.
+bool holds_firm_word(std::string_view text) {
+  static const contact_expand_impl::word_set words = [] {
+    contact_expand_impl::word_set set;
+    for (const std::string_view ending : contact_expand_impl::body_endings) {
+      if (ending.size() == 2 * wide) set.emplace(ending);
+    }
+    return set;
+  }();
+  for (size_t at = 0; at + 2 * wide <= text.size(); at += wide) {
+    if (words.contains(text.substr(at, 2 * wide))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// The ideographs of the contact in runs, and the engine's words placed on them.
+struct contact_expand_impl::cut_run {
+  size_t at, end;
+  bool listed = false;  // Among people that a separator or 和 parts.
+  bool joined = false;  // Beside another person that 和 joins to it.
+};
+
+struct contact_expand_impl::cut_input {
+  std::string text;
+  std::vector<cut_run> runs;
+  std::vector<size_t> dots;  // Where a transliterated name has its dots.
+  std::vector<placed_word> words;
+
+  // Persons too, when `strictly`.
+  bool is_edge(size_t at, const cut_run& within, bool strictly = false) const {
+    if (at == within.at || at == within.end) return true;
+    return std::ranges::none_of(words, [&](const placed_word& word) {
+      return (strictly || word.kind != word_kind::person) && word.place.at < at &&
+             at < word.place.at + word.place.size;
+    });
+  }
+  const placed_word* word_at(size_t at, size_t size) const {
+    const auto found = std::ranges::find_if(words, [&](const placed_word& word) {
+      return word.place.at == at && word.place.size == size;
+    });
+    return found == words.end() ? nullptr : &*found;
+  }
+  bool has_dot(size_t at, size_t end) const {
+    return std::ranges::any_of(dots, [&](size_t dot) { return at < dot && dot < end; });
+  }
+};
+
+// One way of cutting a run: the person at [at, end) and what it leaves.
+struct contact_expand_impl::cut_choice {
+  int score = no_person;
+  size_t at = 0, end = 0, surname = 0;
+  std::optional<std::string> title;
+  size_t after = 0;           // Where what follows the person and its title begins.
+  bool guessed = false;       // Only what is around tells it.
+  bool leaves_stray = false;  // A character before it belongs to nothing.
+};
+
+contact_expand_impl::cut_input contact_expand_impl::read_runs(std::string_view name) {
+  cut_input input;
+  bool open = false;    // The last character was an ideograph, or a dot after one.
+  bool listed = false;  // A separator of people came before the next run.
+  const auto dot_at_end = [&] {
+    return !input.dots.empty() && input.dots.back() == input.text.size();
+  };
+  for (const std::string_view character : support::gbk_chars(name)) {
+    if (is_ideograph(character)) {
+      if (!open) input.runs.push_back({input.text.size(), input.text.size(), listed});
+      input.text += character;
+      input.runs.back().end = input.text.size();
+      open = true;
+    } else if (character == name_dot && open && !dot_at_end()) {
+      input.dots.push_back(input.text.size());
+    } else {
+      if (dot_at_end()) input.dots.pop_back();
+      listed = is_one_of(list_separators, character);
+      if (open && listed) input.runs.back().listed = true;
+      open = false;
+    }
+  }
+  if (dot_at_end()) input.dots.pop_back();
+  return input;
+}
+
+// The engine's words, but for those that reach across two runs: the engine reads 王齐/王义彬 as
+// one person.
+void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input) const {
+  const std::optional<seg_items> items = segment(name);
+  if (items) input.words = place_words(input.text, *items);
+  std::erase_if(input.words, [&](const placed_word& word) {
+    const size_t end = word.place.at + word.place.size;
+    return std::ranges::none_of(
+        input.runs, [&](const cut_run& run) { return run.at <= word.place.at && end <= run.end; });
+  });
+  // 蔡景川和陈作习 are two people.
+  std::vector<cut_run> runs;
+  for (const cut_run& run : input.runs) {
+    // A dot joins a name, which nothing parts: 尤利娅·格劳丁.
+    if (input.has_dot(run.at, run.end)) {
+      runs.push_back(run);
+      continue;
+    }
+    size_t at = run.at;
+    bool joined = false;
+    for (const placed_word& word : input.words) {
+      const size_t end = word.place.at + word.place.size;
+      const std::string_view text = std::string_view(input.text).substr(word.place.at, wide);
+      if (word.place.size != wide || !is_one_of(conjunctions, text) ||
+          word.place.at < at + 2 * wide || end + 2 * wide > run.end) {
+        continue;
+      }
+      runs.push_back({at, word.place.at, true, true});
+      at = end;
+      joined = true;
+    }
+    // 王伟经理电力公司李芳: a person and its title, and another person after them.
+    for (size_t next = 2; next < input.words.size(); ++next) {
+      const placed_word& first = input.words[next - 2];
+      const placed_word& title = input.words[next - 1];
+      const size_t cut = title.place.at + title.place.size;
+      const bool person_later = std::ranges::any_of(input.words, [&](const placed_word& word) {
+        return word.kind == word_kind::person && word.place.at >= cut &&
+               word.place.at + word.place.size <= run.end;
+      });
+      if (first.kind == word_kind::person && title.kind == word_kind::title &&
+          first.place.at + first.place.size == title.place.at && first.place.at >= at &&
+          cut < run.end && person_later) {
+        runs.push_back({at, cut, true});
+        at = cut;
+      }
+    }
+    // 王伟李芳电力公司: two persons that the engine found side by side are two people.
+    for (size_t next = 1; next < input.words.size(); ++next) {
+      const placed_word& first = input.words[next - 1];
+      const placed_word& second = input.words[next];
+      const size_t cut = second.place.at;
+      if (first.kind == word_kind::person && second.kind == word_kind::person &&
+          first.place.at + first.place.size == cut && first.place.at >= at &&
+          cut + second.place.size <= run.end && first.place.size > wide &&
+          second.place.size > wide && !heads_a_firm(input, cut + second.place.size, run)) {
+        runs.push_back({at, cut, true});
+        at = cut;
+      }
+    }
+    runs.push_back({at, run.end, run.listed || at != run.at, joined && at != run.at});
+  }
+  input.runs = std::move(runs);
+  for (const cut_run& run : input.runs) place_listed_edges(input, run);
+}
+
+// A listed word at either end of a run, such as a city, is a word even where the engine reads its
+// edge into the name: 济南 of 济南斯拉夫, which the engine reads 济 and 南斯拉夫.
+void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& run) const {
+  // The engine's longer reading of the same word stands: 云南省 of 云南.
+  const auto place = [&](size_t at, size_t size, word_kind kind = word_kind::place_or_body) {
+    const size_t end = at + size;
+    // A character of its own is the end of a person only if the engine does not read it so:
+    // 家 of 白国良家, where the engine reads 良家, but not of 金虎家.
+    const auto longer = [&](const placed_word& word) {
+      if (size == wide) {
+        const std::string_view held =
+            std::string_view(input.text).substr(word.place.at, word.place.size);
+        return (word.kind == word_kind::person || is_listed_title(held)) && word.place.at < at &&
+               word.place.at + word.place.size >= end;
+      }
+      return (word.place.at == at && word.place.size >= size) ||
+             (word.place.at < at && word.place.at + word.place.size >= end);
+    };
+    if (std::ranges::any_of(input.words, longer)) return;
+    std::erase_if(input.words, [&](const placed_word& word) {
+      const size_t word_end = word.place.at + word.place.size;
+      return (word.place.at < at && at < word_end) || (word.place.at < end && end < word_end);
+    });
+    input.words.push_back({{at, size}, kind, true});
+  };
+  // 大学 of 台湾大学孙中山, which the engine reads 大 and 学孙中山.
+  const std::string_view text(input.text);
+  for (size_t at = run.at; at + 2 * wide <= run.end; at += wide) {
+    for (const std::string_view ending : firm_words) {
+      if (text.substr(at).starts_with(ending) && at + ending.size() < run.end) {
+        place(at, ending.size());
+        at += ending.size() - wide;
+        break;
+      }
+    }
+  }
+  // 高二 of 高二谢军, which the engine reads 高二谢 and 军.
+  if (run.end - run.at >= 4 * wide && is_one_of(class_levels, text.substr(run.at, wide)) &&
+      is_one_of(class_years, text.substr(run.at + wide, wide))) {
+    place(run.at, 2 * wide);
+  }
+  for (size_t size = 3 * wide; size >= 2 * wide; size -= wide) {
+    if (run.end - run.at < size + 2 * wide) continue;
+    if (is_stopword(std::string_view(input.text).substr(run.at, size))) {
+      place(run.at, size);
+      break;
+    }
+  }
+  for (size_t size = 3 * wide; size >= wide; size -= wide) {
+    if (run.end - run.at < size + 2 * wide) continue;
+    const std::string_view word = text.substr(run.end - size, size);
+    if (is_stopword(word) || (size < 3 * wide && is_listed_suffix(word))) {
+      place(run.end - size, size);
+      break;
+    }
+    // 工程师 of 张百新工程师 holds no surname.
+    if (is_listed_title(word)) {
+      place(run.end - size, size, word_kind::title);
+      break;
+    }
+  }
+}
+
+// The words of the engine's that lie in the text, where they lie, and what they are.
+std::vector<contact_expand_impl::placed_word> contact_expand_impl::place_words(
+    std::string_view text, const seg_items& items) const {
+  std::vector<placed_word> placed;
+  placed.reserve(items.size());
+  size_t from = 0;
+  for (const seg_item& item : items) {
+    const std::string word = support::keep_ideographs(item.word);
+    if (word.empty()) continue;
+    // The text is ideographs only, two bytes each.
+    size_t at = 0;
+    while (from + at + word.size() <= text.size() &&
+           text.compare(from + at, word.size(), word) != 0) {
+      at += wide;
+    }
+    if (from + at + word.size() > text.size()) continue;
+    // The engine takes 石家庄 for a name as readily as 王小明; the lists know the city.
+    word_kind kind = kind_of(item);
+    if (kind == word_kind::person && is_stopword(word)) kind = word_kind::place_or_body;
+    placed.push_back({{from + at, word.size()}, kind, false, is_person_tag(item.tag)});
+    from += at + word.size();
+  }
+  return placed;
+}
+
+size_t contact_expand_impl::surname_size(std::string_view person) const {
+  if (person.size() >= 2 * wide && comp_name_.contains(person.substr(0, 2 * wide))) return 2 * wide;
+  if (!family_name_.contains(person.substr(0, wide))) return 0;
+  // 张王小明: two surnames, a mother's after a father's.
+  if (person.size() == longest_person && family_name_.contains(person.substr(wide, wide))) {
+    return 2 * wide;
+  }
+  return wide;
+}
+
+// The engine tags some titles: 博士.
+bool contact_expand_impl::is_tagged_title(const cut_input& input, size_t at, size_t size) const {
+  const placed_word* word = input.word_at(at, size);
+  return word && word->kind == word_kind::title;
+}
+
+// The listed titles and relations that begin at `at`, one after another, and end at an edge: 主任
+// and 医师 of 主任医师, which the engine reads as one word. Each is the longest that is listed.
+std::optional<std::string> contact_expand_impl::title_at(const cut_input& input, size_t at,
+                                                         const cut_run& run) const {
+  const std::string_view text(input.text);
+  size_t end = at;
+  std::optional<std::string> title;
+  while (end < run.end) {
+    // A relation stands alone: 张伟表哥博士 is 张伟 and 表哥, and 博士 whose it is.
+    const auto is_title = [&](size_t size) {
+      const std::string_view word = text.substr(end, size);
+      if (end == at) return is_listed_title(word) || is_tagged_title(input, end, size);
+      return title_.contains(word) && !family_.contains(text.substr(at, end - at));
+    };
+    size_t size = std::min(longest_title, run.end - end);
+    while (size >= wide && !is_title(size)) size -= wide;
+    if (size < wide) break;
+    end += size;
+    if (input.is_edge(end, run)) title = std::string(text.substr(at, end - at));
+  }
+  return title;
+}
+
+// 家悦 of 家悦公司李宏 and 林仔边 of 林仔边自然保育协会阿盛 are the head of a firm's name, and the
+// person follows it; 王伟公司 is 王伟's number at work, and 李明北京分公司 is where 李明 is.
+bool contact_expand_impl::heads_a_firm(const cut_input& input, size_t at,
+                                       const cut_run& run) const {
+  for (size_t end = at + wide; end < run.end; end += wide) {
+    const std::string_view firm = std::string_view(input.text).substr(at, end - at);
+    if (ends_firm(firm) && input.is_edge(end, run)) return true;
+  }
+  return false;
+}
+
+// Whether a listed title or relation of two characters or more ends at `end` and begins at an
+// edge: 堂姐 of 堂姐毛泽东, but not 哥 of 化肥厂哥蓬.
+bool contact_expand_impl::ends_in_title(const cut_input& input, const cut_run& run,
+                                        size_t end) const {
+  for (size_t at = end - std::min(end - run.at, longest_title); at + 2 * wide <= end; at += wide) {
+    const std::string_view word = std::string_view(input.text).substr(at, end - at);
+    if (is_listed_title(word) && input.is_edge(at, run)) return true;
+  }
+  return false;
+}
+
+// What is before the person: a firm or a listed word, which tells where a name begins, or a
+// character left over from one (代 of 代比总, 里 of 南昌里查德), which tells that it begins
+// earlier. 阿 of 阿盛总 begins a name, but not 盛总.
+int contact_expand_impl::score_before(const cut_input& input, const cut_run& run, size_t at,
+                                      bool alone) const {
+  const std::string_view before = std::string_view(input.text).substr(run.at, at - run.at);
+  if (before.empty()) return 0;
+  const auto told = [&](size_t end) {
+    const std::string_view text = before.substr(0, end - run.at);
+    if (ends_firm(text) || ends_in_title(input, run, end)) return true;
+    return std::ranges::any_of(input.words, [&](const placed_word& word) {
+      return word.place.at + word.place.size == end && word.place.size > wide &&
+             word.kind == word_kind::place_or_body;
+    });
+  };
+  const bool word_ends_here = std::ranges::any_of(input.words, [&](const placed_word& word) {
+    return word.place.at + word.place.size == at && word.place.size > wide;
+  });
+  // 厂 of 电力3厂张伟 ends a firm, but 区 of 区文龙 begins the name.
+  if (before.size() == wide) {
+    if (run.at > 0 && ends_firm(before)) return begins_with_surname;
+    return alone || !is_listed_prefix(before) ? leaves_a_stray : 0;
+  }
+  if (told(at)) return begins_with_surname;
+  return !word_ends_here && told(at - wide) ? leaves_a_stray : 0;
+}
+
+// What follows the person: a title and what the title leaves, or a word, a firm or a place.
+int contact_expand_impl::score_after(const cut_input& input, const cut_run& run,
+                                     cut_choice& choice) const {
+  size_t at = choice.end;
+  const std::string_view text(input.text);
+  if (at == run.end) {
+    choice.after = at;
+    return 0;
+  }
+  if (text.substr(at, wide) == de && at + wide < run.end) at += wide;
+  if (std::optional<std::string> title = title_at(input, at, run)) {
+    at += title->size();
+    choice.title = std::move(title);
+  } else if (heads_a_firm(input, at, run)) {
+    return no_person;
+  }
+  choice.after = at;
+  const std::string_view rest = text.substr(at, run.end - at);
+  if (rest.empty() || is_stopword(rest) || is_listed_suffix(rest)) return 0;
+  // 生 of 甘蔗生主任 and 字 of 颜体字兰州 belong to the person.
+  if (!choice.title && ends_in_title(input, run, run.end)) return leaves_a_stray;
+  const std::string_view told = rest.substr(wide);
+  if (!choice.title && rest.size() > 2 * wide &&
+      (is_stopword(told) || is_listed_suffix(told) || input.word_at(at + wide, told.size()))) {
+    const placed_word* word = input.word_at(at + wide, told.size());
+    if (!word || word->kind == word_kind::place_or_body) return leaves_a_stray;
+  }
+  // What the engine reads as a word of two characters or more begins there, or a firm ends it.
+  const bool word_starts = std::ranges::any_of(input.words, [&](const placed_word& word) {
+    return word.place.at == at && word.place.size > wide && word.kind != word_kind::person;
+  });
+  if (rest.size() > wide && (ends_firm(rest) || (word_starts && input.is_edge(at, run)))) {
+    return 0;
+  }
+  return choice.title ? 0 : leaves_a_stray;
+}
+
+bool contact_expand_impl::ends_in_stopword(std::string_view person) const {
+  for (size_t at = 0; at + 2 * wide <= person.size(); at += wide) {
+    if (is_stopword(person.substr(at))) return true;
+  }
+  return false;
+}
+
+// A listed word is no given name, but a city may be one that the engine reads in a name: 马南宁.
+bool contact_expand_impl::may_be_given_name(std::string_view given, bool in_engine_person) const {
+  return !is_listed_title(given) && (in_engine_person || !is_stopword(given)) &&
+         !is_listed_suffix(given) && !is_one_of(company_suffixes, given) &&
+         !family_.contains(given);
+}
+
+// A person of three characters that ends in a title, relation or suffix of one character is the
+// person of two before it (兰卫总, 葛兰家, 汪云姐), unless that character ends a given name by the
+// kinship rule above (王招弟, 罗三姐).
+bool contact_expand_impl::address_agrees(std::string_view person, size_t surname,
+                                         const std::optional<std::string>& title) const {
+  const auto gives_name = [&](std::string_view head, std::string_view last) {
+    return is_one_of(kinship_endings, last) && is_one_of(kinship_name_heads, head);
+  };
+  // 韩多哥总: a title after the person tells where its name ends.
+  if (person.size() == 3 * wide && surname <= wide && !title) {
+    const std::string_view last = person.substr(2 * wide);
+    if (!is_one_of(address_endings, last)) return true;
+    return gives_name(person.substr(wide, wide), last);
+  }
+  if (person.size() == 2 * wide && surname == wide && title && title->size() == wide) {
+    return !gives_name(person.substr(wide), *title);
+  }
+  return true;
+}
+
+// Whether another run is a note on the run: a place or firm such as 贵阳 of 渐叟 贵阳 and 工行 of
+// 阿明(工行), or a listed word such as 号 of 克林顿1号; 张 of 张 销售 is none.
+bool contact_expand_impl::beside_a_note(const cut_input& input, const cut_run& run) const {
+  return std::ranges::any_of(input.runs, [&](const cut_run& other) {
+    const std::string_view text =
+        std::string_view(input.text).substr(other.at, other.end - other.at);
+    return &other != &run && (text.size() > wide || is_listed_suffix(text));
+  });
+}
+
+// Whether what is before a name tells where it begins: nothing, a firm, a listed word, a place or
+// a title.
+bool contact_expand_impl::is_told(const cut_input& input, const cut_run& run,
+                                  std::string_view before) const {
+  if (before.empty()) return true;
+  const placed_word* word = input.word_at(run.at, before.size());
+  return ends_firm(before) || is_stopword(before) ||
+         (before.size() > wide && word && word->kind == word_kind::place_or_body) ||
+         ends_in_title(input, run, run.at + before.size());
+}
+
+// A name found by what is around it has a firm or place before it and nothing after, or after it a
+// title, a word of the lists or a place, and before it nothing or a firm or place.
+bool contact_expand_impl::explained_around(const cut_input& input, const cut_run& run,
+                                           const cut_choice& choice, std::string_view before,
+                                           bool listed_place_only) const {
+  const std::string_view after =
+      std::string_view(input.text).substr(choice.after, run.end - choice.after);
+  const auto is_place = [&](size_t at, size_t size) {
+    const placed_word* word = input.word_at(at, size);
+    return size > wide && word && word->kind == word_kind::place_or_body;
+  };
+  const bool before_told = is_told(input, run, before);
+  const bool after_told =
+      choice.title || is_stopword(after) || is_listed_suffix(after) ||
+      (before.empty() && is_one_of(company_suffixes, after)) ||
+      (is_place(choice.after, after.size()) && !(listed_place_only && after.size() > 2 * wide));
+  if (after.empty() && !choice.title) {
+    return !before.empty() ? before_told : beside_a_note(input, run);
+  }
+  return after_told && before_told;
+}
+
+contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_input& input,
+                                                                  const cut_run& run, size_t at,
+                                                                  size_t end) const {
+  cut_choice choice;
+  choice.at = at;
+  choice.end = end;
+  const std::string_view person = std::string_view(input.text).substr(at, end - at);
+  const placed_word* word = input.word_at(at, person.size());
+  const bool engine_person = word && word->kind == word_kind::person;
+  // 易淑班 of 百芳分公司易淑班: the engine's person after a firm, though it ends as a body does;
+  // but 博士班 begins with a title.
+  const bool tagged_person = word && word->tagged_person;
+  const bool whole_run = at == run.at && end == run.end;
+  choice.surname = surname_size(person);
+  // 张王小明 is two surnames only where nothing else could be: not 局尼克松 of 河川局尼克松, nor
+  // 张王北京, which is 张王 of 北京.
+  if (person.size() == longest_person && choice.surname == 2 * wide && !engine_person &&
+      !comp_name_.contains(person.substr(0, 2 * wide))) {
+    const placed_word* given = input.word_at(at + 2 * wide, 2 * wide);
+    if (!whole_run || (given && given->kind == word_kind::place_or_body)) choice.surname = wide;
+  }
+  const bool alone = choice.surname == person.size();
+  if (choice.surname == 0 && !engine_person &&
+      (person.size() == wide ||
+       (whole_run && input.runs.size() == 1 && person.size() != 3 * wide))) {
+    return choice;
+  }
+  // Most spans are a surname alone, somebody only before a title: 王医生, 张小姐.
+  if (alone && (end == run.end || !title_at(input, end, run))) return choice;
+  // A surname alone begins no person of the engine's: 君 of 琦君总.
+  const bool inside_person = !input.is_edge(at, run, alone);
+  if (inside_person || !input.is_edge(end, run)) return choice;
+  const std::string_view before = std::string_view(input.text).substr(run.at, at - run.at);
+  // What is around tells a name that neither the lists nor the engine know: 哈比比贵阳, 渐叟 of
+  // 台化公司渐叟.
+  // A bare name of three characters is a name whatever its surname: 冶堂照.
+  const bool bare = whole_run && input.runs.size() == 1 && person.size() == 3 * wide;
+  const bool by_around = choice.surname == 0 && !engine_person && person.size() > wide &&
+                         (bare || !(whole_run && input.runs.size() == 1));
+  if (choice.surname == 0 && !engine_person && !by_around) return choice;
+  if (by_around && !bare && !is_told(input, run, before)) return choice;
+  const std::string_view given = person.substr(choice.surname);
+  // 蔡叔律师 and 梁家总监: a title tells where the name ends.
+  const auto title_follows = [&] { return end < run.end && title_at(input, end, run).has_value(); };
+  // A given name may be a city (马南宁), but a name that nothing but what is around tells holds
+  // none: 的手机 of 北京的手机.
+  if (starts_with(person, de) || ends_with(person, de) || (by_around && ends_in_stopword(person)) ||
+      is_stopword(person) || is_listed_title(person) || is_listed_suffix(person) ||
+      is_one_of(company_suffixes, person) || holds_firm_word(person) ||
+      (!engine_person && ends_as_body(person) && !(tagged_person && ends_firm(before))) ||
+      (person.size() > 2 * wide && title_.contains(person.substr(0, 2 * wide))) ||
+      (!alone && !may_be_given_name(given, engine_person) &&
+       !(given.size() == wide && title_follows())) ||
+      (choice.surname > 0 && !engine_person && given.size() > longest_given_name)) {
+    return choice;
+  }
+  // 隐地 of 隐地教授 is the person, and 教授 its title.
+  for (size_t size = wide; person.size() >= size + 2 * wide; size += wide) {
+    const std::string_view end_word = person.substr(person.size() - size);
+    if (title_.contains(end_word)) return choice;
+    if (person.size() >= size + 3 * wide &&
+        (is_listed_title(end_word) || is_listed_suffix(end_word))) {
+      return choice;
+    }
+  }
+  // 委员会 is read whole, and is nobody; 万里 and 齐白石 may be somebody.
+  if (word && !engine_person && person.size() > 2 * wide && ends_firm(person) &&
+      !(tagged_person && ends_firm(before))) {
+    return choice;
+  }
+
+  int score = (engine_person ? read_as_person : 0) + (choice.surname ? begins_with_surname : 0);
+  // So is a given name that the lists know as a city: 马南宁 of 技术部马南宁 is somebody, but
+  // 蓬沈阳 of 哥蓬沈阳 is less sure than 哥蓬 before 沈阳.
+  if (word && word->kind == word_kind::place_or_body) score += is_a_place;
+  if (!alone && is_stopword(given)) score += 2 * is_a_place;
+  // 中国人 and 南塔省 are a place and what it is, not a surname and a given name; 中山樵 may be
+  // a name.
+  const bool cuts_a_place = std::ranges::any_of(input.words, [&](const placed_word& other) {
+    const size_t other_end = other.place.at + other.place.size;
+    return other.kind == word_kind::place_or_body && other.place.at == at &&
+           other.place.size > wide && at + choice.surname < other_end && other_end + wide == end &&
+           is_one_of(after_places, person.substr(person.size() - wide));
+  });
+  if (cuts_a_place) return choice;
+  const bool cut = std::ranges::any_of(input.words, [&](const placed_word& other) {
+    const size_t other_end = other.place.at + other.place.size;
+    return other.kind != word_kind::person && other.place.at == at && other.place.size > wide &&
+           choice.surname > 0 && at + choice.surname < other_end && other_end < end;
+  });
+  if (cut) score += cuts_a_word;
+  const int before_score = score_before(input, run, at, alone);
+  choice.leaves_stray = before_score < 0;
+  score += before_score;
+  // 王招 of 王招弟: the engine's person ends later.
+  if (!input.is_edge(end, run, true)) score += inside_a_person;
+  score += score_after(input, run, choice);
+  if (by_around && !bare && !explained_around(input, run, choice, before)) return {};
+  // 齐白石 and 密特朗 are words too, and names where what is around tells one: 齐白石 无锡,
+  // 密特朗南宁, but not 联合国, 山东省 or 基督教 of 基督教科学箴言报.
+  // So is 金正日 of 美的金正日, where a word of the engine's is before it.
+  const bool ends_the_run = choice.after == run.end && !choice.title;
+  // 匈牙利 of 匈牙利共和国 is a word before a place, as 余秋雨 of 余秋雨兰州 is not.
+  if (word && !engine_person && person.size() > 2 * wide &&
+      !explained_around(input, run, choice, before, true) &&
+      !(choice.surname > 0 && !before.empty() && ends_the_run)) {
+    return {};
+  }
+  // A place is a name only before a place, a title or a word of the lists: 密特朗南宁, but not
+  // 共和国 of 加蓬共和国.
+  if (word && word->kind == word_kind::place_or_body && person.size() > 2 * wide && ends_the_run &&
+      input.runs.size() == 1 && !is_stopword(before) && !ends_firm(before)) {
+    return {};
+  }
+  // 局尼克松 of 河川局尼克松 and 政局阿尾 of 区域市政局阿尾 hold a word of the engine's that a
+  // name which no list or engine knows would not.
+  if (by_around && std::ranges::any_of(input.words, [&](const placed_word& other) {
+        return other.kind != word_kind::person && other.place.size > wide && at <= other.place.at &&
+               other.place.at + other.place.size <= end && other.place.size < person.size();
+      })) {
+    score += holds_a_word;
+  }
+  // A person that the engine found inside the span goes before a guess around it, unless it
+  // would leave the first character of the span astray: 俱 of 俱孟军昆明.
+  if (by_around && std::ranges::any_of(input.words, [&](const placed_word& other) {
+        const size_t other_end = other.place.at + other.place.size;
+        return other.kind == word_kind::person && at <= other.place.at && other_end <= end &&
+               !(other.place.at == at + wide && other_end == end);
+      })) {
+    return {};
+  }
+  // What is around tells as much as a surname would.
+  if (by_around) score += begins_with_surname;
+  // A surname alone is somebody only before a title: 王医生, 张小姐; not 德 of 弗拉德总, which the
+  // engine reads as a place.
+  if (alone && (!choice.title || choice.end + choice.title->size() > choice.after ||
+                (word && word->kind == word_kind::place_or_body))) {
+    return {};
+  }
+  // After a firm the engine's person of three stays whole: 郭恩哥 of 派克士公司郭恩哥.
+  if (!(engine_person && !before.empty() && is_told(input, run, before)) &&
+      !address_agrees(person, choice.surname, choice.title)) {
+    return {};
+  }
+  choice.score = score;
+  choice.guessed = by_around;
+  return choice;
+}
+
+contact_expand_impl::cut_choice contact_expand_impl::best_person(const cut_input& input,
+                                                                 const cut_run& run) const {
+  // A transliterated name is all that its dots join, less a title at the end.
+  if (input.has_dot(run.at, run.end)) {
+    cut_choice dotted;
+    dotted.score = surely_a_person;
+    dotted.at = run.at;
+    dotted.end = run.end;
+    size_t last_dot = run.at;
+    for (const size_t dot : input.dots)
+      last_dot = dot < run.end ? std::max(last_dot, dot) : last_dot;
+    for (size_t at = last_dot + wide; at < run.end; at += wide) {
+      const std::string_view rest = std::string_view(input.text).substr(at, run.end - at);
+      if (is_listed_title(rest) || is_listed_suffix(rest) || is_stopword(rest)) {
+        dotted.end = at;
+        if (is_listed_title(rest)) dotted.title = std::string(rest);
+        break;
+      }
+    }
+    dotted.after = run.end;
+    return dotted;
+  }
+  cut_choice best;
+  for (size_t at = run.at; at < run.end; at += wide) {
+    for (size_t end = at + wide; end <= std::min(run.end, at + longest_person); end += wide) {
+      const cut_choice choice = score_person(input, run, at, end);
+      // Among equals, what the lists or the engine tell goes before a guess, unless it leaves a
+      // character astray that the guess takes: 张 of 上海电力张经理, not 电力张, but 俱孟军 of
+      // 俱孟军昆明. Then the person nearer the end, as a firm is stored before a name more often
+      // than after it; then the longer.
+      const bool later = choice.end > best.end ||
+                         (choice.end == best.end && choice.end - choice.at > best.end - best.at);
+      const auto sure = [](const cut_choice& c) { return !c.guessed && !c.leaves_stray; };
+      const bool surer = sure(choice) != sure(best) ? sure(choice) : later;
+      if (choice.score > best.score || (choice.score == best.score && surer)) best = choice;
+    }
+  }
+  return best;
+}
+
+contact_expand_impl::contact_cut contact_expand_impl::cut_contact(std::string_view name) const {
+  cut_input input = read_runs(name);
+  contact_cut cut;
+  if (input.text.empty()) return cut;
+  place_on_runs(name, input);
+
+  std::vector<cut_choice> choices;
+  choices.reserve(input.runs.size());
+  size_t main = 0;
+  for (const cut_run& run : input.runs) {
+    choices.push_back(best_person(input, run));
+    if (choices.back().score > choices[main].score) main = choices.size() - 1;
+  }
+  if (choices[main].score < 0) return cut;
+
+  const auto person_of = [&](const cut_choice& choice) {
+    person_piece person{std::string(input.text, choice.at, choice.end - choice.at), choice.surname,
+                        choice.surname == choice.end - choice.at};
+    size_t added = 0;  // The dots before, which move the places after them.
+    for (const size_t dot : input.dots) {
+      if (choice.at >= dot || dot >= choice.end) continue;
+      person.name.insert(dot - choice.at + added, name_dot);
+      added += name_dot.size();
+    }
+    return person;
+  };
+  std::vector<size_t> person_runs;
+  for (size_t at = 0; at < choices.size(); ++at) {
+    const int needed = input.runs[at].joined   ? 0
+                       : input.runs[at].listed ? listed_person
+                                               : surely_a_person;
+    const cut_run& run = input.runs[at];
+    // What is joined to a person by 和 is a person too, though only what is around tells it:
+    // 让切克 of 游锡昆与让切克.
+    const bool sure = !choices[at].guessed || input.runs[at].joined;
+    if (at == main || (choices[at].score >= needed && sure)) {
+      cut.persons.push_back(person_of(choices[at]));
+      person_runs.push_back(at);
+    } else if (at < main) {
+      // 电力 of 电力3厂张伟 is where the person works; 销售 of 张三 销售 is a note.
+      cut.firms.emplace_back(input.text, run.at, run.end - run.at);
+    } else {
+      cut.notes.emplace_back(input.text, run.at, run.end - run.at);
+    }
+  }
+  const auto is_no_firm = [&](const std::string& firm) {
+    return firm.size() <= wide || is_listed_title(firm) || is_stopword(firm);
+  };
+  std::erase_if(cut.firms, is_no_firm);
+  if (cut.persons.size() > 1) {
+    cut.notes.clear();
+    for (const size_t at : person_runs) {
+      const cut_run& run = input.runs[at];
+      cut.firms.emplace_back(input.text, run.at, choices[at].at - run.at);
+      cut.firms.emplace_back(input.text, choices[at].after, run.end - choices[at].after);
+    }
+    std::erase_if(cut.firms, is_no_firm);
+    return cut;
+  }
+
+  const cut_choice& choice = choices[main];
+  const cut_run& run = input.runs[main];
+  cut.title = choice.title;
+  cut.before.assign(input.text, run.at, choice.at - run.at);
+  cut.after.assign(input.text, choice.after, run.end - choice.after);
+  // 总经理助理刘军 is 刘助理 too, and 电力公司会计任随安 任会计.
+  const placed_word* last = nullptr;
+  for (const placed_word& word : input.words) {
+    if (word.place.at + word.place.size == choice.at) last = &word;
+  }
+  if (!cut.title && last && last->place.at > run.at) {
+    const std::string word(input.text, last->place.at, last->place.size);
+    if (title_.contains(word)) {
+      cut.title = word;
+      cut.before.resize(cut.before.size() - word.size());
+    }
+  }
+  // A place in a note is where the person is: 王伟(北京), 王文杰-北京.
+  if (cut.after.empty() && !cut.title && cut.notes.size() == 1) {
+    const cut_run& note = input.runs[main + 1 < input.runs.size() ? main + 1 : main - 1];
+    const placed_word* word = input.word_at(note.at, note.end - note.at);
+    if (note.end - note.at > wide && word && word->kind == word_kind::place_or_body) {
+      (note.at > run.at ? cut.after : cut.before) = cut.notes.front();
+    }
+  }
+  const auto names_something = [&](const std::string& around, size_t at) {
+    const placed_word* word = input.word_at(at, around.size());
+    const bool place = word && word->kind == word_kind::place_or_body && !word->listed;
+    return place || !(is_stopword(around) || is_listed_title(around) || is_listed_suffix(around) ||
+                      is_one_of(company_suffixes, around));
+  };
+  cut.before_names = names_something(cut.before, run.at);
+  cut.after_names = names_something(cut.after, choice.after);
+  return cut;
+}
+
+}  // namespace pres
