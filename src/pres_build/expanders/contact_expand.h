@@ -134,6 +134,9 @@ class contact_expand_impl {
     bool after_names = true;           // a relation, a stopword or a bare 公司.
     std::vector<std::string> notes;    // The other runs of ideographs.
     std::vector<std::string> firms;    // What is beside each of several persons.
+    // The given name of a bare name of three that the engine reads whole where the lists read a
+    // name of two and an address: 云姐 of 汪云姐, 振家 of 李振家.
+    std::optional<std::string> given_name_too;
   };
   contact_cut cut_contact(std::string_view name) const;
 

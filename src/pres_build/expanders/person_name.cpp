@@ -46,6 +46,7 @@ void contact_expand_impl::extract_person_name(std::string_view name, text_set& a
     return;
   }
   if (!person.alone) add_person_forms(person, aliases, working);
+  if (cut.given_name_too) aliases.insert(*cut.given_name_too);
   if (cut.title && person.alone) {
     add_surname_title_forms(person.name, *cut.title, aliases, working);
   } else if (cut.title) {

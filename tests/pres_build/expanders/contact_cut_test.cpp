@@ -176,6 +176,10 @@ TEST_F(Cuts, GivenNamesThatArePlacesWordsOrKinship) {
       {"王朝佑", "王朝/n 佑/n", "朝佑"},
       {"王招弟", "王招弟/ngpngpngp", "招弟"},
       {"陈秀妹", "陈秀妹/ngpngpngp", "秀妹"},
+      // The lists read a name of two and an address where the engine reads one name, and a bare
+      // name is offered both ways.
+      {"张夏哥", "张夏哥/ngpngpngp", "张夏 张哥 张夏哥 夏哥"},
+      {"李振家", "李振家/ngpngpngp", "李振 振家"},
   });
 }
 
