@@ -159,6 +159,10 @@ TEST_F(Cuts, NoPieceBeginsInsideAWordThatTheEngineRead) {
       {"总经理助理刘军", "总经理/n 助理/v 刘军/ngpngp", "刘军 刘助理 刘军助理"},
       {"总经办蔡景川", "总/a 经办/n 蔡景川/ngpngpngp", "蔡景川 景川 总经办蔡景川 总经办的蔡景川",
        "总经办"},
+      // A place and a word of two are a firm's short name, and a name that no list knows follows.
+      {"海淀区小米渐斋", "海淀区/ns 小米/n 渐/d 斋/n", "渐斋 海淀区小米渐斋 海淀区小米的渐斋",
+       "海淀区小米"},
+      {"淄博电台阿盛", "淄博/ns 电台/n 阿/n 盛/v", "阿盛 淄博电台阿盛 淄博电台的阿盛", "淄博电台"},
   });
 }
 
