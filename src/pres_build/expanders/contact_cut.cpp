@@ -51,6 +51,7 @@ constexpr std::array firm_words = {"分公司"_gbk, "子公司"_gbk, "公司"_gb
 // A class at school: 高二, 初三, 研一.
 constexpr std::array class_levels = {"小"_gbk, "初"_gbk, "高"_gbk, "大"_gbk, "研"_gbk, "博"_gbk};
 constexpr std::array class_years = {"一"_gbk, "二"_gbk, "三"_gbk, "四"_gbk, "五"_gbk, "六"_gbk};
+constexpr std::string_view class_word = "班"_gbk;  // 五班 of 高三五班.
 
 // What follows a place to name its people or a larger place.
 constexpr std::array after_places = {"人"_gbk, "省"_gbk, "市"_gbk, "县"_gbk, "州"_gbk};
@@ -73,6 +74,20 @@ constexpr std::array kinship_name_heads = {"来"_gbk, "招"_gbk, "小"_gbk, "三
 template <typename List>
 bool is_one_of(const List& list, std::string_view text) {
   return std::ranges::find(list, text) != list.end();
+}
+
+// The size of the class at school that begins a run, where a name of two or more follows it.
+size_t class_size(std::string_view run) {
+  if (!is_one_of(class_levels, run.substr(0, wide)) ||
+      !is_one_of(class_years, run.substr(wide, wide))) {
+    return 0;
+  }
+  size_t size = 2 * wide;
+  if (is_one_of(class_years, run.substr(size, wide)) &&
+      run.substr(size + wide, wide) == class_word) {
+    size += 2 * wide;
+  }
+  return run.size() >= size + 2 * wide ? size : 0;
 }
 
 bool is_ideograph(std::string_view character) {
@@ -227,7 +242,11 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
       const placed_word& first = input.words[next - 1];
       const placed_word& second = input.words[next];
       const size_t cut = second.place.at;
-      if (first.kind == word_kind::person && second.kind == word_kind::person &&
+      // The engine reads a class into a person: 高二冯 of 高二冯建刚.
+      const bool in_class =
+          first.place.at == run.at &&
+          class_size(std::string_view(input.text).substr(run.at, run.end - run.at)) > 0;
+      if (first.kind == word_kind::person && second.kind == word_kind::person && !in_class &&
           first.place.at + first.place.size == cut && first.place.at >= at &&
           cut + second.place.size <= run.end && first.place.size > wide &&
           second.place.size > wide && !heads_a_firm(input, cut + second.place.size, run)) {
@@ -245,7 +264,9 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
 // edge into the name: 济南 of 济南斯拉夫, which the engine reads 济 and 南斯拉夫.
 void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& run) const {
   // The engine's longer reading of the same word stands: 云南省 of 云南.
-  const auto place = [&](size_t at, size_t size, word_kind kind = word_kind::place_or_body) {
+  // A class at school is one whatever person the engine reads into it: 高二桑 of 高二桑切斯.
+  const auto place = [&](size_t at, size_t size, word_kind kind = word_kind::place_or_body,
+                         bool over_persons = false) {
     const size_t end = at + size;
     // A character of its own is the end of a person only if the engine does not read it so:
     // 家 of 白国良家, where the engine reads 良家, but not of 金虎家.
@@ -256,6 +277,7 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
         return (word.kind == word_kind::person || is_listed_title(held)) && word.place.at < at &&
                word.place.at + word.place.size >= end;
       }
+      if (over_persons && word.kind == word_kind::person) return false;
       return (word.place.at == at && word.place.size >= size) ||
              (word.place.at < at && word.place.at + word.place.size >= end);
     };
@@ -277,10 +299,10 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
       }
     }
   }
-  // 高二 of 高二谢军, which the engine reads 高二谢 and 军.
-  if (run.end - run.at >= 4 * wide && is_one_of(class_levels, text.substr(run.at, wide)) &&
-      is_one_of(class_years, text.substr(run.at + wide, wide))) {
-    place(run.at, 2 * wide);
+  // 高二 of 高二谢军, which the engine reads 高二谢 and 军, and 高三五班 of 高三五班藤森, which it
+  // reads 高三, 五 and 班藤森.
+  if (const size_t size = class_size(text.substr(run.at, run.end - run.at))) {
+    place(run.at, size, word_kind::place_or_body, true);
   }
   for (size_t size = 3 * wide; size >= 2 * wide; size -= wide) {
     if (run.end - run.at < size + 2 * wide) continue;
