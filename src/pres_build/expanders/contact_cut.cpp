@@ -451,7 +451,14 @@ int contact_expand_impl::score_after(const cut_input& input, const cut_run& run,
     return 0;
   }
   if (text.substr(at, wide) == de && at + wide < run.end) at += wide;
-  if (std::optional<std::string> title = title_at(input, at, run)) {
+  std::optional<std::string> title = title_at(input, at, run);
+  // 总, a word of its own, heads the office 总经办 of 张润生总经办 and is no title of the person's;
+  // 哥 of 韩多哥办公室 is read into the person.
+  if (title && title->size() == wide && run.end - at > 2 * wide && input.is_edge(at, run, true) &&
+      ends_firm(text.substr(at, run.end - at))) {
+    title.reset();
+  }
+  if (title) {
     at += title->size();
     choice.title = std::move(title);
   } else if (heads_a_firm(input, at, run)) {
@@ -549,7 +556,9 @@ bool contact_expand_impl::explained_around(const cut_input& input, const cut_run
   const bool after_told =
       choice.title || is_stopword(after) || is_listed_suffix(after) ||
       (before.empty() && is_one_of(company_suffixes, after)) ||
-      (is_place(choice.after, after.size()) && !(listed_place_only && after.size() > 2 * wide));
+      (is_place(choice.after, after.size()) && !(listed_place_only && after.size() > 2 * wide)) ||
+      (before.empty() && !listed_place_only && after.size() > 2 * wide && ends_firm(after) &&
+       !is_place(choice.at, choice.end - choice.at));
   if (after.empty() && !choice.title) {
     return !before.empty() ? before_told : beside_a_note(input, run);
   }

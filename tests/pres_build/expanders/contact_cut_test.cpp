@@ -180,6 +180,10 @@ TEST_F(Cuts, GivenNamesThatArePlacesWordsOrKinship) {
       {"王建国销售部", "王/n 建国/ns 销售部/n", "王建国 建国 销售部王建国 销售部的王建国",
        "销售部"},
       {"李从容财务处", "李/n 从容/a 财务处/n", "李从容 从容 财务处李从容 财务处的李从容", "财务处"},
+      // A department after a name tells where a name that no list knows ends, and 总 heads one.
+      {"根舍运营部", "根舍/n 运营部/n", "根舍 运营部根舍 运营部的根舍", "运营部"},
+      {"张润生总经办", "张润生/ngpngpngp 总/a 经办/n", "张润生 润生 总经办张润生 总经办的张润生",
+       "总经办"},
       {"方向东", "方向/n 东/ns", "向东"},
       {"王朝佑", "王朝/n 佑/n", "朝佑"},
       {"王招弟", "王招弟/ngpngpngp", "招弟"},
