@@ -394,7 +394,8 @@ std::optional<std::string> contact_expand_impl::title_at(const cut_input& input,
 // person follows it; 王伟公司 is 王伟's number at work, and 李明北京分公司 is where 李明 is.
 bool contact_expand_impl::heads_a_firm(const cut_input& input, size_t at,
                                        const cut_run& run) const {
-  for (size_t end = at + wide; end < run.end; end += wide) {
+  // A character alone is no firm's name: 党 of 薛志扬党办 begins the party's office.
+  for (size_t end = at + 2 * wide; end < run.end; end += wide) {
     const std::string_view firm = std::string_view(input.text).substr(at, end - at);
     if (ends_firm(firm) && input.is_edge(end, run)) return true;
   }
