@@ -171,6 +171,7 @@ class contact_expand_impl {
   }
   static bool is_all_double_byte(std::string_view text);
   static void add_to_both(std::string_view text, text_set& forms, text_set& working);
+  static void drop_aliases_from(text_set& second, const text_set& aliases);
   // The candidate, and what is left of it without 公司, 分公司 or 子公司.
   static void add_company_forms(std::string_view candidate, text_set& forms, text_set& working);
   // The words that end a company's name, each before those that it ends.

@@ -193,7 +193,7 @@ void contact_expand_impl::extract_family_wildcard(std::string_view name, text_se
 // The cut of the whole contact has found its person already, and a guess at the end of the name
 // could find no other; what is left without an affix is offered as it stands.
 void contact_expand_impl::extract_prefix_suffix(std::string_view name, text_set& aliases,
-                                                text_set& /*second*/, text_set& /*working*/) const {
+                                                text_set& second, text_set& /*working*/) const {
   trace("contact_expand_impl::extract_prefix_suffix");
   if (!is_all_double_byte(name)) return;
   const auto offer = [&](const std::string& core) {
@@ -206,6 +206,13 @@ void contact_expand_impl::extract_prefix_suffix(std::string_view name, text_set&
 
   std::ranges::reverse(core);
   if (strip_listed_prefix(suffixes_, core)) offer({core.rbegin(), core.rend()});
+  drop_aliases_from(second, aliases);
+}
+
+// A contact's line holds each variant once: 孙中山 of 孙中山(中信) is the person, and no firm
+// beside itself too.
+void contact_expand_impl::drop_aliases_from(text_set& second, const text_set& aliases) {
+  std::erase_if(second, [&](const std::string& form) { return aliases.contains(form); });
 }
 
 }  // namespace pres
