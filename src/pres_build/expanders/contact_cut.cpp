@@ -705,8 +705,10 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
                 (word && word->kind == word_kind::place_or_body))) {
     return {};
   }
-  // After a firm the engine's person of three stays whole: 郭恩哥 of 派克士公司郭恩哥.
-  if (!(engine_person && !before.empty() && is_told(input, run, before)) &&
+  // The engine's person of three stays whole beside anything else, as after a firm: 郭恩哥 of
+  // 派克士公司郭恩哥, 韩多哥 of 韩多哥朋友. A bare one is read both ways, as cut_contact says.
+  const bool beside_more = person.size() == 3 * wide && input.text.size() > person.size();
+  if (!(engine_person && beside_more && (before.empty() || is_told(input, run, before))) &&
       !address_agrees(person, choice.surname, choice.title)) {
     return {};
   }
