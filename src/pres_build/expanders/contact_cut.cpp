@@ -140,13 +140,16 @@ struct contact_expand_impl::cut_input {
     return found == words.end() ? nullptr : &*found;
   }
   // Whether a place and a word of two after it end at `end`, as a firm's short name does:
-  // 海淀区小米, 淄博电台. A longer word names a firm's trade, and its firm goes on: 浙大半导体厂.
-  bool ends_short_firm(const cut_run& run, size_t end) const {
+  // 海淀区小米, 淄博电台, and 桂林小米 where the lists know the city. A longer word names a
+  // firm's trade, and its firm goes on: 浙大半导体厂.
+  bool ends_short_firm(const contact_expand_impl& lists, const cut_run& run, size_t end) const {
     return std::ranges::any_of(words, [&](const placed_word& word) {
-      const placed_word* place = word_at(run.at, word.place.at - run.at);
+      const size_t place_size = word.place.at - run.at;
+      const placed_word* place = word_at(run.at, place_size);
       return word.place.at + word.place.size == end && word.place.size == 2 * wide &&
-             word.kind == word_kind::other && word.place.at > run.at + wide && place &&
-             place->kind == word_kind::place_or_body;
+             word.kind == word_kind::other && place_size > wide && place &&
+             (place->kind == word_kind::place_or_body ||
+              lists.is_stopword(std::string_view(text).substr(run.at, place_size)));
     });
   }
   bool has_dot(size_t at, size_t end) const {
@@ -422,7 +425,8 @@ int contact_expand_impl::score_before(const cut_input& input, const cut_run& run
   if (before.empty()) return 0;
   const auto told = [&](size_t end) {
     const std::string_view text = before.substr(0, end - run.at);
-    if (ends_firm(text) || ends_in_title(input, run, end) || input.ends_short_firm(run, end)) {
+    if (ends_firm(text) || ends_in_title(input, run, end) ||
+        input.ends_short_firm(*this, run, end)) {
       return true;
     }
     return std::ranges::any_of(input.words, [&](const placed_word& word) {
@@ -538,7 +542,7 @@ bool contact_expand_impl::is_told(const cut_input& input, const cut_run& run,
   const placed_word* word = input.word_at(run.at, before.size());
   return ends_firm(before) || is_stopword(before) ||
          (before.size() > wide && word && word->kind == word_kind::place_or_body) ||
-         input.ends_short_firm(run, run.at + before.size()) ||
+         input.ends_short_firm(*this, run, run.at + before.size()) ||
          ends_in_title(input, run, run.at + before.size());
 }
 
