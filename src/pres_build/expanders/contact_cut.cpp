@@ -704,9 +704,9 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
   // What is around tells as much as a surname would.
   if (by_around) score += begins_with_surname;
   // A surname alone is somebody only before a title: 王医生, 张小姐; not 德 of 弗拉德总, which the
-  // engine reads as a place.
+  // engine reads as a place, but 郑 of 人民医院郑药师, which a firm before tells.
   if (alone && (!choice.title || choice.end + choice.title->size() > choice.after ||
-                (word && word->kind == word_kind::place_or_body))) {
+                (word && word->kind == word_kind::place_or_body && !ends_firm(before)))) {
     return {};
   }
   // The engine's person of three stays whole beside anything else, as after a firm: 郭恩哥 of
