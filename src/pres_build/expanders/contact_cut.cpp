@@ -824,10 +824,15 @@ contact_expand_impl::contact_cut contact_expand_impl::cut_contact(std::string_vi
   const cut_choice& choice = choices[main];
   const cut_run& run = input.runs[main];
   // Both readings of 汪云姐 are common, and a bare name tells neither: 汪云 called 汪姐, and 汪
-  // called 云姐. 王招弟 is read whole already.
+  // called 云姐. So it is where the engine reads the name whole, or its end is a kinship word.
+  // 王招弟 is read whole already.
   const placed_word* whole = input.word_at(0, 3 * wide);
-  if (name == input.text && whole && whole->kind == word_kind::person && choice.at == 0 &&
-      choice.end == 2 * wide && choice.surname == wide) {
+  const auto both_ways = [&] {
+    return (whole && whole->kind == word_kind::person) ||
+           family_.contains(std::string_view(input.text).substr(2 * wide));
+  };
+  if (name == input.text && input.text.size() == 3 * wide && choice.at == 0 &&
+      choice.end == 2 * wide && choice.surname == wide && both_ways()) {
     std::string given(input.text, wide);
     if (!family_.contains(given) && !is_stopword(given)) cut.given_name_too = std::move(given);
   }

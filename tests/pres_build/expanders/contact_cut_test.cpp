@@ -194,6 +194,7 @@ TEST_F(Cuts, GivenNamesThatArePlacesWordsOrKinship) {
       // name is offered both ways.
       {"张夏哥", "张夏哥/ngpngpngp", "张夏 张哥 张夏哥 夏哥"},
       {"李振家", "李振家/ngpngpngp", "李振 振家"},
+      {"张帆哥", "张帆/ngpngp 哥/n", "张帆 张哥 张帆哥 帆哥"},
       // Beside anything else, the engine's person stays whole.
       {"王多哥南京", "王多哥/ngpngpngp 南京/ns", "王多哥 多哥 南京王多哥 南京的王多哥", "南京"},
   });
