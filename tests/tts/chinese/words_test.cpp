@@ -170,9 +170,10 @@ TEST(WordGrammar, FavoursTheEndOfTheRunAndMergesOnlyItsOwnWords) {
   EXPECT_EQ(engine.tags("是单个"_gbk), "vss");
 }
 
-// 张伟 scores 60 by the rule below, and 20 more where a person begins the text: only as the first
-// words of the text, and not when the rule's first word stands before the name. A word that is a
-// whole name begins with its surname there.
+// 张伟 scores 60 by the rules below, and 20 more where a person begins the text: only as the first
+// words of the text, not when the rule's first word stands before the name, and only when the name
+// ends the text or the rule names the word after it. A word that is a whole name begins with its
+// surname there.
 TEST(WordGrammar, APersonThatBeginsTheTextIsLikelier) {
   const struct {
     std::vector<pack_writer::merge_rule> grammar;
@@ -181,6 +182,8 @@ TEST(WordGrammar, APersonThatBeginsTheTextIsLikelier) {
                {{{"xm", 80}}, "张伟"_gbk, "张|伟"_gbk, "张|伟"_gbk},
                {{{"xm", 59}}, "张伟"_gbk, "张伟"_gbk, "张伟"_gbk},
                {{{"xm", 79}}, "个张伟"_gbk, "个|张|伟"_gbk, "个|张|伟"_gbk},
+               {{{"xm", 79}}, "张伟个"_gbk, "张|伟|个"_gbk, "张|伟|个"_gbk},
+               {{{"xmq", 79, '}', 1, 2}}, "张伟个个"_gbk, "张|伟|个|个"_gbk, "张伟|个|个"_gbk},
                {{{"qxm", 79, '}', 2, 2}}, "个张伟"_gbk, "个|张|伟"_gbk, "个|张|伟"_gbk}};
   for (const auto& c : cases) {
     chinese_pack pack;

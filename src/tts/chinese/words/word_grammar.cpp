@@ -35,8 +35,9 @@ constexpr char surname_and_middle_class = 'y';
 // text it is as often a piece of a name spelled by sound (特雷斯努拉盖斯), which the surname
 // reading would spoil.
 constexpr char full_name_class = 'w';
-// In a text that a person begins, a name that begins it is that much likelier: enough for 区建国,
-// 查明 and 过海燕和李娜 to be people, too little for 查询, 区政府 and 那里.
+// In a text that a person begins, a name that begins it and ends where the text, a title or 和
+// does is that much likelier: enough for 区建国, 查明 and 过海燕和李娜 to be people, too little for
+// 查询, 区政府 and 那里. A name that runs on into other words is a firm's (宁德时代).
 constexpr int person_text_bonus = 20;
 
 // For the classes that a word may join without being listed in them.
@@ -237,19 +238,18 @@ class word_merger {
       level to{node.children(), node.child_count(), from.surname, from.score + *step, *step};
       if (begins_with_surname(node.letter(), number)) to.surname = static_cast<uint8_t>(number);
       if (node.is_terminal()) {
-        try_rule({cursor.seek(node.rule_offset()).u32()}, number, at_person, to, best);
+        try_rule({cursor.seek(node.rule_offset()).u32()}, start, number, at_person, to, best);
       }
       if (number < count_) levels[depth++] = to;
     }
     return best;
   }
 
-  void try_rule(merge_rule rule, size_t last_word, bool at_person, level& path,
+  void try_rule(merge_rule rule, size_t start, size_t last_word, bool at_person, level& path,
                 best_path& best) const {
-    // Only a rule that merges from the first word names the person of the text; a rule whose first
-    // word is a neighbour before the name does not.
-    const int prior =
-        at_person && lexicon_.person_text && rule.first_word() == 1 ? person_text_bonus : 0;
+    const int prior = at_person && lexicon_.person_text && names_the_person(rule, start, last_word)
+                          ? person_text_bonus
+                          : 0;
     if (rule.threshold() >= path.score + prior) return;
     if (last_word + 1 >= count_) {
       path.score += run_end_bonus;
@@ -260,6 +260,15 @@ class word_merger {
     if (value > best.value) {
       best = {value, rule, path.surname != no_word ? std::optional(path.surname) : std::nullopt};
     }
+  }
+
+  // Whether the rule merges from the first word of its path, so that no neighbour stands before the
+  // name, and the name ends the run or the path names the word after it, which for a rule after a
+  // name is always the end of the run, a title or 和.
+  bool names_the_person(merge_rule rule, size_t start, size_t last_word) const {
+    if (rule.first_word() != 1) return false;
+    const size_t name_end = start + rule.word_count();
+    return name_end <= last_word || last_word + 1 >= count_;
   }
 
   // A surname of two characters (欧阳, 单于) has a reading of its own as a whole.
