@@ -121,7 +121,8 @@ enum public_param : uint32_t {
   tts_param_chinese_voice = 1296,
   tts_param_english_voice = 1297,
   tts_param_user_mode = 1793,
-  tts_param_reserved = 2049,  // Kept and read back, and of no effect.
+  tts_param_person_text = 1794,  // 1: a person begins the text, as in a list of contacts.
+  tts_param_reserved = 2049,     // Kept and read back, and of no effect.
   tts_param_reset = 4096,
   tts_param_event_callback = 4097,
   tts_param_ring_buffer = 4098,  // With its size, begins read-output mode.

@@ -100,7 +100,8 @@ int personal_contacts_res::build(const pres_infile* infile) {
     std::vector<std::string> lines = expand_contacts(std::move(*names), lists);
     if (says_nothing(lists)) return -1;
     if (write_lists(std::move(lists), list_names, text) != 0) return -1;
-    status = begin_image(std::move(lines), memo.memo());
+    // Each variant of a contact begins with its person wherever it holds one.
+    status = begin_image(std::move(lines), memo.memo(), text_kind::person_first);
   }
   if (status != 0) {
     log_error(the_log, "build_fuzzy_index error");
