@@ -207,6 +207,10 @@ tts_status tts_check_pack(const void* pack, uint64_t size, tts_pack_fault* fault
 
 tts_status tts_get_version(uint8_t* major, uint8_t* minor, uint16_t* revision);
 
+// Whether the character, a GBK code, has a reading of its own as a surname (区 ou1, 查 zha1), so
+// that a text which it begins may read otherwise when tts_param_person_text is set.
+bool tts_has_surname_reading(uint16_t character);
+
 // Entries that are kept for callers who expect them, and always refuse.
 tts_status tts_not_supported();
 tts_status tts_query_not_supported(tts_instance* handle, const void* query, uint64_t* answer);

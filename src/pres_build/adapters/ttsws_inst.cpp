@@ -7,7 +7,7 @@
 
 #include "support/text/gbk.h"
 #include "support/text/strings.h"
-#include "tts/chinese/lexicon/fixed_readings.h"
+#include "tts/tts.h"
 
 namespace pres {
 namespace {
@@ -31,7 +31,7 @@ text_kind kind_for(std::string_view text, text_kind kind) {
     return text_kind::plain;
   }
   const uint16_t surname = support::gbk_code(text.substr(0, 2));
-  return tts::cnlex_fixed_reading_first(surname) != tts::no_fixed_reading ? kind : text_kind::plain;
+  return tts::tts_has_surname_reading(surname) ? kind : text_kind::plain;
 }
 
 // Takes the first entry off a list that has one.
