@@ -7,6 +7,7 @@ namespace pres {
 namespace {
 
 constexpr size_t least_slots = 16;
+constexpr size_t head_count = 1 << 16;
 
 // Twice the words, so that a probe for an absent word meets few others before an empty slot.
 size_t slots_for(size_t word_count) { return std::bit_ceil(std::max(least_slots, 2 * word_count)); }
@@ -29,11 +30,33 @@ size_t word_set::slot_for(std::string_view word, uint32_t hash) const {
   }
 }
 
+size_t word_set::head_of(std::string_view word) {
+  if (word.empty()) return 0;
+  const auto first = static_cast<uint8_t>(word[0]);
+  return word.size() == 1 ? first : size_t{first} << 8 | static_cast<uint8_t>(word[1]);
+}
+
+void word_set::mark(std::string_view word) {
+  if (heads_.empty()) heads_.assign(head_count / 64, 0);
+  sizes_ |= uint64_t{1} << size_bit(word.size());
+  const size_t head = head_of(word);
+  heads_[head / 64] |= uint64_t{1} << head % 64;
+}
+
+bool word_set::may_hold(std::string_view word) const {
+  if (!(sizes_ >> size_bit(word.size()) & 1)) return false;
+  const size_t head = head_of(word);
+  return heads_[head / 64] >> head % 64 & 1;
+}
+
 void word_set::place_all(size_t slot_count) {
   slots_.assign(slot_count, {});
+  sizes_ = 0;
+  heads_.clear();
   for (size_t place = 0; place < words_.size(); ++place) {
     const uint32_t hash = hash_of(words_[place]);
     slots_[slot_for(words_[place], hash)] = {hash, static_cast<uint32_t>(place)};
+    mark(words_[place]);
   }
 }
 
@@ -44,6 +67,7 @@ bool word_set::emplace(std::string_view word) {
   if (found.place != none) return false;
   words_.emplace_back(word);
   found = {hash, static_cast<uint32_t>(words_.size() - 1)};
+  mark(word);
   return true;
 }
 
@@ -64,10 +88,12 @@ void word_set::reserve(size_t count) {
 void word_set::clear() {
   words_.clear();
   slots_.clear();
+  sizes_ = 0;
+  heads_.clear();
 }
 
 bool word_set::contains(std::string_view word) const {
-  return !slots_.empty() && slots_[slot_for(word, hash_of(word))].place != none;
+  return may_hold(word) && slots_[slot_for(word, hash_of(word))].place != none;
 }
 
 }  // namespace pres

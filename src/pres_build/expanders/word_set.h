@@ -4,7 +4,9 @@
 // The words lie in one array, in the order of their insertion; a table of their hashes and places,
 // at most half full, finds them by linear probing. A word that is absent costs one hash and, as a
 // rule, a probe or two without a comparison of bytes; filling the set allocates nothing for each
-// word. The set is filled once and then read by any number of threads at once.
+// word. Before the hash, two filters turn most absent words away in a few instructions: the sizes
+// that the words have, and the first two bytes that they begin with (a bit for each of 65,536, 8
+// KiB a set). The set is filled once and then read by any number of threads at once.
 #pragma once
 
 #include <cstddef>
@@ -45,9 +47,17 @@ class word_set {
   // The slot that holds the word, or the empty one where it would go.
   size_t slot_for(std::string_view word, uint32_t hash) const;
   void place_all(size_t slot_count);
+  // Sizes from 63 bytes on share the last bit of `sizes_`; a word of one byte has its byte as its
+  // head, beside the heads of two, which may only let more words through to the hash.
+  static size_t size_bit(size_t size) { return size < 63 ? size : 63; }
+  static size_t head_of(std::string_view word);
+  void mark(std::string_view word);
+  bool may_hold(std::string_view word) const;
 
   std::vector<std::string> words_;
-  std::vector<slot> slots_;  // A power of two of them, or none.
+  std::vector<slot> slots_;      // A power of two of them, or none.
+  uint64_t sizes_ = 0;           // A bit for each size that a word has.
+  std::vector<uint64_t> heads_;  // A bit for each head that a word has; empty while no word is.
 };
 
 }  // namespace pres
