@@ -30,23 +30,11 @@ size_t word_set::slot_for(std::string_view word, uint32_t hash) const {
   }
 }
 
-size_t word_set::head_of(std::string_view word) {
-  if (word.empty()) return 0;
-  const auto first = static_cast<uint8_t>(word[0]);
-  return word.size() == 1 ? first : size_t{first} << 8 | static_cast<uint8_t>(word[1]);
-}
-
 void word_set::mark(std::string_view word) {
   if (heads_.empty()) heads_.assign(head_count / 64, 0);
   sizes_ |= uint64_t{1} << size_bit(word.size());
   const size_t head = head_of(word);
   heads_[head / 64] |= uint64_t{1} << head % 64;
-}
-
-bool word_set::may_hold(std::string_view word) const {
-  if (!(sizes_ >> size_bit(word.size()) & 1)) return false;
-  const size_t head = head_of(word);
-  return heads_[head / 64] >> head % 64 & 1;
 }
 
 void word_set::place_all(size_t slot_count) {
@@ -90,10 +78,6 @@ void word_set::clear() {
   slots_.clear();
   sizes_ = 0;
   heads_.clear();
-}
-
-bool word_set::contains(std::string_view word) const {
-  return may_hold(word) && slots_[slot_for(word, hash_of(word))].place != none;
 }
 
 }  // namespace pres

@@ -29,7 +29,10 @@ class word_set {
   void reserve(size_t count);
   void clear();
 
-  bool contains(std::string_view word) const;
+  // Inline, as most calls end at the filters.
+  bool contains(std::string_view word) const {
+    return may_hold(word) && slots_[slot_for(word, hash_of(word))].place != none;
+  }
   size_t size() const { return words_.size(); }
   bool empty() const { return words_.empty(); }
   std::vector<std::string>::const_iterator begin() const { return words_.begin(); }
@@ -50,9 +53,17 @@ class word_set {
   // Sizes from 63 bytes on share the last bit of `sizes_`; a word of one byte has its byte as its
   // head, beside the heads of two, which may only let more words through to the hash.
   static size_t size_bit(size_t size) { return size < 63 ? size : 63; }
-  static size_t head_of(std::string_view word);
+  static size_t head_of(std::string_view word) {
+    if (word.empty()) return 0;
+    const auto first = static_cast<uint8_t>(word[0]);
+    return word.size() == 1 ? first : size_t{first} << 8 | static_cast<uint8_t>(word[1]);
+  }
   void mark(std::string_view word);
-  bool may_hold(std::string_view word) const;
+  bool may_hold(std::string_view word) const {
+    if (!(sizes_ >> size_bit(word.size()) & 1)) return false;
+    const size_t head = head_of(word);
+    return heads_[head / 64] >> head % 64 & 1;
+  }
 
   std::vector<std::string> words_;
   std::vector<slot> slots_;      // A power of two of them, or none.
