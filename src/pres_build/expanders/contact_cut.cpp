@@ -75,6 +75,11 @@ bool is_one_of(const List& list, std::string_view text) {
   return std::ranges::find(list, text) != list.end();
 }
 
+// Every firm word is tried at every place of a run, and the first byte settles nearly all.
+bool begins_at(std::string_view text, size_t at, std::string_view word) {
+  return text[at] == word[0] && text.substr(at).starts_with(word);
+}
+
 bool is_ideograph(std::string_view character) {
   return !support::keep_ideographs(character).empty();
 }
@@ -260,7 +265,7 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
   const std::string_view text(input.text);
   for (size_t at = run.at; at + 2 * wide <= run.end; at += wide) {
     for (const std::string_view ending : firm_words) {
-      if (text.substr(at).starts_with(ending) && at + ending.size() < run.end) {
+      if (begins_at(text, at, ending) && at + ending.size() < run.end) {
         place(at, ending.size());
         at += ending.size() - wide;
         break;
