@@ -2,6 +2,7 @@
 // is left is then analysed.
 #include "pres_build/expanders/contact_expand.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "gbk_literal.h"
@@ -51,6 +52,10 @@ int contact_expand_impl::expand_contact_items(std::string_view name, text_set& a
 
 std::string contact_expand_impl::num_to_read(std::string_view text, std::string_view reading) {
   trace("contact_expand_impl::num_to_read");
+  // Most names hold no digit, and a text without the byte of one reads as it is written.
+  if (std::ranges::none_of(text, [](char byte) { return support::is_digit(byte); })) {
+    return std::string(text);
+  }
   const std::string_view one = reading == "yi" || reading == "一"_gbk ? "一"_gbk : "幺"_gbk;
   return rewrite_characters(text, [&](std::string_view character) {
     if (!support::is_digit(character[0])) return character;
