@@ -114,9 +114,11 @@ int personal_contacts_res::build_lm_text(const pres_infile* infile) {
   const std::optional<word_list> names = parse_entries(infile);
   if (!names) return -1;
 
+  // No memo: the text asks the engine about each contact, and apart about its ideographs, which
+  // read otherwise. Only a contact stored twice is asked again, and keying every answer by its
+  // reading costs more than those runs.
   std::string text;
   text.reserve(usual_text_size);
-  const segmentation_memo::scope memo;
   for (const std::string& name : *names) {
     contact forms(name);
     forms.add_forms_without_affixes();
