@@ -80,7 +80,18 @@ bool begins_at(std::string_view text, size_t at, std::string_view word) {
   return text[at] == word[0] && text.substr(at).starts_with(word);
 }
 
+// Every character of a contact is asked. Outside the rows of symbols, A1 to A9, a character of two
+// valid bytes is an ideograph, and is answered without making a text of it.
 bool is_ideograph(std::string_view character) {
+  if (character.size() == wide) {
+    const auto lead = static_cast<uint8_t>(character[0]);
+    const auto trail = static_cast<uint8_t>(character[1]);
+    const bool symbol_row = lead >= 0xA1 && lead <= 0xA9;
+    if (lead >= 0x81 && lead <= 0xFE && !symbol_row && trail >= 0x40 && trail <= 0xFE &&
+        trail != 0x7F) {
+      return true;
+    }
+  }
   return !support::keep_ideographs(character).empty();
 }
 
