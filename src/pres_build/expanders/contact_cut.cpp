@@ -95,6 +95,17 @@ bool is_ideograph(std::string_view character) {
   return !support::keep_ideographs(character).empty();
 }
 
+// The ideographs of a word of the engine's, which are nearly always the whole word and then need
+// no copy; else they are put in `kept`.
+std::string_view ideographs_of(std::string_view word, std::string& kept) {
+  bool whole = word.size() % wide == 0;
+  for (size_t at = 0; whole && at < word.size(); at += wide)
+    whole = is_ideograph(word.substr(at, wide));
+  if (whole) return word;
+  kept = support::keep_ideographs(word);
+  return kept;
+}
+
 // Whether a text of ideographs holds a firm's word of two characters: 银行 of 银行章植. Every span
 // of every contact is asked, so the text's pairs are looked up rather than the words searched.
 bool holds_firm_word(std::string_view text) {
@@ -316,8 +327,9 @@ std::vector<contact_expand_impl::placed_word> contact_expand_impl::place_words(
   std::vector<placed_word> placed;
   placed.reserve(items.size());
   size_t from = 0;
+  std::string kept;
   for (const seg_item& item : items) {
-    const std::string word = support::keep_ideographs(item.word);
+    const std::string_view word = ideographs_of(item.word, kept);
     if (word.empty()) continue;
     // The text is ideographs only, two bytes each.
     size_t at = 0;
