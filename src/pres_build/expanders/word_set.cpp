@@ -12,6 +12,15 @@ constexpr size_t head_count = 1 << 16;
 // Twice the words, so that a probe for an absent word meets few others before an empty slot.
 size_t slots_for(size_t word_count) { return std::bit_ceil(std::max(least_slots, 2 * word_count)); }
 
+// The words are a few bytes long, which a loop compares sooner than a call to memcmp.
+bool same_bytes(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t at = 0; at < a.size(); ++at) {
+    if (a[at] != b[at]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 uint32_t word_set::hash_of(std::string_view word) {
@@ -26,7 +35,7 @@ size_t word_set::slot_for(std::string_view word, uint32_t hash) const {
   for (size_t at = (hash ^ hash >> 16) & mask;; at = (at + 1) & mask) {
     const slot& candidate = slots_[at];
     if (candidate.place == none) return at;
-    if (candidate.hash == hash && words_[candidate.place] == word) return at;
+    if (candidate.hash == hash && same_bytes(words_[candidate.place], word)) return at;
   }
 }
 
