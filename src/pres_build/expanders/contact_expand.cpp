@@ -13,6 +13,13 @@
 #include "support/text/strings.h"
 
 namespace pres {
+namespace {
+
+bool holds_digit(std::string_view text) {
+  return std::ranges::any_of(text, [](char byte) { return support::is_digit(byte); });
+}
+
+}  // namespace
 
 int contact_expand_impl::expand_contact_items(std::string_view name, text_set& aliases,
                                               text_set& second, text_set& third) const {
@@ -40,7 +47,7 @@ int contact_expand_impl::expand_contact_items(std::string_view name, text_set& a
   if (expansion_mode) {
     extract_latin_word(text, aliases);
     swap_name(text, aliases);
-  } else if (!spoken.empty()) {
+  } else if (holds_digit(spoken)) {
     aliases.insert(num_to_read(spoken, "yi"));
     aliases.insert(num_to_read(spoken, "yao"));
   }
@@ -53,9 +60,7 @@ int contact_expand_impl::expand_contact_items(std::string_view name, text_set& a
 std::string contact_expand_impl::num_to_read(std::string_view text, std::string_view reading) {
   trace("contact_expand_impl::num_to_read");
   // Most names hold no digit, and a text without the byte of one reads as it is written.
-  if (std::ranges::none_of(text, [](char byte) { return support::is_digit(byte); })) {
-    return std::string(text);
-  }
+  if (!holds_digit(text)) return std::string(text);
   const std::string_view one = reading == "yi" || reading == "一"_gbk ? "一"_gbk : "幺"_gbk;
   return rewrite_characters(text, [&](std::string_view character) {
     if (!support::is_digit(character[0])) return character;
