@@ -40,16 +40,19 @@ size_t word_set::slot_for(std::string_view word, uint32_t hash) const {
 }
 
 void word_set::mark(std::string_view word) {
-  if (heads_.empty()) heads_.assign(head_count / 64, 0);
+  const auto set_bit = [](std::vector<uint64_t>& bits, size_t at) {
+    if (bits.empty()) bits.assign(head_count / 64, 0);
+    bits[at / 64] |= uint64_t{1} << at % 64;
+  };
   sizes_ |= uint64_t{1} << size_bit(word.size());
-  const size_t head = head_of(word);
-  heads_[head / 64] |= uint64_t{1} << head % 64;
+  set_bit(word.size() == 2 ? characters_ : heads_, head_of(word));
 }
 
 void word_set::place_all(size_t slot_count) {
   slots_.assign(slot_count, {});
   sizes_ = 0;
   heads_.clear();
+  characters_.clear();
   for (size_t place = 0; place < words_.size(); ++place) {
     const uint32_t hash = hash_of(words_[place]);
     slots_[slot_for(words_[place], hash)] = {hash, static_cast<uint32_t>(place)};
@@ -87,6 +90,7 @@ void word_set::clear() {
   slots_.clear();
   sizes_ = 0;
   heads_.clear();
+  characters_.clear();
 }
 
 }  // namespace pres

@@ -6,7 +6,9 @@
 // rule, a probe or two without a comparison of bytes; filling the set allocates nothing for each
 // word. Before the hash, two filters turn most absent words away in a few instructions: the sizes
 // that the words have, and the first two bytes that they begin with (a bit for each of 65,536, 8
-// KiB a set). The set is filled once and then read by any number of threads at once.
+// KiB a set). A word of two bytes, a character, is answered by a bit of its own and never hashed:
+// most words asked for are surnames and titles of one character. The set is filled once and then
+// read by any number of threads at once.
 #pragma once
 
 #include <cstddef>
@@ -29,9 +31,12 @@ class word_set {
   void reserve(size_t count);
   void clear();
 
-  // Inline, as most calls end at the filters.
+  // Inline, as most calls end at the filters or at the bit of a character.
   bool contains(std::string_view word) const {
-    return may_hold(word) && slots_[slot_for(word, hash_of(word))].place != none;
+    if (!(sizes_ >> size_bit(word.size()) & 1)) return false;
+    const size_t head = head_of(word);
+    if (word.size() == 2) return has_bit(characters_, head);
+    return has_bit(heads_, head) && slots_[slot_for(word, hash_of(word))].place != none;
   }
   size_t size() const { return words_.size(); }
   bool empty() const { return words_.empty(); }
@@ -59,16 +64,15 @@ class word_set {
     return word.size() == 1 ? first : size_t{first} << 8 | static_cast<uint8_t>(word[1]);
   }
   void mark(std::string_view word);
-  bool may_hold(std::string_view word) const {
-    if (!(sizes_ >> size_bit(word.size()) & 1)) return false;
-    const size_t head = head_of(word);
-    return heads_[head / 64] >> head % 64 & 1;
+  static bool has_bit(const std::vector<uint64_t>& bits, size_t at) {
+    return bits[at / 64] >> at % 64 & 1;
   }
 
   std::vector<std::string> words_;
   std::vector<slot> slots_;      // A power of two of them, or none.
   uint64_t sizes_ = 0;           // A bit for each size that a word has.
   std::vector<uint64_t> heads_;  // A bit for each head that a word has; empty while no word is.
+  std::vector<uint64_t> characters_;  // A bit for each word of two bytes; empty while none is.
 };
 
 }  // namespace pres
