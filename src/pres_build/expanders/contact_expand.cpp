@@ -47,9 +47,13 @@ int contact_expand_impl::expand_contact_items(std::string_view name, text_set& a
   if (expansion_mode) {
     extract_latin_word(text, aliases);
     swap_name(text, aliases);
-  } else if (holds_digit(spoken)) {
-    aliases.insert(num_to_read(spoken, "yi"));
-    aliases.insert(num_to_read(spoken, "yao"));
+  } else if (!spoken.empty()) {
+    // A reading with no digit to read is `spoken`, which the set holds already.
+    const auto insert_read = [&](std::string read) {
+      if (read != spoken) aliases.insert(std::move(read));
+    };
+    insert_read(num_to_read(spoken, "yi"));
+    insert_read(num_to_read(spoken, "yao"));
   }
 
   third.insert(aliases.begin(), aliases.end());
