@@ -84,32 +84,6 @@ bool begins_at(std::string_view text, size_t at, std::string_view word) {
   return text[at] == word[0] && text.substr(at).starts_with(word);
 }
 
-// Every character of a contact is asked. Outside the rows of symbols, A1 to A9, a character of two
-// valid bytes is an ideograph, and is answered without making a text of it.
-bool is_ideograph(std::string_view character) {
-  if (character.size() == wide) {
-    const auto lead = static_cast<uint8_t>(character[0]);
-    const auto trail = static_cast<uint8_t>(character[1]);
-    const bool symbol_row = lead >= 0xA1 && lead <= 0xA9;
-    if (lead >= 0x81 && lead <= 0xFE && !symbol_row && trail >= 0x40 && trail <= 0xFE &&
-        trail != 0x7F) {
-      return true;
-    }
-  }
-  return !support::keep_ideographs(character).empty();
-}
-
-// The ideographs of a word of the engine's, which are nearly always the whole word and then need
-// no copy; else they are put in `kept`.
-std::string_view ideographs_of(std::string_view word, std::string& kept) {
-  bool whole = word.size() % wide == 0;
-  for (size_t at = 0; whole && at < word.size(); at += wide)
-    whole = is_ideograph(word.substr(at, wide));
-  if (whole) return word;
-  kept = support::keep_ideographs(word);
-  return kept;
-}
-
 // Whether a text of ideographs holds a firm's word of two characters: 银行 of 银行章植. Every span
 // of every contact is asked, so the text's pairs are looked up rather than the words searched.
 bool holds_firm_word(std::string_view text) {
