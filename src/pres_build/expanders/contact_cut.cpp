@@ -711,8 +711,9 @@ contact_expand_impl::cut_choice contact_expand_impl::best_person(const cut_input
     const bool surer = sure(choice) != sure(best) ? sure(choice) : later;
     if (choice.score > best.score || (choice.score == best.score && surer)) best = choice;
   };
-  // The best is the same in any order of the spans, as no two are equal in all of the above. The
-  // engine's persons go first: where one scores above any guess, no other span is scored.
+  // The best is the same in any order of the spans: score, sureness, end and size tell any two
+  // apart but those that are nobody, which are alike. So the engine's persons go first, and where
+  // one scores above any guess, no other span is scored.
   const auto engine_person = [&](size_t at, size_t end) {
     const placed_word* word = input.word_at(at, end - at);
     return word && word->kind == word_kind::person;

@@ -24,7 +24,7 @@ constexpr std::string_view list_names[] = {"LST_contacts", "LST_contacts_ambgt"}
 // The forms of one contact: those of its name, and those of the ideographs in its name.
 class contact {
  public:
-  explicit contact(std::string_view name) : name_(name), ideographs_(ideographs_of(name)) {
+  explicit contact(std::string_view name) : name_(name), ideographs_(ideographs_in(name)) {
     expander().expand_contact_items(name, aliases_, second_, third_);
     if (is_mixed()) expander().expand_contact_items(ideographs_, aliases_, second_, third_);
   }
@@ -58,9 +58,9 @@ class contact {
 
  private:
   static const contact_expand_impl& expander() { return *get_contact_expand(); }
-  static std::string ideographs_of(std::string_view name) {
+  static std::string ideographs_in(std::string_view name) {
     std::string kept;
-    return std::string(pres::ideographs_of(name, kept));
+    return std::string(ideographs_of(name, kept));
   }
 
   std::string_view name_;
