@@ -77,8 +77,7 @@ BENCHMARK(compile_optional_run)
     ->Unit(benchmark::kMillisecond);
 
 // Grammars of a few lines whose states hold thousands of nodes each, with determinisation: copies
-// of
-// "(a|b)<0+> a (a|b)<n>" as alternatives, 2^rules of them made by rules that each name the one
+// of "(a|b)<0+> a (a|b)<n>" as alternatives, 2^rules of them made by rules that each name the one
 // before twice, and 100 of them in a row. Each stops with 40005 once the determiniser's sets fill
 // their share of the budget, where they once filled a gigabyte, and took a minute, before they
 // stopped or compiled.

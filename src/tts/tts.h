@@ -121,7 +121,8 @@ enum public_param : uint32_t {
   tts_param_chinese_voice = 1296,
   tts_param_english_voice = 1297,
   tts_param_user_mode = 1793,
-  tts_param_reserved = 2049,  // Kept and read back, and of no effect.
+  tts_param_person_text = 1794,  // 1: a person begins the text, as in a list of contacts.
+  tts_param_reserved = 2049,     // Kept and read back, and of no effect.
   tts_param_reset = 4096,
   tts_param_event_callback = 4097,
   tts_param_ring_buffer = 4098,  // With its size, begins read-output mode.
@@ -205,6 +206,10 @@ struct tts_pack_fault {
 tts_status tts_check_pack(const void* pack, uint64_t size, tts_pack_fault* fault);
 
 tts_status tts_get_version(uint8_t* major, uint8_t* minor, uint16_t* revision);
+
+// Whether the character, a GBK code, has a reading of its own as a surname (区 ou1, 查 zha1), so
+// that a text which it begins may read otherwise when tts_param_person_text is set.
+bool tts_has_surname_reading(uint16_t character);
 
 // Entries that are kept for callers who expect them, and always refuse.
 tts_status tts_not_supported();

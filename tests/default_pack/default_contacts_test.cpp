@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <map>
 #include <span>
 
+#include "tests/pres_build/image_reader.h"
 #include "tests/pres_build/readable.h"
 #include "tests/pres_build/test_host.h"
 
@@ -45,6 +47,14 @@ class DefaultContacts : public testing::Test {
         EXPECT_THAT(variants, testing::Not(testing::Contains(variant))) << c.contact;
       }
     }
+  }
+
+  // The segmented form of each text of the image's index.
+  std::map<std::string, std::string> pronounced(const char* type, std::string_view lines) const {
+    const build_result result = build(instance, type, lines);
+    EXPECT_EQ(result.status, PRES_OK) << lines;
+    return result.status == PRES_OK ? image_reader(result.bytes).pronounced_texts()
+                                    : std::map<std::string, std::string>();
   }
 
   scratch_directory device;
@@ -93,6 +103,36 @@ TEST_F(DefaultContacts, AFirmThatBeginsWithASurnameIsAFirm) {
        {"丁同益", "丁老师", "丁同益老师", "蒂丽雪斯集团"},
        {"老师", "丽雪斯"}}};
   expect_variants(cases);
+}
+
+// What a device hears for a contact: a surname of several readings that begins it reads as a
+// surname, though the engine would read the text otherwise, as a word (查明, 盖德) or as a
+// character of running text (区建国, 过海燕和李娜). A word that is no name keeps its reading in a
+// contact, and every reading stays as it was in TV channels and personal words.
+TEST_F(DefaultContacts, ASurnameThatBeginsAContactReadsAsASurname) {
+  const struct {
+    const char* type;
+    std::string_view text, form;
+  } cases[] = {{"contacts", "区建国", "区建国/ou1jian4guo2;"},
+               {"contacts", "都建国", "都建国/du1jian4guo2;"},
+               {"contacts", "过海燕和李娜", "过海燕/guo1hai3yan4;和/he2;李娜/li3na4;"},
+               {"contacts", "查明", "查明/zha1ming2;"},
+               {"contacts", "盖德", "盖德/ge3de2;"},
+               {"contacts", "句建国", "句建国/gou1jian4guo2;"},
+               {"contacts", "都明", "都明/du1ming2;"},
+               {"contacts", "区政府", "区政府/qu1zheng4fu3;"},
+               {"contacts", "查询", "查询/cha2xun2;"},
+               {"contacts", "那里", "那里/na4li3;"},
+               {"contacts", "区人民医院", "区/qu1;人民/ren2min2;医院/yi1yuan4;"},
+               {"tvchannels", "都市频道", "都市/du1shi4;频道/pin2dao4;"},
+               {"personal_dict", "盖饭", "盖/gai4;饭/fan4;"},
+               {"personal_dict", "查明", "查明/cha2ming2;"}};
+  for (const auto& c : cases) {
+    const std::map<std::string, std::string> forms = pronounced(c.type, c.text);
+    const auto found = forms.find(std::string(c.text));
+    ASSERT_NE(found, forms.end()) << c.text;
+    EXPECT_EQ(found->second, c.form) << c.type << ' ' << c.text;
+  }
 }
 
 }  // namespace

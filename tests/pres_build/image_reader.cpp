@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "gc/net/suffix_trie_reader.h"
 #include "little_endian.h"
@@ -55,6 +56,30 @@ std::string_view image_reader::section(uint32_t kind) const {
                                            number(image_, 364 + entry));
   }
   return {};
+}
+
+std::map<std::string, std::string> image_reader::pronounced_texts() const {
+  const std::string_view index = fuzzy_index();
+  size_t at = 20 + 4 * size_t{number(index, 0)};
+  const uint32_t count = number(index, at);
+  at += 4;
+  // The forms and then the texts: the ends of the items' strings, and the strings back to back.
+  std::vector<std::string> pools[2];
+  for (std::vector<std::string>& strings : pools) {
+    const size_t ends = at;
+    at += 4 * size_t{count};
+    for (uint32_t item = 0, start = 0; item < count; ++item) {
+      const uint32_t end = number(index, ends + 4 * item);
+      require(start <= end && at + end <= index.size(), "fuzzy index");
+      const std::string_view bytes = index.substr(at + start, end - start);
+      strings.push_back(support::gbk_to_utf8(bytes.substr(0, bytes.find('\0'))));
+      start = end;
+    }
+    at += count == 0 ? 0 : number(index, ends + 4 * (count - 1));
+  }
+  std::map<std::string, std::string> found;
+  for (uint32_t item = 0; item < count; ++item) found.emplace(pools[1][item], pools[0][item]);
+  return found;
 }
 
 std::string_view image_reader::trie() const { return section(2).substr(dictionary_header_size); }

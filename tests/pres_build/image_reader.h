@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ class image_reader {
   uint32_t checksum() const;
   // Empty when there is none.
   std::string_view fuzzy_index() const { return section(1); }
+  // Each text of the fuzzy index's items with its segmented form, as 张伟 with 张伟/zhang1wei3;,
+  // both UTF-8. A text that several items hold keeps its first form.
+  std::map<std::string, std::string> pronounced_texts() const;
 
   // The names of the lists that hold a word, with blanks between them. The word is UTF-8.
   std::string lists_of(std::string_view word) const;

@@ -26,7 +26,7 @@ constexpr catch_site delete_site{"build_fuzzy_index", 144,
 // Keeps its work texts from one line to the next.
 class item_writer {
  public:
-  explicit item_writer(ttsws_inst& engine) : engine_(engine) {}
+  item_writer(ttsws_inst& engine, text_kind kind) : engine_(engine), kind_(kind) {}
 
   // Empty when the line gives no item. Valid until the next call.
   std::string_view item_of(std::string_view line) {
@@ -41,7 +41,7 @@ class item_writer {
  private:
   void add_pair(std::string_view variant) {
     if (variant.find('\t') != std::string_view::npos) return;
-    if (engine_.pronounce(variant, pronunciation_) != 0) return;
+    if (engine_.pronounce(variant, pronunciation_, kind_) != 0) return;
     // An empty field would make the matcher lose the whole item.
     if (pronunciation_.empty()) return;
 
@@ -50,6 +50,7 @@ class item_writer {
   }
 
   ttsws_inst& engine_;
+  text_kind kind_;
   std::vector<std::string_view> variants_;
   std::string pronunciation_;
   std::string item_;
@@ -126,7 +127,7 @@ void FuzzyPoolItem::disconnect() noexcept {
 }
 
 int build_fuzzy_index(std::vector<std::string> lines, support::AutoBuffer& index,
-                      segmentation_memo* answered) {
+                      segmentation_memo* answered, text_kind kind) {
   const ttsws_inst_guard engine = g_ttsws_pool->take();
   if (!engine || !engine->ready()) return -1;
   // Taken while little memory is in use, so that running out of it stays an exception.
@@ -135,7 +136,7 @@ int build_fuzzy_index(std::vector<std::string> lines, support::AutoBuffer& index
   if (matcher == nullptr) return -1;
 
   // Each line goes once its item is written.
-  item_writer writer(*engine);
+  item_writer writer(*engine, kind);
   item_texts texts;
   std::vector<const char*> items;
   items.reserve(lines.size());

@@ -8,6 +8,7 @@
 
 #include "fuzzy_match/fuzzy_match.h"
 #include "pres_build/adapters/segmentation_memo.h"
+#include "pres_build/adapters/text_kind.h"
 #include "support/auto_buffer.h"
 #include "support/counted_singleton.h"
 #include "support/mm_pool.h"
@@ -43,9 +44,10 @@ inline constinit support::counted_singleton<support::mm_pool<FuzzyPoolItem>> fuz
 // engine or no connection can be had.
 //
 // The memo, when given, is the build's, which this asks its last questions: it is emptied once the
-// lines are pronounced, so that its answers are not held beside the index.
+// lines are pronounced, so that its answers are not held beside the index. The kind says what the
+// variants are to the engine: those of contacts begin with their person.
 int build_fuzzy_index(std::vector<std::string> lines, support::AutoBuffer& index,
-                      segmentation_memo* answered = nullptr);
+                      segmentation_memo* answered = nullptr, text_kind kind = text_kind::plain);
 int build_fuzzy_index(const support::text_set& lines, support::AutoBuffer& index);
 
 }  // namespace pres

@@ -24,6 +24,10 @@ constexpr size_t extra_pages = 4;
 
 constexpr uint64_t with_readings_and_tags = 1;
 
+// A run of no characters, which no text reads as: after the reading of a text, it keys the answer
+// for the text as the variant of a contact.
+constexpr std::string_view person_first_key{"\0\0", 2};
+
 void log_pack_fault(const std::string& path, size_t size, const tts::tts_pack_fault& fault) {
   if (fault.kind == tts::tts_pack_no_pack) {
     log_error(the_log, "TTSWs::load | ws resource [%s] of %zu bytes is cut short or no speech pack",
@@ -119,7 +123,7 @@ int TTSWs::create_engine() {
 }
 
 // The engine keeps its settings from one run to the next, and nothing that a run reads changes
-// them, so they are set once for the life of the handle.
+// them, so they are set once for the life of the handle; the kind of text alone is told anew.
 int TTSWs::set_parameters() {
   constexpr tts::result_callback callback = ttsws_on_result;
   const std::pair<tts::public_param, uint64_t> parameters[] = {
@@ -161,18 +165,32 @@ std::string_view TTSWs::reading_of(std::string_view sentence) {
   return status == tts::TTS_OK ? std::string_view(reading_).substr(0, size) : std::string_view();
 }
 
-engine_lists TTSWs::lists_of(std::string_view text) {
+int TTSWs::tell_kind(text_kind kind) {
+  if (kind == kind_) return 0;
+  const auto status = static_cast<int>(
+      tts::tts_set_param(engine_, tts::tts_param_person_text, kind == text_kind::person_first));
+  if (status == 0) kind_ = kind;
+  return status;
+}
+
+engine_lists TTSWs::lists_of(std::string_view text, text_kind kind) {
   sentence_.assign(text).append(".");
   // The engine reads the sentence up to its first zero byte, and the memo keys what it reads.
   const std::string_view sentence = sentence_.c_str();
   segmentation_memo* const memo = segmentation_memo::current();
-  const std::string_view reading = memo != nullptr ? reading_of(sentence) : std::string_view();
+  std::string_view reading = memo != nullptr ? reading_of(sentence) : std::string_view();
+  if (!reading.empty() && kind == text_kind::person_first) {
+    reading_.resize(reading.size());
+    reading_.append(person_first_key);
+    reading = reading_;
+  }
   if (!reading.empty()) {
     if (const std::optional<engine_lists> known = memo->find(reading)) {
       status_ = 0;
       return *known;
     }
   }
+  if ((status_ = tell_kind(kind)) != 0) return {};
   run(sentence.data());
   results_.finish();
   const engine_lists lists{results_.words(), results_.readings(), results_.tags()};
@@ -183,15 +201,15 @@ engine_lists TTSWs::lists_of(std::string_view text) {
 }
 
 int TTSWs::segment_words(std::string_view text, std::string& words, std::string& readings) {
-  const engine_lists lists = lists_of(text);
+  const engine_lists lists = lists_of(text, text_kind::plain);
   words = lists.words;
   readings = lists.readings;
   return status_;
 }
 
 int TTSWs::segment_tagged(std::string_view text, std::string& words, std::string& readings,
-                          std::string& tags) {
-  const engine_lists lists = lists_of(text);
+                          std::string& tags, text_kind kind) {
+  const engine_lists lists = lists_of(text, kind);
   words = lists.words;
   readings = lists.readings;
   tags = lists.tags;

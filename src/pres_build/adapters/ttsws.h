@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "pres_build/adapters/segmentation_memo.h"
+#include "pres_build/adapters/text_kind.h"
 #include "pres_build/adapters/ttsws_results.h"
 #include "support/counted_singleton.h"
 #include "tts/tts.h"
@@ -54,7 +55,7 @@ class TTSWs {
 
   // These replace the lists, which have the form given in ttsws_results.h.
   int segment_tagged(std::string_view text, std::string& words, std::string& readings,
-                     std::string& tags);
+                     std::string& tags, text_kind kind = text_kind::plain);
   int segment_words(std::string_view text, std::string& words, std::string& readings);
 
  private:
@@ -67,7 +68,9 @@ class TTSWs {
   int set_parameters();
   // The engine's lists for the text, from the build's memo when it has them. Valid until the next
   // query.
-  engine_lists lists_of(std::string_view text);
+  engine_lists lists_of(std::string_view text, text_kind kind);
+  // Tells the engine before it runs, when the kind is not the one that it was told last.
+  int tell_kind(text_kind kind);
   // The sentence as the engine reads it; empty when that cannot be told.
   std::string_view reading_of(std::string_view sentence);
 
@@ -76,6 +79,7 @@ class TTSWs {
   std::string_view pack_;
   tts::tts_resource resource_;
   int status_ = 0;
+  text_kind kind_ = text_kind::plain;
   std::string sentence_, reading_;
   ttsws_results results_;
 };
@@ -85,8 +89,9 @@ TTSWs* ttsws_init(int& status);
 int ttsws_fini(TTSWs* engine);
 
 inline int ttsws_segment(TTSWs& engine, std::string_view text, std::string& words,
-                         std::string& readings, std::string& tags) {
-  return engine.segment_tagged(text, words, readings, tags);
+                         std::string& readings, std::string& tags,
+                         text_kind kind = text_kind::plain) {
+  return engine.segment_tagged(text, words, readings, tags, kind);
 }
 inline int ttsws_segment_words(TTSWs& engine, std::string_view text, std::string& words,
                                std::string& readings) {

@@ -5,7 +5,9 @@
 #include <new>
 #include <utility>
 
+#include "support/text/gbk.h"
 #include "support/text/strings.h"
+#include "tts/tts.h"
 
 namespace pres {
 namespace {
@@ -20,6 +22,17 @@ int counted(int status) {
 }
 
 auto entry_count(std::string_view list) { return std::ranges::count(list, '/'); }
+
+// Only a surname of several readings reads otherwise where a person begins the text (区建国). The
+// answer for any other text would differ at most in how the words of a name are grouped, which
+// the index does not hear, and the plain answer is the one that the build's memo may hold.
+text_kind kind_for(std::string_view text, text_kind kind) {
+  if (kind != text_kind::person_first || text.size() < 2 || !support::is_gbk_lead(text[0])) {
+    return text_kind::plain;
+  }
+  const uint16_t surname = support::gbk_code(text.substr(0, 2));
+  return tts::tts_has_surname_reading(surname) ? kind : text_kind::plain;
+}
 
 // Takes the first entry off a list that has one.
 std::string_view take_entry(std::string_view& list) {
@@ -38,8 +51,8 @@ void ttsws_inst::init() {
 }
 
 template <typename Take>
-int ttsws_inst::each_word(std::string_view text, Take take) {
-  if (!ready_ || ttsws_segment(*engine_, text, words_, readings_, tags_) != 0) return -1;
+int ttsws_inst::each_word(std::string_view text, text_kind kind, Take take) {
+  if (!ready_ || ttsws_segment(*engine_, text, words_, readings_, tags_, kind) != 0) return -1;
   // Only a reading can hold a '/' of its own, and put the lists out of step.
   if (entry_count(readings_) != entry_count(words_)) return -1;
   given_.restore(text, words_, report_of, engine_.get());
@@ -55,21 +68,22 @@ int ttsws_inst::each_word(std::string_view text, Take take) {
 }
 
 int ttsws_inst::segment(std::string_view text, std::string& segmentation) {
-  return counted(segment_uncounted(text, segmentation));
+  return counted(segment_uncounted(text, text_kind::plain, segmentation));
 }
 
-int ttsws_inst::segment_uncounted(std::string_view text, std::string& segmentation) {
+int ttsws_inst::segment_uncounted(std::string_view text, text_kind kind,
+                                  std::string& segmentation) {
   segmentation.clear();
   return each_word(
-      text, [&](std::string_view word, std::string_view tag, std::string_view reading) {
+      text, kind, [&](std::string_view word, std::string_view tag, std::string_view reading) {
         segmentation.append(word).append("/").append(tag).append("/").append(reading).append(";");
       });
 }
 
 // The segmentation without its tags, in strip_seg_middle's words, so that the two never disagree
 // on where a word ends.
-int ttsws_inst::pronounce(std::string_view text, std::string& pronunciation) {
-  const int status = segment_uncounted(text, segmentation_);
+int ttsws_inst::pronounce(std::string_view text, std::string& pronunciation, text_kind kind) {
+  const int status = segment_uncounted(text, kind_for(text, kind), segmentation_);
   pronunciation = status == 0 ? support::strip_seg_middle(segmentation_) : std::string();
   return counted(status);
 }

@@ -28,7 +28,8 @@ class ttsws_inst {
   // Replaces `segmentation`. Returns 0, or -1 when the handle is not ready or the engine fails.
   int segment(std::string_view text, std::string& segmentation);
   // The same without the tags, "张伟/zhang1wei3;经理/jing1li3;", as the fuzzy index reads it.
-  int pronounce(std::string_view text, std::string& pronunciation);
+  int pronounce(std::string_view text, std::string& pronunciation,
+                text_kind kind = text_kind::plain);
 
  private:
   struct finaliser {
@@ -38,8 +39,8 @@ class ttsws_inst {
   void init();
   // Calls take(word, tag, reading) for each word of the text, in order.
   template <typename Take>
-  int each_word(std::string_view text, Take take);
-  int segment_uncounted(std::string_view text, std::string& segmentation);
+  int each_word(std::string_view text, text_kind kind, Take take);
+  int segment_uncounted(std::string_view text, text_kind kind, std::string& segmentation);
   static std::string report_of(void* engine, std::string_view text);
 
   std::unique_ptr<TTSWs, finaliser> engine_;

@@ -42,6 +42,10 @@ constexpr int no_person = -100;
 // 和 is one of a list of people.
 constexpr int surely_a_person = read_as_person + begins_with_surname;
 constexpr int listed_person = begins_with_surname;
+// The most that a span scores unless the engine read it as a person: a surname, or what is around
+// it, and a start that what is before tells. Every other term takes away. The search for the best
+// span leans on it, and follows any new term that adds.
+constexpr int most_for_a_guess = begins_with_surname + begins_with_surname;
 
 // The words that end firms and bodies, each before those that it ends.
 constexpr std::array firm_words = {"分公司"_gbk, "子公司"_gbk, "公司"_gbk, "集团"_gbk, "中心"_gbk,
@@ -90,8 +94,9 @@ size_t class_size(std::string_view run) {
   return run.size() >= size + 2 * wide ? size : 0;
 }
 
-bool is_ideograph(std::string_view character) {
-  return !support::keep_ideographs(character).empty();
+// Every firm word is tried at every place of a run, and the first byte settles nearly all.
+bool begins_at(std::string_view text, size_t at, std::string_view word) {
+  return text[at] == word[0] && text.substr(at).starts_with(word);
 }
 
 // Whether a text of ideographs holds a firm's word of two characters: 银行 of 银行章植. Every span
@@ -295,7 +300,7 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
   const std::string_view text(input.text);
   for (size_t at = run.at; at + 2 * wide <= run.end; at += wide) {
     for (const std::string_view ending : firm_words) {
-      if (text.substr(at).starts_with(ending) && at + ending.size() < run.end) {
+      if (begins_at(text, at, ending) && at + ending.size() < run.end) {
         place(at, ending.size());
         at += ending.size() - wide;
         break;
@@ -335,8 +340,9 @@ std::vector<contact_expand_impl::placed_word> contact_expand_impl::place_words(
   std::vector<placed_word> placed;
   placed.reserve(items.size());
   size_t from = 0;
+  std::string kept;
   for (const seg_item& item : items) {
-    const std::string word = support::keep_ideographs(item.word);
+    const std::string_view word = ideographs_of(item.word, kept);
     if (word.empty()) continue;
     // The text is ideographs only, two bytes each.
     size_t at = 0;
@@ -744,18 +750,36 @@ contact_expand_impl::cut_choice contact_expand_impl::best_person(const cut_input
     return dotted;
   }
   cut_choice best;
+  const auto consider = [&](size_t at, size_t end) {
+    const cut_choice choice = score_person(input, run, at, end);
+    // Among equals, what the lists or the engine tell goes before a guess, unless it leaves a
+    // character astray that the guess takes: 张 of 上海电力张经理, not 电力张, but 俱孟军 of
+    // 俱孟军昆明. Then the person nearer the end, as a firm is stored before a name more often
+    // than after it; then the longer.
+    const bool later = choice.end > best.end ||
+                       (choice.end == best.end && choice.end - choice.at > best.end - best.at);
+    const auto sure = [](const cut_choice& c) { return !c.guessed && !c.leaves_stray; };
+    const bool surer = sure(choice) != sure(best) ? sure(choice) : later;
+    if (choice.score > best.score || (choice.score == best.score && surer)) best = choice;
+  };
+  // The best is the same in any order of the spans: score, sureness, end and size tell any two
+  // apart but those that are nobody, which are alike. So the engine's persons go first, and where
+  // one scores above any guess, no other span is scored.
+  const auto engine_person = [&](size_t at, size_t end) {
+    const placed_word* word = input.word_at(at, end - at);
+    return word && word->kind == word_kind::person;
+  };
+  for (const placed_word& word : input.words) {
+    const size_t end = word.place.at + word.place.size;
+    if (word.kind == word_kind::person && run.at <= word.place.at && end <= run.end &&
+        word.place.size <= longest_person) {
+      consider(word.place.at, end);
+    }
+  }
+  if (best.score > most_for_a_guess) return best;
   for (size_t at = run.at; at < run.end; at += wide) {
     for (size_t end = at + wide; end <= std::min(run.end, at + longest_person); end += wide) {
-      const cut_choice choice = score_person(input, run, at, end);
-      // Among equals, what the lists or the engine tell goes before a guess, unless it leaves a
-      // character astray that the guess takes: 张 of 上海电力张经理, not 电力张, but 俱孟军 of
-      // 俱孟军昆明. Then the person nearer the end, as a firm is stored before a name more often
-      // than after it; then the longer.
-      const bool later = choice.end > best.end ||
-                         (choice.end == best.end && choice.end - choice.at > best.end - best.at);
-      const auto sure = [](const cut_choice& c) { return !c.guessed && !c.leaves_stray; };
-      const bool surer = sure(choice) != sure(best) ? sure(choice) : later;
-      if (choice.score > best.score || (choice.score == best.score && surer)) best = choice;
+      if (!engine_person(at, end)) consider(at, end);
     }
   }
   return best;

@@ -2,6 +2,7 @@
 // is left is then analysed.
 #include "pres_build/expanders/contact_expand.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "gbk_literal.h"
@@ -12,6 +13,13 @@
 #include "support/text/strings.h"
 
 namespace pres {
+namespace {
+
+bool holds_digit(std::string_view text) {
+  return std::ranges::any_of(text, [](char byte) { return support::is_digit(byte); });
+}
+
+}  // namespace
 
 int contact_expand_impl::expand_contact_items(std::string_view name, text_set& aliases,
                                               text_set& second, text_set& third) const {
@@ -40,8 +48,12 @@ int contact_expand_impl::expand_contact_items(std::string_view name, text_set& a
     extract_latin_word(text, aliases);
     swap_name(text, aliases);
   } else if (!spoken.empty()) {
-    aliases.insert(num_to_read(spoken, "yi"));
-    aliases.insert(num_to_read(spoken, "yao"));
+    // A reading with no digit to read is `spoken`, which the set holds already.
+    const auto insert_read = [&](std::string read) {
+      if (read != spoken) aliases.insert(std::move(read));
+    };
+    insert_read(num_to_read(spoken, "yi"));
+    insert_read(num_to_read(spoken, "yao"));
   }
 
   third.insert(aliases.begin(), aliases.end());
@@ -52,6 +64,8 @@ int contact_expand_impl::expand_contact_items(std::string_view name, text_set& a
 
 std::string contact_expand_impl::num_to_read(std::string_view text, std::string_view reading) {
   trace("contact_expand_impl::num_to_read");
+  // Most names hold no digit, and a text without the byte of one reads as it is written.
+  if (!holds_digit(text)) return std::string(text);
   const std::string_view one = reading == "yi" || reading == "一"_gbk ? "一"_gbk : "幺"_gbk;
   return rewrite_characters(text, [&](std::string_view character) {
     if (!support::is_digit(character[0])) return character;

@@ -33,10 +33,6 @@ std::vector<std::string_view> runs_of(std::string_view text, bool (*passes)(std:
 
 bool is_letter(std::string_view character) { return support::is_letter(character[0]); }
 
-bool is_ideograph(std::string_view character) {
-  return !support::keep_ideographs(character).empty();
-}
-
 }  // namespace
 
 std::string contact_expand_impl::remove_num_punc(std::string_view text) {

@@ -2,6 +2,7 @@
 // 我 and the first of 家 together read as 壹, a character that is not there.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,33 @@ std::string rewrite_characters(std::string_view text, Rewrite rewrite) {
 inline std::string folded_to_ascii(std::string text) {
   std::erase(support::fold_fullwidth_ascii(text), ';');
   return text;
+}
+
+// Asked of every character of a contact. Outside the rows of symbols, A1 to A9, a character of two
+// valid bytes is an ideograph, and is answered without making a text of it.
+inline bool is_ideograph(std::string_view character) {
+  if (character.size() == wide) {
+    const auto lead = static_cast<uint8_t>(character[0]);
+    const auto trail = static_cast<uint8_t>(character[1]);
+    const bool symbol_row = lead >= 0xA1 && lead <= 0xA9;
+    if (lead >= 0x81 && lead <= 0xFE && !symbol_row && trail >= 0x40 && trail <= 0xFE &&
+        trail != 0x7F) {
+      return true;
+    }
+  }
+  return !support::keep_ideographs(character).empty();
+}
+
+// The ideographs of a text, as support::keep_ideographs gives them. Most names and words are
+// ideographs alone, and are given back as they are; else the ideographs are put in `kept`.
+inline std::string_view ideographs_of(std::string_view text, std::string& kept) {
+  bool whole = text.size() % wide == 0;
+  for (size_t at = 0; whole && at < text.size(); at += wide) {
+    whole = is_ideograph(text.substr(at, wide));
+  }
+  if (whole) return text;
+  kept = support::keep_ideographs(text);
+  return kept;
 }
 
 constexpr bool is_ascii(std::string_view character) {

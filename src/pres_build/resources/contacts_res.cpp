@@ -6,6 +6,7 @@
 
 #include "pres_build/adapters/segmentation_memo.h"
 #include "pres_build/expanders/contact_expand.h"
+#include "pres_build/expanders/whole_characters.h"
 #include "pres_build/log.h"
 #include "support/text/gbk.h"
 
@@ -23,8 +24,7 @@ constexpr std::string_view list_names[] = {"LST_contacts", "LST_contacts_ambgt"}
 // The forms of one contact: those of its name, and those of the ideographs in its name.
 class contact {
  public:
-  explicit contact(std::string_view name)
-      : name_(name), ideographs_(support::keep_ideographs(name)) {
+  explicit contact(std::string_view name) : name_(name), ideographs_(ideographs_in(name)) {
     expander().expand_contact_items(name, aliases_, second_, third_);
     if (is_mixed()) expander().expand_contact_items(ideographs_, aliases_, second_, third_);
   }
@@ -58,6 +58,10 @@ class contact {
 
  private:
   static const contact_expand_impl& expander() { return *get_contact_expand(); }
+  static std::string ideographs_in(std::string_view name) {
+    std::string kept;
+    return std::string(ideographs_of(name, kept));
+  }
 
   std::string_view name_;
   std::string ideographs_;
@@ -100,7 +104,8 @@ int personal_contacts_res::build(const pres_infile* infile) {
     std::vector<std::string> lines = expand_contacts(std::move(*names), lists);
     if (says_nothing(lists)) return -1;
     if (write_lists(std::move(lists), list_names, text) != 0) return -1;
-    status = begin_image(std::move(lines), memo.memo());
+    // Each variant of a contact begins with its person wherever it holds one.
+    status = begin_image(std::move(lines), memo.memo(), text_kind::person_first);
   }
   if (status != 0) {
     log_error(the_log, "build_fuzzy_index error");
@@ -114,9 +119,11 @@ int personal_contacts_res::build_lm_text(const pres_infile* infile) {
   const std::optional<word_list> names = parse_entries(infile);
   if (!names) return -1;
 
+  // No memo: the text asks the engine about each contact, and apart about its ideographs, which
+  // read otherwise. Only a contact stored twice is asked again, and keying every answer by its
+  // reading costs more than those runs.
   std::string text;
   text.reserve(usual_text_size);
-  const segmentation_memo::scope memo;
   for (const std::string& name : *names) {
     contact forms(name);
     forms.add_forms_without_affixes();

@@ -148,10 +148,12 @@ int personal_res::write_lists(std::vector<word_list> lists,
 }
 
 // The matcher's index goes straight behind the header, so that the image is its only copy.
-int personal_res::begin_image(std::vector<std::string> fuzzy_lines, segmentation_memo& memo) {
+int personal_res::begin_image(std::vector<std::string> fuzzy_lines, segmentation_memo& memo,
+                              text_kind kind) {
   begin_resource_image(type_, image_);
   if (!need_fuzzy_) return 0;
-  if (const int status = build_fuzzy_index(std::move(fuzzy_lines), image_, &memo); status != 0) {
+  if (const int status = build_fuzzy_index(std::move(fuzzy_lines), image_, &memo, kind);
+      status != 0) {
     return status;
   }
   place_fuzzy_index(image_);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "pres_build/adapters/segmentation_memo.h"
+#include "pres_build/adapters/text_kind.h"
 #include "pres_build/resources/dictionary_text.h"
 #include "support/auto_buffer.h"
 #include "support/text/list_text.h"
@@ -52,11 +53,12 @@ class personal_res {
   // The road to an image, in the order that keeps the peak lowest: the lists become their text,
   // which is far smaller; the fuzzy index, if the type has one, is built and placed; the text is
   // compiled behind it. Each step frees its input as soon as it can. The memo is that of the
-  // build's scope: the index asks the engine its last questions, and then empties it. Each returns
-  // 0, or the status of what failed.
+  // build's scope: the index asks the engine its last questions, and then empties it. The kind
+  // tells the engine what the variants are. Each returns 0, or the status of what failed.
   static int write_lists(std::vector<word_list> lists, std::span<const std::string_view> list_names,
                          std::string& text);
-  int begin_image(std::vector<std::string> fuzzy_lines, segmentation_memo& memo);
+  int begin_image(std::vector<std::string> fuzzy_lines, segmentation_memo& memo,
+                  text_kind kind = text_kind::plain);
   int end_image(std::string dictionary_text);
 
   void add_output(pres_output_kind kind, const support::AutoBuffer& bytes);

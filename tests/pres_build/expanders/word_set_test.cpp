@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "tests/pres_build/readable.h"
+
 namespace pres {
 namespace {
 
@@ -39,6 +41,24 @@ TEST(WordSet, AnswersAsAnOrderedSet) {
   EXPECT_TRUE(set.contains(""));
   model.insert("");
   EXPECT_EQ(std::set<std::string>(set.begin(), set.end()), model);
+}
+
+// Words from 63 bytes on share the filter of their size, and a character its own bit beside the
+// longer words that begin with it.
+TEST(WordSet, TellsLongWordsAndCharactersApart) {
+  word_set set;
+  const std::string long_word(70, 'x');
+  set.emplace(long_word);
+  set.emplace(gbk("张"));
+  EXPECT_TRUE(set.contains(long_word));
+  EXPECT_FALSE(set.contains(std::string(64, 'x')));
+  EXPECT_FALSE(set.contains(std::string(63, 'x')));
+  EXPECT_TRUE(set.contains(gbk("张")));
+  EXPECT_FALSE(set.contains(gbk("张伟")));
+  set.emplace(gbk("张伟"));
+  EXPECT_TRUE(set.erase(gbk("张")));
+  EXPECT_FALSE(set.contains(gbk("张")));
+  EXPECT_TRUE(set.contains(gbk("张伟")));
 }
 
 }  // namespace

@@ -170,6 +170,40 @@ TEST(WordGrammar, FavoursTheEndOfTheRunAndMergesOnlyItsOwnWords) {
   EXPECT_EQ(engine.tags("是单个"_gbk), "vss");
 }
 
+// 张伟 scores 60 by the rules below, and 20 more where a person begins the text: only as the first
+// words of the text, not when the rule's first word stands before the name, and only when the name
+// ends the text or the rule names the word after it. A word that is a whole name begins with its
+// surname there.
+TEST(WordGrammar, APersonThatBeginsTheTextIsLikelier) {
+  const struct {
+    std::vector<pack_writer::merge_rule> grammar;
+    std::string_view text, plain, person_first;
+  } cases[] = {{{{"xm", 79}}, "张伟"_gbk, "张|伟"_gbk, "张伟"_gbk},
+               {{{"xm", 80}}, "张伟"_gbk, "张|伟"_gbk, "张|伟"_gbk},
+               {{{"xm", 59}}, "张伟"_gbk, "张伟"_gbk, "张伟"_gbk},
+               {{{"xm", 79}}, "个张伟"_gbk, "个|张|伟"_gbk, "个|张|伟"_gbk},
+               {{{"xm", 79}}, "张伟个"_gbk, "张|伟|个"_gbk, "张|伟|个"_gbk},
+               {{{"xmq", 79, '}', 1, 2}}, "张伟个个"_gbk, "张|伟|个|个"_gbk, "张伟|个|个"_gbk},
+               {{{"qxm", 79, '}', 2, 2}}, "个张伟"_gbk, "个|张|伟"_gbk, "个|张|伟"_gbk}};
+  for (const auto& c : cases) {
+    chinese_pack pack;
+    pack.grammar = c.grammar;
+    chinese_engine engine(pack);
+    EXPECT_EQ(engine.words(c.text), c.plain) << c.grammar[0].threshold;
+    EXPECT_EQ(engine.set(tts_param_person_text, 1), TTS_OK);
+    EXPECT_EQ(engine.words(c.text), c.person_first) << c.grammar[0].threshold;
+  }
+
+  chinese_pack pack;
+  pack.add({{gbk("查"_gbk), {"cha2", "zha1"}, 120},
+            {gbk("查明"_gbk), {"cha2", "ming2"}, 0, {}, {{'w', 254}}}});
+  pack.grammar = {{"w", 60}};
+  chinese_engine engine(pack);
+  EXPECT_EQ(engine.readings("查明"_gbk), "查cha2明ming2"_gbk);
+  engine.set(tts_param_person_text, 1);
+  EXPECT_EQ(engine.readings("查明"_gbk), "查zha1明ming2"_gbk);
+}
+
 TEST(WordGrammar, LongNamesAreReportedInParts) {
   const text_case cases[] = {
       {"张个个个个"_gbk, "张个个|个个"_gbk},          {"张个斯个个"_gbk, "张个|斯个个"_gbk},

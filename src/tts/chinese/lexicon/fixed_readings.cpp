@@ -10,6 +10,7 @@
 #include "gbk_literal.h"
 #include "tts/chinese/tables/parts_of_speech.h"
 #include "tts/chinese/tables/syllable_table.h"
+#include "tts/tts.h"
 
 namespace tts {
 
@@ -138,6 +139,10 @@ uint16_t find(std::span<const fixed_reading> table, uint16_t character) {
 
 uint16_t cnlex_fixed_reading_first(uint16_t character) {
   return find(surnames_by_character, character);
+}
+
+bool tts_has_surname_reading(uint16_t character) {
+  return cnlex_fixed_reading_first(character) != no_fixed_reading;
 }
 
 uint16_t cnlex_fixed_reading_next(uint16_t character) {

@@ -43,6 +43,7 @@ struct cn_lexicon {
   uint8_t mode;  // the user mode of the text now coming in
   bool regional_rules;
   bool name_readings;  // every word is a personal name; no setting turns this on
+  bool person_text;    // a person begins the text: a contact, not running text
 
   cn_char_table characters;
   cn_word_grammar grammar;

@@ -32,7 +32,8 @@ constexpr setting<uint8_t> byte_settings[] = {
 
 constexpr setting<bool> switches[] = {{&param::prosody_marks, &cn_module::specified_prosody},
                                       {&param::taiwan_rules, &cn_module::regional_rules},
-                                      {&param::prompt_tones, &cn_module::prompt_tones}};
+                                      {&param::prompt_tones, &cn_module::prompt_tones},
+                                      {&param::person_text, &cn_module::person_text}};
 
 void select_voice(tts_context& ctx, cn_module& module, const res_id* voice) {
   module.voice = voice;

@@ -27,6 +27,7 @@ struct cn_module : stage_factory, module_services {
   bool specified_prosody = false;
   bool regional_rules = false;
   bool prompt_tones = true;
+  bool person_text = false;  // a person begins each text
 };
 
 // Null, and a failed context, without room.

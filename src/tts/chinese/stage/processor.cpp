@@ -95,6 +95,7 @@ void cnm_reset(tts_context& ctx, stage& self, std::span<std::byte> work_block, u
   processor.sentence->saved_level = cn_level_edge;
   processor.sentence->number_added = false;
   processor.lexicon.regional_rules = processor.module->regional_rules;
+  processor.lexicon.person_text = processor.module->person_text;
   ctx.mode = stage_mode::chinese;
 }
 

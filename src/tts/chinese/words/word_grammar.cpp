@@ -31,6 +31,14 @@ constexpr int long_word_bonus = 7;
 constexpr char surname_class = 'x';
 // A word of two characters, a surname and the first of a given name: the 单传 of 单传贤.
 constexpr char surname_and_middle_class = 'y';
+// A word that is a whole name, as 查明 and 盖德 may be in a text that a person begins. In running
+// text it is as often a piece of a name spelled by sound (特雷斯努拉盖斯), which the surname
+// reading would spoil.
+constexpr char full_name_class = 'w';
+// In a text that a person begins, a name that begins it and ends where the text, a title or 和
+// does is that much likelier: enough for 区建国, 查明 and 过海燕和李娜 to be people, too little for
+// 查询, 区政府 and 那里. A name that runs on into other words is a firm's (宁德时代).
+constexpr int person_text_bonus = 20;
 
 // For the classes that a word may join without being listed in them.
 constexpr int verb_penalty_of_m = 20;
@@ -179,7 +187,7 @@ class name_divider {
 class word_merger {
  public:
   word_merger(tts_context& ctx, const cn_lexicon& lexicon, cn_word_area& area, size_t first)
-      : ctx_(ctx), lexicon_(lexicon), area_(area) {
+      : ctx_(ctx), lexicon_(lexicon), area_(area), begins_text_(first == 0) {
     for (size_t at = first; at < area.syllable_count && count_ < most_words; ++count_) {
       const size_t length = cn_word_length(area, at);
       words_[count_] = {static_cast<uint8_t>(at), static_cast<uint8_t>(length),
@@ -191,7 +199,7 @@ class word_merger {
 
   void run() {
     for (size_t start = 0; start < count_ && ctx_.ok();) {
-      const best_path best = cnlex_match_words(start);
+      const best_path best = cnlex_match_words(start, start == 0 && begins_text_);
       const size_t first = start + best.rule.first_word() - 1;
       const size_t end = std::min(first + best.rule.word_count(), count_);
       if (ctx_.ok() && best.rule.first_word() > 0 && first < end) {
@@ -204,7 +212,8 @@ class word_merger {
   }
 
  private:
-  best_path cnlex_match_words(size_t start) const {
+  // With `at_person` the run begins a text that a person begins.
+  best_path cnlex_match_words(size_t start, bool at_person) const {
     best_path best;
     level levels[most_words + 1];
     levels[0] = {root_list, lexicon_.grammar.root_count, no_word, 0, 0};
@@ -228,29 +237,45 @@ class word_merger {
       if (!step) continue;
       level to{node.children(), node.child_count(), from.surname, from.score + *step, *step};
       if (begins_with_surname(node.letter(), number)) to.surname = static_cast<uint8_t>(number);
-      if (node.is_terminal()) try_rule({cursor.seek(node.rule_offset()).u32()}, number, to, best);
+      if (node.is_terminal()) {
+        try_rule({cursor.seek(node.rule_offset()).u32()}, start, number, at_person, to, best);
+      }
       if (number < count_) levels[depth++] = to;
     }
     return best;
   }
 
-  void try_rule(merge_rule rule, size_t last_word, level& path, best_path& best) const {
-    if (rule.threshold() >= path.score) return;
+  void try_rule(merge_rule rule, size_t start, size_t last_word, bool at_person, level& path,
+                best_path& best) const {
+    const int prior = at_person && lexicon_.person_text && names_the_person(rule, start, last_word)
+                          ? person_text_bonus
+                          : 0;
+    if (rule.threshold() >= path.score + prior) return;
     if (last_word + 1 >= count_) {
       path.score += run_end_bonus;
       path.last_step += run_end_bonus;
     }
     const bool long_word = last_word + 1 < count_ && words_[last_word].length > 1;
-    const int value = path.score - rule.threshold() + (long_word ? long_word_bonus : 0);
+    const int value = path.score + prior - rule.threshold() + (long_word ? long_word_bonus : 0);
     if (value > best.value) {
       best = {value, rule, path.surname != no_word ? std::optional(path.surname) : std::nullopt};
     }
+  }
+
+  // Whether the rule merges from the first word of its path, so that no neighbour stands before the
+  // name, and the name ends the run or the path names the word after it, which for a rule after a
+  // name is always the end of the run, a title or 和.
+  bool names_the_person(merge_rule rule, size_t start, size_t last_word) const {
+    if (rule.first_word() != 1) return false;
+    const size_t name_end = start + rule.word_count();
+    return name_end <= last_word || last_word + 1 >= count_;
   }
 
   // A surname of two characters (欧阳, 单于) has a reading of its own as a whole.
   bool begins_with_surname(char letter, size_t number) const {
     if (number >= count_) return false;
     return letter == surname_and_middle_class ||
+           (letter == full_name_class && lexicon_.person_text) ||
            (letter == surname_class && words_[number].length == 1);
   }
 
@@ -340,6 +365,7 @@ class word_merger {
   tts_context& ctx_;
   const cn_lexicon& lexicon_;
   cn_word_area& area_;
+  bool begins_text_;
   size_t count_ = 0;
   // Only the words of the run and the end after them are written, and nothing reads further.
   unset_array<word, most_words + 1> words_;

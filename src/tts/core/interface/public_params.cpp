@@ -34,7 +34,8 @@ constexpr plain_setting plain_settings[] = {
     {tts_param_english_words, param::english_word_mode, 2, &public_values::english_word_mode},
     {tts_param_output_speech, param::output_speech, any_value, &public_values::output_speech},
     {tts_param_reading_form, param::reading_form, 1, &public_values::reading_form},
-    {tts_param_style, param::speaking_style, 2, &public_values::speaking_style}};
+    {tts_param_style, param::speaking_style, 2, &public_values::speaking_style},
+    {tts_param_person_text, param::person_text, 1, &public_values::person_text}};
 
 constexpr uint32_t text_ranges[] = {0, 0x10001, 0x10002, 0x10005};
 
@@ -108,7 +109,8 @@ tts_status reset_settings(tts_context& ctx) {
       {&param::user_mode, ctx.instance->default_mode},
       {&param::volume, 0},
       {&param::chinese_one_reading, 0},
-      {&param::english_zero_reading, 0}};
+      {&param::english_zero_reading, 0},
+      {&param::person_text, 0}};
   for (const auto& [name, value] : settings) broadcast(ctx, *name, value);
   return status_of(ctx);
 }

@@ -41,6 +41,7 @@ struct public_values {
   uint8_t prosody_marks = 0;
   uint8_t english_zero_reading = 0;
   uint8_t english_word_mode = 0;
+  uint8_t person_text = 0;
   uint8_t output_speech = 0;
   uint8_t reading_form = 0;
   uint8_t voice = 0;

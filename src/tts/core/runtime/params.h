@@ -33,6 +33,7 @@ inline constexpr param_name output_speech{"TTS 输出语音"_gbk};
 inline constexpr param_name chinese_one_reading{"TTS 汉语号码1读法"_gbk};
 inline constexpr param_name digit_strategy{"TTS 数字处理策略"_gbk};
 inline constexpr param_name name_reading{"TTS 姓名读法"_gbk};
+inline constexpr param_name person_text{"TTS 人名文本"_gbk};
 inline constexpr param_name read_punctuation{"TTS 朗读标点"_gbk};
 inline constexpr param_name pinyin_input{"TTS 汉语拼音输入识别"_gbk};
 inline constexpr param_name prompt_tones{"TTS 使用提示音"_gbk};

@@ -44,6 +44,7 @@ TEST(PublicParams, KeepTheirLastAcceptedValue) {
                {1285, 0, 10, 11},
                {1793, 0, 3, 1, 0x8001},
                {1793, 3, 4, 5},
+               {1794, 0, 1, 2},
                {2049, 0, 2, 3},
                {4353, 0, 4, 8},
                {4354, 1, 1, 0},
@@ -91,7 +92,7 @@ TEST(PublicParams, TheTextTypeSetsTwoFlags) {
 
 TEST(PublicParams, ResetReturnsToTheLowestModeOfThePacks) {
   test_engine engine(pack_with_modes({1, 2}));
-  const uint32_t cleared[] = {768, 770, 771, 772, 773, 774, 1284};
+  const uint32_t cleared[] = {768, 770, 771, 772, 773, 774, 1284, 1794};
   for (const uint32_t id : cleared) engine.set(id, 1);
   engine.set(tts_param_style, 2);
   engine.set(tts_param_pinyin_input, 5);
