@@ -148,6 +148,8 @@ struct contact_expand_impl::cut_input {
   // 海淀区小米, 淄博电台, and 桂林小米 where the lists know the city. A longer word names a
   // firm's trade, and its firm goes on: 浙大半导体厂.
   bool ends_short_firm(const contact_expand_impl& lists, const cut_run& run, size_t end) const {
+    // Most texts before a name are too short to hold both, and are settled without the words.
+    if (end < run.at + 4 * wide) return false;
     return std::ranges::any_of(words, [&](const placed_word& word) {
       const size_t place_size = word.place.at - run.at;
       const placed_word* place = word_at(run.at, place_size);
