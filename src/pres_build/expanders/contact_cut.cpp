@@ -55,6 +55,7 @@ constexpr std::array firm_words = {"分公司"_gbk, "子公司"_gbk, "公司"_gb
 // A class at school: 高二, 初三, 研一.
 constexpr std::array class_levels = {"小"_gbk, "初"_gbk, "高"_gbk, "大"_gbk, "研"_gbk, "博"_gbk};
 constexpr std::array class_years = {"一"_gbk, "二"_gbk, "三"_gbk, "四"_gbk, "五"_gbk, "六"_gbk};
+constexpr std::string_view class_word = "班"_gbk;  // 五班 of 高三五班.
 
 // What follows a place to name its people or a larger place.
 constexpr std::array after_places = {"人"_gbk, "省"_gbk, "市"_gbk, "县"_gbk, "州"_gbk};
@@ -77,6 +78,20 @@ constexpr std::array kinship_name_heads = {"来"_gbk, "招"_gbk, "小"_gbk, "三
 template <typename List>
 bool is_one_of(const List& list, std::string_view text) {
   return std::ranges::find(list, text) != list.end();
+}
+
+// The size of the class at school that begins a run, where a name of two or more follows it.
+size_t class_size(std::string_view run) {
+  if (!is_one_of(class_levels, run.substr(0, wide)) ||
+      !is_one_of(class_years, run.substr(wide, wide))) {
+    return 0;
+  }
+  size_t size = 2 * wide;
+  if (is_one_of(class_years, run.substr(size, wide)) &&
+      run.substr(size + wide, wide) == class_word) {
+    size += 2 * wide;
+  }
+  return run.size() >= size + 2 * wide ? size : 0;
 }
 
 // Every firm word is tried at every place of a run, and the first byte settles nearly all.
@@ -128,6 +143,21 @@ struct contact_expand_impl::cut_input {
       return word.place.at == at && word.place.size == size;
     });
     return found == words.end() ? nullptr : &*found;
+  }
+  // Whether a place and a word of two after it end at `end`, as a firm's short name does:
+  // 海淀区小米, 淄博电台, and 桂林小米 where the lists know the city. A longer word names a
+  // firm's trade, and its firm goes on: 浙大半导体厂.
+  bool ends_short_firm(const contact_expand_impl& lists, const cut_run& run, size_t end) const {
+    // Most texts before a name are too short to hold both, and are settled without the words.
+    if (end < run.at + 4 * wide) return false;
+    return std::ranges::any_of(words, [&](const placed_word& word) {
+      const size_t place_size = word.place.at - run.at;
+      const placed_word* place = word_at(run.at, place_size);
+      return word.place.at + word.place.size == end && word.place.size == 2 * wide &&
+             word.kind == word_kind::other && place_size > wide && place &&
+             (place->kind == word_kind::place_or_body ||
+              lists.is_stopword(std::string_view(text).substr(run.at, place_size)));
+    });
   }
   bool has_dot(size_t at, size_t end) const {
     return std::ranges::any_of(dots, [&](size_t dot) { return at < dot && dot < end; });
@@ -222,7 +252,11 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
       const placed_word& first = input.words[next - 1];
       const placed_word& second = input.words[next];
       const size_t cut = second.place.at;
-      if (first.kind == word_kind::person && second.kind == word_kind::person &&
+      // The engine reads a class into a person: 高二冯 of 高二冯建刚.
+      const bool in_class =
+          first.place.at == run.at &&
+          class_size(std::string_view(input.text).substr(run.at, run.end - run.at)) > 0;
+      if (first.kind == word_kind::person && second.kind == word_kind::person && !in_class &&
           first.place.at + first.place.size == cut && first.place.at >= at &&
           cut + second.place.size <= run.end && first.place.size > wide &&
           second.place.size > wide && !heads_a_firm(input, cut + second.place.size, run)) {
@@ -240,7 +274,9 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
 // edge into the name: 济南 of 济南斯拉夫, which the engine reads 济 and 南斯拉夫.
 void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& run) const {
   // The engine's longer reading of the same word stands: 云南省 of 云南.
-  const auto place = [&](size_t at, size_t size, word_kind kind = word_kind::place_or_body) {
+  // A class at school is one whatever person the engine reads into it: 高二桑 of 高二桑切斯.
+  const auto place = [&](size_t at, size_t size, word_kind kind = word_kind::place_or_body,
+                         bool over_persons = false) {
     const size_t end = at + size;
     // A character of its own is the end of a person only if the engine does not read it so:
     // 家 of 白国良家, where the engine reads 良家, but not of 金虎家.
@@ -251,6 +287,7 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
         return (word.kind == word_kind::person || is_listed_title(held)) && word.place.at < at &&
                word.place.at + word.place.size >= end;
       }
+      if (over_persons && word.kind == word_kind::person) return false;
       return (word.place.at == at && word.place.size >= size) ||
              (word.place.at < at && word.place.at + word.place.size >= end);
     };
@@ -272,10 +309,10 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
       }
     }
   }
-  // 高二 of 高二谢军, which the engine reads 高二谢 and 军.
-  if (run.end - run.at >= 4 * wide && is_one_of(class_levels, text.substr(run.at, wide)) &&
-      is_one_of(class_years, text.substr(run.at + wide, wide))) {
-    place(run.at, 2 * wide);
+  // 高二 of 高二谢军, which the engine reads 高二谢 and 军, and 高三五班 of 高三五班藤森, which it
+  // reads 高三, 五 and 班藤森.
+  if (const size_t size = class_size(text.substr(run.at, run.end - run.at))) {
+    place(run.at, size, word_kind::place_or_body, true);
   }
   for (size_t size = 3 * wide; size >= 2 * wide; size -= wide) {
     if (run.end - run.at < size + 2 * wide) continue;
@@ -368,7 +405,8 @@ std::optional<std::string> contact_expand_impl::title_at(const cut_input& input,
 // person follows it; 王伟公司 is 王伟's number at work, and 李明北京分公司 is where 李明 is.
 bool contact_expand_impl::heads_a_firm(const cut_input& input, size_t at,
                                        const cut_run& run) const {
-  for (size_t end = at + wide; end < run.end; end += wide) {
+  // A character alone is no firm's name: 党 of 薛志扬党办 begins the party's office.
+  for (size_t end = at + 2 * wide; end < run.end; end += wide) {
     const std::string_view firm = std::string_view(input.text).substr(at, end - at);
     if (ends_firm(firm) && input.is_edge(end, run)) return true;
   }
@@ -395,7 +433,10 @@ int contact_expand_impl::score_before(const cut_input& input, const cut_run& run
   if (before.empty()) return 0;
   const auto told = [&](size_t end) {
     const std::string_view text = before.substr(0, end - run.at);
-    if (ends_firm(text) || ends_in_title(input, run, end)) return true;
+    if (ends_firm(text) || ends_in_title(input, run, end) ||
+        input.ends_short_firm(*this, run, end)) {
+      return true;
+    }
     return std::ranges::any_of(input.words, [&](const placed_word& word) {
       return word.place.at + word.place.size == end && word.place.size > wide &&
              word.kind == word_kind::place_or_body;
@@ -423,7 +464,14 @@ int contact_expand_impl::score_after(const cut_input& input, const cut_run& run,
     return 0;
   }
   if (text.substr(at, wide) == de && at + wide < run.end) at += wide;
-  if (std::optional<std::string> title = title_at(input, at, run)) {
+  std::optional<std::string> title = title_at(input, at, run);
+  // 总, a word of its own, heads the office 总经办 of 张润生总经办 and is no title of the person's;
+  // 哥 of 韩多哥办公室 is read into the person.
+  if (title && title->size() == wide && run.end - at > 2 * wide && input.is_edge(at, run, true) &&
+      ends_firm(text.substr(at, run.end - at))) {
+    title.reset();
+  }
+  if (title) {
     at += title->size();
     choice.title = std::move(title);
   } else if (heads_a_firm(input, at, run)) {
@@ -502,6 +550,7 @@ bool contact_expand_impl::is_told(const cut_input& input, const cut_run& run,
   const placed_word* word = input.word_at(run.at, before.size());
   return ends_firm(before) || is_stopword(before) ||
          (before.size() > wide && word && word->kind == word_kind::place_or_body) ||
+         input.ends_short_firm(*this, run, run.at + before.size()) ||
          ends_in_title(input, run, run.at + before.size());
 }
 
@@ -520,7 +569,9 @@ bool contact_expand_impl::explained_around(const cut_input& input, const cut_run
   const bool after_told =
       choice.title || is_stopword(after) || is_listed_suffix(after) ||
       (before.empty() && is_one_of(company_suffixes, after)) ||
-      (is_place(choice.after, after.size()) && !(listed_place_only && after.size() > 2 * wide));
+      (is_place(choice.after, after.size()) && !(listed_place_only && after.size() > 2 * wide)) ||
+      (before.empty() && !listed_place_only && after.size() > 2 * wide && ends_firm(after) &&
+       !is_place(choice.at, choice.end - choice.at));
   if (after.empty() && !choice.title) {
     return !before.empty() ? before_told : beside_a_note(input, run);
   }
@@ -661,13 +712,15 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
   // What is around tells as much as a surname would.
   if (by_around) score += begins_with_surname;
   // A surname alone is somebody only before a title: 王医生, 张小姐; not 德 of 弗拉德总, which the
-  // engine reads as a place.
+  // engine reads as a place, but 郑 of 人民医院郑药师, which a firm before tells.
   if (alone && (!choice.title || choice.end + choice.title->size() > choice.after ||
-                (word && word->kind == word_kind::place_or_body))) {
+                (word && word->kind == word_kind::place_or_body && !ends_firm(before)))) {
     return {};
   }
-  // After a firm the engine's person of three stays whole: 郭恩哥 of 派克士公司郭恩哥.
-  if (!(engine_person && !before.empty() && is_told(input, run, before)) &&
+  // The engine's person of three stays whole beside anything else, as after a firm: 郭恩哥 of
+  // 派克士公司郭恩哥, 韩多哥 of 韩多哥朋友. A bare one is read both ways, as cut_contact says.
+  const bool beside_more = person.size() == 3 * wide && input.text.size() > person.size();
+  if (!(engine_person && beside_more && (before.empty() || is_told(input, run, before))) &&
       !address_agrees(person, choice.surname, choice.title)) {
     return {};
   }
@@ -796,6 +849,19 @@ contact_expand_impl::contact_cut contact_expand_impl::cut_contact(std::string_vi
 
   const cut_choice& choice = choices[main];
   const cut_run& run = input.runs[main];
+  // Both readings of 汪云姐 are common, and a bare name tells neither: 汪云 called 汪姐, and 汪
+  // called 云姐. So it is where the engine reads the name whole, or its end is a kinship word.
+  // 王招弟 is read whole already.
+  const placed_word* whole = input.word_at(0, 3 * wide);
+  const auto both_ways = [&] {
+    return (whole && whole->kind == word_kind::person) ||
+           family_.contains(std::string_view(input.text).substr(2 * wide));
+  };
+  if (name == input.text && input.text.size() == 3 * wide && choice.at == 0 &&
+      choice.end == 2 * wide && choice.surname == wide && both_ways()) {
+    std::string given(input.text, wide);
+    if (!family_.contains(given) && !is_stopword(given)) cut.given_name_too = std::move(given);
+  }
   cut.title = choice.title;
   cut.before.assign(input.text, run.at, choice.at - run.at);
   cut.after.assign(input.text, choice.after, run.end - choice.after);

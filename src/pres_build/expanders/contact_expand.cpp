@@ -58,6 +58,7 @@ int contact_expand_impl::expand_contact_items(std::string_view name, text_set& a
 
   third.insert(aliases.begin(), aliases.end());
   extract_person_name(text, aliases, second, third);
+  drop_aliases_from(second, aliases);
   return 0;
 }
 

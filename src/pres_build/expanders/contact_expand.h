@@ -134,6 +134,9 @@ class contact_expand_impl {
     bool after_names = true;           // a relation, a stopword or a bare 公司.
     std::vector<std::string> notes;    // The other runs of ideographs.
     std::vector<std::string> firms;    // What is beside each of several persons.
+    // The given name of a bare name of three that the engine reads whole where the lists read a
+    // name of two and an address: 云姐 of 汪云姐, 振家 of 李振家.
+    std::optional<std::string> given_name_too;
   };
   contact_cut cut_contact(std::string_view name) const;
 
@@ -168,6 +171,7 @@ class contact_expand_impl {
   }
   static bool is_all_double_byte(std::string_view text);
   static void add_to_both(std::string_view text, text_set& forms, text_set& working);
+  static void drop_aliases_from(text_set& second, const text_set& aliases);
   // The candidate, and what is left of it without 公司, 分公司 or 子公司.
   static void add_company_forms(std::string_view candidate, text_set& forms, text_set& working);
   // The words that end a company's name, each before those that it ends.

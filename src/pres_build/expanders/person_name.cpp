@@ -46,6 +46,7 @@ void contact_expand_impl::extract_person_name(std::string_view name, text_set& a
     return;
   }
   if (!person.alone) add_person_forms(person, aliases, working);
+  if (cut.given_name_too) aliases.insert(*cut.given_name_too);
   if (cut.title && person.alone) {
     add_surname_title_forms(person.name, *cut.title, aliases, working);
   } else if (cut.title) {
@@ -192,7 +193,7 @@ void contact_expand_impl::extract_family_wildcard(std::string_view name, text_se
 // The cut of the whole contact has found its person already, and a guess at the end of the name
 // could find no other; what is left without an affix is offered as it stands.
 void contact_expand_impl::extract_prefix_suffix(std::string_view name, text_set& aliases,
-                                                text_set& /*second*/, text_set& /*working*/) const {
+                                                text_set& second, text_set& /*working*/) const {
   trace("contact_expand_impl::extract_prefix_suffix");
   if (!is_all_double_byte(name)) return;
   const auto offer = [&](const std::string& core) {
@@ -205,6 +206,13 @@ void contact_expand_impl::extract_prefix_suffix(std::string_view name, text_set&
 
   std::ranges::reverse(core);
   if (strip_listed_prefix(suffixes_, core)) offer({core.rbegin(), core.rend()});
+  drop_aliases_from(second, aliases);
+}
+
+// A contact's line holds each variant once: 孙中山 of 孙中山(中信) is the person, and no firm
+// beside itself too.
+void contact_expand_impl::drop_aliases_from(text_set& second, const text_set& aliases) {
+  std::erase_if(second, [&](const std::string& form) { return aliases.contains(form); });
 }
 
 }  // namespace pres

@@ -159,6 +159,15 @@ TEST_F(Cuts, NoPieceBeginsInsideAWordThatTheEngineRead) {
       {"总经理助理刘军", "总经理/n 助理/v 刘军/ngpngp", "刘军 刘助理 刘军助理"},
       {"总经办蔡景川", "总/a 经办/n 蔡景川/ngpngpngp", "蔡景川 景川 总经办蔡景川 总经办的蔡景川",
        "总经办"},
+      // A place and a word of two are a firm's short name, and a name that no list knows follows.
+      {"海淀区小米渐斋", "海淀区/ns 小米/n 渐/d 斋/n", "渐斋 海淀区小米渐斋 海淀区小米的渐斋",
+       "海淀区小米"},
+      {"淄博电台阿盛", "淄博/ns 电台/n 阿/n 盛/v", "阿盛 淄博电台阿盛 淄博电台的阿盛", "淄博电台"},
+      {"南京小米渐斋", "南京/n 小米/n 渐/d 斋/n", "渐斋 南京小米渐斋 南京小米的渐斋", "南京小米"},
+      // A class at school is one, whatever person the engine reads into it.
+      {"高二冯建刚", "高二冯/ngpngpngp 建刚/ngpngp", "冯建刚 建刚 高二冯建刚 高二的冯建刚", "高二"},
+      {"高三五班王伟", "高三/n 五/m 班王伟/ngpngpngp", "王伟 高三五班王伟 高三五班的王伟",
+       "高三五班"},
   });
 }
 
@@ -172,10 +181,22 @@ TEST_F(Cuts, GivenNamesThatArePlacesWordsOrKinship) {
       {"王建国销售部", "王/n 建国/ns 销售部/n", "王建国 建国 销售部王建国 销售部的王建国",
        "销售部"},
       {"李从容财务处", "李/n 从容/a 财务处/n", "李从容 从容 财务处李从容 财务处的李从容", "财务处"},
+      // A department after a name tells where a name that no list knows ends, and 总 heads one.
+      {"根舍运营部", "根舍/n 运营部/n", "根舍 运营部根舍 运营部的根舍", "运营部"},
+      {"张润生总经办", "张润生/ngpngpngp 总/a 经办/n", "张润生 润生 总经办张润生 总经办的张润生",
+       "总经办"},
+      {"刘军党办", "刘军/ngpngp 党/n 办/v", "刘军 党办刘军 党办的刘军", "党办"},
       {"方向东", "方向/n 东/ns", "向东"},
       {"王朝佑", "王朝/n 佑/n", "朝佑"},
       {"王招弟", "王招弟/ngpngpngp", "招弟"},
       {"陈秀妹", "陈秀妹/ngpngpngp", "秀妹"},
+      // The lists read a name of two and an address where the engine reads one name, and a bare
+      // name is offered both ways.
+      {"张夏哥", "张夏哥/ngpngpngp", "张夏 张哥 张夏哥 夏哥"},
+      {"李振家", "李振家/ngpngpngp", "李振 振家"},
+      {"张帆哥", "张帆/ngpngp 哥/n", "张帆 张哥 张帆哥 帆哥"},
+      // Beside anything else, the engine's person stays whole.
+      {"王多哥南京", "王多哥/ngpngpngp 南京/ns", "王多哥 多哥 南京王多哥 南京的王多哥", "南京"},
   });
 }
 
@@ -189,6 +210,8 @@ TEST_F(Cuts, ASurnameBeforeATitle) {
       {"党委何老师", "党委/n 何/r 老师/n", "何老师", "党委"},
       {"上海电力张经理", "上海/ns 电力/n 张/q 经理/n", "张经理", "上海电力"},
       {"中医院冯护士长", "中医院/n 冯/n 护士长/n", "冯护士长", "中医院"},
+      // The engine reads 陈 as a place, but a firm before it tells that it is a surname.
+      {"人民医院陈医生", "人民/n 医院/n 陈/ns 医生/n", "陈医生", "人民医院"},
   });
   text_set aliases, second, working;
   scripted_words = "协和医院/n 王/n 医生/n";

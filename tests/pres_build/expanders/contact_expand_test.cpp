@@ -87,6 +87,20 @@ TEST_F(Contacts, TheThirdSetLacksGivenNamesAndCompanies) {
   EXPECT_EQ(readable(third), words("电力公司王小明1 电力公司王小明一 电力公司王小明幺 王小明"));
 }
 
+// A build expands a contact and then its ideographs alone into the same sets, and the second pass
+// may read the person as a firm's neighbour; each variant still comes once.
+TEST_F(Contacts, AVariantIsAnAliasOrAFirmNotBoth) {
+  scripted_words = "王伟/ngpngp 张网/ngpngp";
+  scripted_text = gbk("王伟张网");
+  scripted_text_words = "王伟张/ngpngpngp 网/n";
+  text_set aliases, second, third;
+  EXPECT_EQ(expander.expand_contact_items(gbk("王伟(张网)"), aliases, second, third), 0);
+  EXPECT_EQ(expander.expand_contact_items(gbk("王伟张网"), aliases, second, third), 0);
+  scripted_text.clear();
+  EXPECT_TRUE(aliases.contains(gbk("王伟")));
+  EXPECT_EQ(readable(second), words(""));
+}
+
 TEST_F(Contacts, BareNamesGoByTheirLength) {
   expect_analysis({{"张三", "张三/ngpngp", ""},
                    {"王小明", "fail", "小明"},
