@@ -52,6 +52,11 @@ TEST(LanguageModelText, HasALineForEachName) {
       {"老老你好", "老老你好;你好\n"},
       {"欧阳锋", "欧阳锋;欧阳\n"},
       {"Tom", "Tom;tom\n"},
+      // The ideographs alone would join pieces of the name, or the name and the firm, into
+      // someone else: 安经理, 丹尼拉科斯蒂, 田中信, 杨福.
+      {"丹尼拉·科斯蒂安经理",
+       "丹尼拉·科斯蒂安经理;丹尼拉·科斯蒂安;丹尼拉科斯蒂安;丹尼拉科斯蒂安经理\n"},
+      {"杨福田(中信)", "杨福田(中信);福田;杨福田;杨福田中信\n"},
   };
   testing::internal::CaptureStderr();
   for (const auto& c : cases) {

@@ -2,8 +2,11 @@
 // model's text, or else what the fuzzy index is made of.
 #include "pres_build/resources/contacts_res.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
+#include "gbk_literal.h"
 #include "pres_build/adapters/segmentation_memo.h"
 #include "pres_build/expanders/contact_expand.h"
 #include "pres_build/expanders/whole_characters.h"
@@ -26,7 +29,15 @@ class contact {
  public:
   explicit contact(std::string_view name) : name_(name), ideographs_(ideographs_in(name)) {
     expander().expand_contact_items(name, aliases_, second_, third_);
-    if (is_mixed()) expander().expand_contact_items(ideographs_, aliases_, second_, third_);
+    if (!is_mixed()) return;
+    // The cut reads a dotted name and a bracket whole; without them, the ideographs would join
+    // pieces of a transliterated name, or a person and a firm, into someone else.
+    if (holds_whole_mark(name)) {
+      aliases_.insert(ideographs_);
+      third_.insert(ideographs_);
+    } else {
+      expander().expand_contact_items(ideographs_, aliases_, second_, third_);
+    }
   }
 
   // Whether the name has both ideographs and other characters.
@@ -58,6 +69,13 @@ class contact {
 
  private:
   static const contact_expand_impl& expander() { return *get_contact_expand(); }
+  static bool holds_whole_mark(std::string_view name) {
+    constexpr std::string_view marks[] = {"·"_gbk, "("_gbk, "（"_gbk, "["_gbk, "【"_gbk};
+    for (const std::string_view character : support::gbk_chars(name)) {
+      if (std::ranges::find(marks, character) != std::end(marks)) return true;
+    }
+    return false;
+  }
   static std::string ideographs_in(std::string_view name) {
     std::string kept;
     return std::string(ideographs_of(name, kept));
