@@ -5,6 +5,7 @@
 #include <new>
 #include <utility>
 
+#include "support/text/ascii.h"
 #include "support/text/gbk.h"
 #include "support/text/strings.h"
 #include "tts/tts.h"
@@ -38,7 +39,10 @@ text_kind kind_for(std::string_view text, text_kind kind) {
 std::string_view take_entry(std::string_view& list) {
   const std::string_view entry = list.substr(0, list.find('/'));
   list.remove_prefix(entry.size() + 1);
-  return support::trimmed(entry);
+  // The engine's entries seldom have anything to trim.
+  const auto goes = [](char byte) { return support::is_control(byte) || byte == ' '; };
+  return !entry.empty() && (goes(entry.front()) || goes(entry.back())) ? support::trimmed(entry)
+                                                                       : entry;
 }
 
 }  // namespace
