@@ -56,12 +56,20 @@ void ttsws_inst::init() {
 
 template <typename Take>
 int ttsws_inst::each_word(std::string_view text, text_kind kind, Take take) {
-  if (!ready_ || ttsws_segment(*engine_, text, words_, readings_, tags_, kind) != 0) return -1;
+  engine_lists lists;
+  if (!ready_ || engine_->segment_lists(text, lists, kind) != 0) return -1;
   // Only a reading can hold a '/' of its own, and put the lists out of step.
-  if (entry_count(readings_) != entry_count(words_)) return -1;
-  given_.restore(text, words_, report_of, engine_.get());
+  if (entry_count(lists.readings) != entry_count(lists.words)) return -1;
+  if (given_characters::may_be_replaced(text)) {
+    // Asking for a stand-in runs the engine again, which takes its lists away.
+    words_ = lists.words;
+    readings_ = lists.readings;
+    tags_ = lists.tags;
+    given_.restore(text, words_, report_of, engine_.get());
+    lists = {words_, readings_, tags_};
+  }
 
-  std::string_view words = words_, readings = readings_, tags = tags_;
+  std::string_view words = lists.words, readings = lists.readings, tags = lists.tags;
   while (!words.empty()) {
     const std::string_view word = take_entry(words);
     const std::string_view tag = take_entry(tags);
