@@ -93,10 +93,26 @@ int ttsws_inst::segment_uncounted(std::string_view text, text_kind kind,
 }
 
 // The segmentation without its tags, in strip_seg_middle's words, so that the two never disagree
-// on where a word ends.
+// on where a word ends. Each word's item ends with ';', so the items are stripped one by one; an
+// item that strip_seg_middle takes as it stands, with no ';' of its own and not too long to keep
+// whole, is its word and reading, whose ends were trimmed as its own would be.
 int ttsws_inst::pronounce(std::string_view text, std::string& pronunciation, text_kind kind) {
-  const int status = segment_uncounted(text, kind_for(text, kind), segmentation_);
-  pronunciation = status == 0 ? support::strip_seg_middle(segmentation_) : std::string();
+  constexpr size_t longest_item = support::split_options{}.max_token;
+  pronunciation.clear();
+  const int status = each_word(
+      text, kind_for(text, kind),
+      [&](std::string_view word, std::string_view tag, std::string_view reading) {
+        // A tag is one of the engine's few names, none of them with a ';'.
+        const auto whole = [](std::string_view entry) { return entry.find(';') == entry.npos; };
+        if (word.size() + tag.size() + reading.size() + 2 <= longest_item && whole(word) &&
+            whole(reading)) {
+          pronunciation.append(word).append("/").append(reading).append(";");
+          return;
+        }
+        segmentation_.assign(word).append("/").append(tag).append("/").append(reading) += ';';
+        pronunciation += support::strip_seg_middle(segmentation_);
+      });
+  if (status != 0) pronunciation.clear();
   return counted(status);
 }
 
