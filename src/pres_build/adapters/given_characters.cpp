@@ -7,6 +7,8 @@
 namespace pres {
 namespace {
 
+using piece_of_text = given_characters::piece;
+
 constexpr uint8_t fullwidth_ascii_row = 0xA3;
 
 // Rows A1 to A9 hold the symbols, with gaps that GB 2312 leaves unassigned, and the ideographs
@@ -24,32 +26,20 @@ constexpr bool is_read_as_ascii(std::string_view character) {
   return character.size() == 1 || static_cast<uint8_t>(character[0]) == fullwidth_ascii_row;
 }
 
-// A piece of the text, and what the engine reports for it: a character, or a run of ASCII. What a
-// character is reported as lies in the text or among the learned stand-ins; a run's report, which
-// is asked for only once every piece is known, is held by the piece.
-struct reported {
-  std::string_view given;
-  std::string_view as;
-  bool is_run = false;
-  std::string asked{};
-};
-
 // The offsets of the characters of the words, without the marks between them.
-std::vector<size_t> character_offsets(std::string_view words) {
-  std::vector<size_t> offsets;
-  offsets.reserve(words.size() / 2 + 1);
+void character_offsets(std::string_view words, std::vector<size_t>& offsets) {
+  offsets.clear();
   for (size_t at = 0; at < words.size(); at += support::gbk_char_size(words, at)) {
     if (words[at] != '/') offsets.push_back(at);
   }
-  return offsets;
 }
 
 // Only a run before a stand-in needs to be known.
-void ask_for_runs_before_stand_ins(std::vector<reported>& pieces, given_characters::lookup ask,
+void ask_for_runs_before_stand_ins(std::vector<piece_of_text>& pieces, given_characters::lookup ask,
                                    void* engine) {
   bool stand_in_after = false;
   for (size_t i = pieces.size(); i-- > 0;) {
-    reported& piece = pieces[i];
+    piece_of_text& piece = pieces[i];
     if (!piece.is_run) {
       stand_in_after |= piece.as != piece.given;
     } else if (stand_in_after) {
@@ -71,10 +61,11 @@ size_t past_run(std::string_view words, const std::vector<size_t>& offsets, size
   return next;
 }
 
-void put_back(const std::vector<reported>& pieces, std::string& words) {
-  const std::vector<size_t> offsets = character_offsets(words);
+void put_back(const std::vector<piece_of_text>& pieces, std::string& words,
+              std::vector<size_t>& offsets) {
+  character_offsets(words, offsets);
   size_t next = 0;
-  for (const reported& piece : pieces) {
+  for (const piece_of_text& piece : pieces) {
     if (piece.as.empty()) continue;
     if (piece.is_run) {
       next = past_run(words, offsets, next, piece.as);
@@ -112,12 +103,12 @@ std::string_view given_characters::stand_in(std::string_view character, lookup a
 void given_characters::restore(std::string_view text, std::string& words, lookup ask,
                                void* engine) {
   if (!may_be_replaced(text)) return;
-  std::vector<reported> pieces;
-  pieces.reserve(text.size());
+  std::vector<piece_of_text>& pieces = pieces_;
+  pieces.clear();
   for (const std::string_view character : support::gbk_chars(text)) {
     if (is_read_as_ascii(character)) {
       if (pieces.empty() || !pieces.back().is_run) pieces.push_back({{}, {}, true});
-      reported& run = pieces.back();
+      piece_of_text& run = pieces.back();
       run.given = {run.given.empty() ? character.data() : run.given.data(),
                    run.given.size() + character.size()};
     } else if (is_gb2312(character)) {
@@ -127,7 +118,7 @@ void given_characters::restore(std::string_view text, std::string& words, lookup
     }
   }
   ask_for_runs_before_stand_ins(pieces, ask, engine);
-  put_back(pieces, words);
+  put_back(pieces, words, offsets_);
 }
 
 }  // namespace pres

@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pres {
 
@@ -31,12 +32,25 @@ class given_characters {
   // makes of the run alone; a character of no match, such as a digit read out, is kept.
   void restore(std::string_view text, std::string& words, lookup ask, void* engine);
 
+  // A piece of the text, and what the engine reports for it: a character, or a run of ASCII. What
+  // a character is reported as lies in the text or among the learned stand-ins; a run's report,
+  // which is asked for only once every piece is known, is held by the piece.
+  struct piece {
+    std::string_view given;
+    std::string_view as;
+    bool is_run = false;
+    std::string asked{};
+  };
+
  private:
   // Two bytes, or none for a character that the engine drops. The view lasts as long as the
   // handle.
   std::string_view stand_in(std::string_view character, lookup ask, void* engine);
 
   std::map<uint16_t, std::string> stand_ins_;  // Learned once for each handle.
+  // Kept from one text to the next, so that a handle's texts share their room.
+  std::vector<piece> pieces_;
+  std::vector<size_t> offsets_;
 };
 
 }  // namespace pres

@@ -26,42 +26,52 @@ segmentation_memo::scope::~scope() { memo_of_thread = outer_; }
 
 segmentation_memo* segmentation_memo::current() { return memo_of_thread; }
 
-std::string_view segmentation_memo::reading_of(const char* record) {
+segmentation_memo::record_head segmentation_memo::head_of(const char* record) {
   record_head head;
   std::memcpy(&head, record, sizeof head);
+  return head;
+}
+
+uint32_t segmentation_memo::hash_of(std::string_view reading) {
+  return static_cast<uint32_t>(std::hash<std::string_view>{}(reading));
+}
+
+std::string_view segmentation_memo::reading_of(const char* record) {
+  const record_head head = head_of(record);
   return {record + sizeof head, head.reading};
 }
 
 engine_lists segmentation_memo::lists_of(const char* record) {
-  record_head head;
-  std::memcpy(&head, record, sizeof head);
+  const record_head head = head_of(record);
   const char* const words = record + sizeof head + head.reading;
   const char* const readings = words + head.words;
   return {{words, head.words}, {readings, head.readings}, {readings + head.readings, head.tags}};
 }
 
-size_t segmentation_memo::place_of(std::string_view reading) const {
+size_t segmentation_memo::place_of(std::string_view reading, uint32_t hash) const {
   const size_t last = places_.size() - 1;
-  for (size_t at = std::hash<std::string_view>{}(reading)&last;; at = (at + 1) & last) {
-    if (places_[at] == nullptr || reading_of(places_[at]) == reading) return at;
+  for (size_t at = hash & last;; at = (at + 1) & last) {
+    const char* const record = places_[at];
+    if (record == nullptr) return at;
+    if (head_of(record).hash == hash && reading_of(record) == reading) return at;
   }
 }
 
 std::optional<engine_lists> segmentation_memo::find(std::string_view reading) const {
   if (places_.empty()) return std::nullopt;
-  const char* const record = places_[place_of(reading)];
+  const char* const record = places_[place_of(reading, hash_of(reading))];
   return record != nullptr ? std::optional(lists_of(record)) : std::nullopt;
 }
 
 void segmentation_memo::keep(std::string_view reading, const engine_lists& lists) {
-  const record_head head{size_of(reading), size_of(lists.words), size_of(lists.readings),
-                         size_of(lists.tags)};
+  const record_head head{hash_of(reading), size_of(reading), size_of(lists.words),
+                         size_of(lists.readings), size_of(lists.tags)};
   const size_t size = sizeof head + head.reading + head.words + head.readings + head.tags;
   const bool grows = 2 * (count_ + 1) > places_.size();
   if (held_bytes_ + size + (grows ? places_bytes(2 * places_.size()) : 0) > most_held_bytes) return;
 
   if (grows) grow_places();
-  const char*& place = places_[place_of(reading)];
+  const char*& place = places_[place_of(reading, head.hash)];
   if (place != nullptr) return;
 
   char* const record = room_for(size);
@@ -90,7 +100,7 @@ void segmentation_memo::grow_places() {
   held_bytes_ += grown.size() * sizeof(const char*) - places_.size() * sizeof(const char*);
   const std::vector<const char*> records = std::exchange(places_, std::move(grown));
   for (const char* const record : records) {
-    if (record != nullptr) places_[place_of(reading_of(record))] = record;
+    if (record != nullptr) places_[place_of(reading_of(record), head_of(record).hash)] = record;
   }
 }
 

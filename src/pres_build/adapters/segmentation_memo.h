@@ -51,16 +51,19 @@ class segmentation_memo {
   void forget();
 
  private:
-  // Heads a record, which goes on with the reading and the three lists.
+  // Heads a record, which goes on with the reading and the three lists. The reading's hash is
+  // kept, so that the table grows without hashing again and a probe compares few readings.
   struct record_head {
-    uint32_t reading, words, readings, tags;
+    uint32_t hash, reading, words, readings, tags;
   };
 
   static std::string_view reading_of(const char* record);
   static engine_lists lists_of(const char* record);
 
   // The place of the reading's record, or the free place where it belongs.
-  size_t place_of(std::string_view reading) const;
+  size_t place_of(std::string_view reading, uint32_t hash) const;
+  static uint32_t hash_of(std::string_view reading);
+  static record_head head_of(const char* record);
   static size_t places_bytes(size_t count);
   void grow_places();
   char* room_for(size_t size);

@@ -216,6 +216,11 @@ int TTSWs::segment_tagged(std::string_view text, std::string& words, std::string
   return status_;
 }
 
+int TTSWs::segment_lists(std::string_view text, engine_lists& lists, text_kind kind) {
+  lists = lists_of(text, kind);
+  return status_;
+}
+
 TTSWs* ttsws_init(int& status) {
   auto* const engine = new (std::nothrow) TTSWs;
   if (engine == nullptr) log_critical(the_log, "ttsws_init | alloc instance failed!");

@@ -57,6 +57,8 @@ class TTSWs {
   int segment_tagged(std::string_view text, std::string& words, std::string& readings,
                      std::string& tags, text_kind kind = text_kind::plain);
   int segment_words(std::string_view text, std::string& words, std::string& readings);
+  // The lists themselves, which last until the engine is next asked.
+  int segment_lists(std::string_view text, engine_lists& lists, text_kind kind = text_kind::plain);
 
  private:
   struct block_freer {

@@ -5,6 +5,7 @@
 #include <new>
 #include <utility>
 
+#include "support/text/ascii.h"
 #include "support/text/gbk.h"
 #include "support/text/strings.h"
 #include "tts/tts.h"
@@ -38,7 +39,10 @@ text_kind kind_for(std::string_view text, text_kind kind) {
 std::string_view take_entry(std::string_view& list) {
   const std::string_view entry = list.substr(0, list.find('/'));
   list.remove_prefix(entry.size() + 1);
-  return support::trimmed(entry);
+  // The engine's entries seldom have anything to trim.
+  const auto goes = [](char byte) { return support::is_control(byte) || byte == ' '; };
+  return !entry.empty() && (goes(entry.front()) || goes(entry.back())) ? support::trimmed(entry)
+                                                                       : entry;
 }
 
 }  // namespace
@@ -52,12 +56,20 @@ void ttsws_inst::init() {
 
 template <typename Take>
 int ttsws_inst::each_word(std::string_view text, text_kind kind, Take take) {
-  if (!ready_ || ttsws_segment(*engine_, text, words_, readings_, tags_, kind) != 0) return -1;
+  engine_lists lists;
+  if (!ready_ || engine_->segment_lists(text, lists, kind) != 0) return -1;
   // Only a reading can hold a '/' of its own, and put the lists out of step.
-  if (entry_count(readings_) != entry_count(words_)) return -1;
-  given_.restore(text, words_, report_of, engine_.get());
+  if (entry_count(lists.readings) != entry_count(lists.words)) return -1;
+  if (given_characters::may_be_replaced(text)) {
+    // Asking for a stand-in runs the engine again, which takes its lists away.
+    words_ = lists.words;
+    readings_ = lists.readings;
+    tags_ = lists.tags;
+    given_.restore(text, words_, report_of, engine_.get());
+    lists = {words_, readings_, tags_};
+  }
 
-  std::string_view words = words_, readings = readings_, tags = tags_;
+  std::string_view words = lists.words, readings = lists.readings, tags = lists.tags;
   while (!words.empty()) {
     const std::string_view word = take_entry(words);
     const std::string_view tag = take_entry(tags);
@@ -81,10 +93,26 @@ int ttsws_inst::segment_uncounted(std::string_view text, text_kind kind,
 }
 
 // The segmentation without its tags, in strip_seg_middle's words, so that the two never disagree
-// on where a word ends.
+// on where a word ends. Each word's item ends with ';', so the items are stripped one by one; an
+// item that strip_seg_middle takes as it stands, with no ';' of its own and not too long to keep
+// whole, is its word and reading, whose ends were trimmed as its own would be.
 int ttsws_inst::pronounce(std::string_view text, std::string& pronunciation, text_kind kind) {
-  const int status = segment_uncounted(text, kind_for(text, kind), segmentation_);
-  pronunciation = status == 0 ? support::strip_seg_middle(segmentation_) : std::string();
+  constexpr size_t longest_item = support::split_options{}.max_token;
+  pronunciation.clear();
+  const int status = each_word(
+      text, kind_for(text, kind),
+      [&](std::string_view word, std::string_view tag, std::string_view reading) {
+        // A tag is one of the engine's few names, none of them with a ';'.
+        const auto whole = [](std::string_view entry) { return entry.find(';') == entry.npos; };
+        if (word.size() + tag.size() + reading.size() + 2 <= longest_item && whole(word) &&
+            whole(reading)) {
+          pronunciation.append(word).append("/").append(reading).append(";");
+          return;
+        }
+        segmentation_.assign(word).append("/").append(tag).append("/").append(reading) += ';';
+        pronunciation += support::strip_seg_middle(segmentation_);
+      });
+  if (status != 0) pronunciation.clear();
   return counted(status);
 }
 

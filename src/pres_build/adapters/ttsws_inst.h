@@ -46,7 +46,7 @@ class ttsws_inst {
   std::unique_ptr<TTSWs, finaliser> engine_;
   bool ready_ = false;
   std::string words_, readings_, tags_;
-  std::string segmentation_;  // Of the text being pronounced.
+  std::string segmentation_;  // Of a word being pronounced.
   given_characters given_;
 };
 

@@ -175,7 +175,9 @@ void remove_ascii_chars(std::string& text, std::string_view set, bool controls) 
 // The items are taken as split_tokens would give them, without a list of them.
 std::string strip_seg_middle(std::string_view text) {
   constexpr size_t longest_item = split_options{}.max_token;
+  // Each item kept is no longer than it was with its ';', and only the last may lack one.
   std::string result;
+  result.reserve(text.size() + 1);
   for (size_t start = 0, end = 0; start < text.size(); start = end + 1) {
     end = std::min(text.find(';', start), text.size());
     const std::string_view item = trimmed(text.substr(start, std::min(end - start, longest_item)));
