@@ -22,9 +22,6 @@
 namespace pres {
 namespace {
 
-constexpr std::string_view de = "的"_gbk;
-constexpr std::string_view name_dot = "·"_gbk;
-
 constexpr size_t longest_person = 4 * wide;
 constexpr size_t longest_given_name = 2 * wide;
 constexpr size_t longest_title = 4 * wide;

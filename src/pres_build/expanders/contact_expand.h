@@ -176,6 +176,10 @@ class contact_expand_impl {
   static void add_company_forms(std::string_view candidate, text_set& forms, text_set& working);
   // The words that end a company's name, each before those that it ends.
   static constexpr std::array company_suffixes = {"分公司"_gbk, "子公司"_gbk, "公司"_gbk};
+  // What joins a firm or place to its person (电力公司的王小明), and what parts the names of a
+  // transliterated one (约翰·史密斯).
+  static constexpr std::string_view de = "的"_gbk;
+  static constexpr std::string_view name_dot = "·"_gbk;
   // The last words of the names of firms, bodies and places. One character ends many (商会 and
   // 协会, 崇明县); those that end given names as often (国, 华) are not among them.
   static constexpr std::array body_endings = {

@@ -72,7 +72,7 @@ void contact_expand_impl::swap_name(std::string_view text, text_set& forms) {
   const char separator = *(pieces[0].data() + pieces[0].size());
   if (check_separater(separator) && first.size() > wide && second.size() > wide) {
     forms.insert(second + first);
-    forms.insert(second + std::string("的"_gbk) + first);
+    forms.insert(second + std::string(de) + first);
   }
 }
 
@@ -107,7 +107,6 @@ bool contact_expand_impl::split_four_char_name(std::string_view name, text_set& 
 
 void contact_expand_impl::expand_de_form(std::string_view text, text_set& forms,
                                          text_set& working) const {
-  constexpr std::string_view de = "的"_gbk;
   if (starts_with(text, de)) {
     text.remove_prefix(de.size());
   } else if (ends_with(text, de)) {

@@ -14,9 +14,6 @@
 namespace pres {
 namespace {
 
-constexpr std::string_view de = "的"_gbk;
-constexpr std::string_view name_dot = "·"_gbk;
-
 // The sizes that a name may have once its prefixes or suffixes are gone.
 constexpr size_t shortest_core = 3;
 constexpr size_t longest_core = 9;

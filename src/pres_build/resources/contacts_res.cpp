@@ -70,7 +70,8 @@ class contact {
  private:
   static const contact_expand_impl& expander() { return *get_contact_expand(); }
   static bool holds_whole_mark(std::string_view name) {
-    constexpr std::string_view marks[] = {"·"_gbk, "("_gbk, "（"_gbk, "["_gbk, "【"_gbk};
+    constexpr std::string_view marks[] = {contact_expand_impl::name_dot, "("_gbk, "（"_gbk, "["_gbk,
+                                          "【"_gbk};
     for (const std::string_view character : support::gbk_chars(name)) {
       if (std::ranges::find(marks, character) != std::end(marks)) return true;
     }
