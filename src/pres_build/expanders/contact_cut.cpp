@@ -57,6 +57,9 @@ constexpr std::string_view class_word = "班"_gbk;  // 五班 of 高三五班.
 // What follows a place to name its people or a larger place.
 constexpr std::array after_places = {"人"_gbk, "省"_gbk, "市"_gbk, "县"_gbk, "州"_gbk};
 
+// What ends the name of a place: 晋江市, 朝阳区.
+constexpr std::array place_endings = {"省"_gbk, "市"_gbk, "县"_gbk, "区"_gbk};
+
 // Characters that part two people.
 constexpr std::array list_separators = {"/"_gbk, "|"_gbk, ","_gbk, "、"_gbk, "&"_gbk, "+"_gbk};
 constexpr std::array conjunctions = {"和"_gbk, "与"_gbk, "及"_gbk, "跟"_gbk};
@@ -119,6 +122,8 @@ struct contact_expand_impl::cut_run {
   size_t at, end;
   bool listed = false;  // Among people that a separator or 和 parts.
   bool joined = false;  // Beside another person that 和 joins to it.
+  // Where the place that begins it ends, and the name that it ends with; once its words are placed.
+  size_t place_end = 0, name_end = 0;
 };
 
 struct contact_expand_impl::cut_input {
@@ -140,21 +145,6 @@ struct contact_expand_impl::cut_input {
       return word.place.at == at && word.place.size == size;
     });
     return found == words.end() ? nullptr : &*found;
-  }
-  // Whether a place and a word of two after it end at `end`, as a firm's short name does:
-  // 海淀区小米, 淄博电台, and 桂林小米 where the lists know the city. A longer word names a
-  // firm's trade, and its firm goes on: 浙大半导体厂.
-  bool ends_short_firm(const contact_expand_impl& lists, const cut_run& run, size_t end) const {
-    // Most texts before a name are too short to hold both, and are settled without the words.
-    if (end < run.at + 4 * wide) return false;
-    return std::ranges::any_of(words, [&](const placed_word& word) {
-      const size_t place_size = word.place.at - run.at;
-      const placed_word* place = word_at(run.at, place_size);
-      return word.place.at + word.place.size == end && word.place.size == 2 * wide &&
-             word.kind == word_kind::other && place_size > wide && place &&
-             (place->kind == word_kind::place_or_body ||
-              lists.is_stopword(std::string_view(text).substr(run.at, place_size)));
-    });
   }
   bool has_dot(size_t at, size_t end) const {
     return std::ranges::any_of(dots, [&](size_t dot) { return at < dot && dot < end; });
@@ -207,6 +197,10 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
     return std::ranges::none_of(
         input.runs, [&](const cut_run& run) { return run.at <= word.place.at && end <= run.end; });
   });
+  for (const cut_run& run : input.runs) {
+    place_listed_edges(input, run);
+    place_short_firm(input, run);
+  }
   // 蔡景川和陈作习 are two people.
   std::vector<cut_run> runs;
   for (const cut_run& run : input.runs) {
@@ -263,8 +257,123 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
     }
     runs.push_back({at, run.end, run.listed || at != run.at, joined && at != run.at});
   }
+  // A person parted from another has edges of its own.
+  for (const cut_run& run : runs) {
+    if (std::ranges::none_of(input.runs, [&](const cut_run& old) {
+          return old.at == run.at && old.end == run.end;
+        })) {
+      place_listed_edges(input, run);
+    }
+  }
+  // Most runs are too short to hold a firm's short name and a name after it, and only a run that
+  // begins with the firm asks where its name ends.
+  for (cut_run& run : runs) {
+    run.place_end = run.end - run.at >= 4 * wide ? find_place_end(input, run) : run.at;
+    const bool firm_first = run.place_end == run.at && run.end - run.at >= 5 * wide;
+    run.name_end = firm_first ? find_name_end(input, run) : run.end;
+  }
   input.runs = std::move(runs);
-  for (const cut_run& run : input.runs) place_listed_edges(input, run);
+}
+
+// A firm's short name of two characters, after a place or at the start of a contact and before a
+// name of two or three: 人保 of 唐山人保哥蓬, 交行 of 交行李必. No list holds such names, and the
+// engine reads them into the person (格力薛 of 扬州格力薛平南, 储李鹏 of 邮储李鹏) or into a word
+// across the surname (行李 of 交行李必) as readily as apart. A person that the engine reads from
+// the firm's start to the end of the name stands: 欧阳小明 of 南京欧阳小明.
+void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run) const {
+  const std::string_view text(input.text);
+  // Most contacts are too short to hold both.
+  if (run.end - run.at < 4 * wide) return;
+  const size_t at = find_place_end(input, run);
+  const size_t end = at + 2 * wide;
+  if (run.end < end + 2 * wide) return;
+  const size_t name_end = find_name_end(input, run);
+  if (name_end < end + 2 * wide || name_end > end + 3 * wide) return;
+  // At the start of a contact, what begins with a surname is a name (张王小明, 黄万福前台) unless
+  // it ends as a firm does (招行). A prefix begins a name: 小 of 小欧阳明.
+  const std::string_view firm = text.substr(at, 2 * wide);
+  if ((at == run.at && surname_size(firm) > 0 && !ends_firm(firm)) ||
+      is_listed_prefix(firm.substr(0, wide))) {
+    return;
+  }
+  // A word of three is a firm or body of its own: 幼儿园 of 幼儿园周亮. Of two, it crosses into
+  // the name at its surname: 李 of 行李, not 办 of 总经办 or 油 of 中石油. At the start of a run,
+  // the engine's person that begins it is the person, and a department follows: 罗卓英前台.
+  const auto crosses = [&](const placed_word& word) {
+    const size_t word_end = word.place.at + word.place.size;
+    const bool person = word.kind == word_kind::person;
+    const std::string_view last = text.substr(end, wide);
+    const bool at_surname =
+        word_end == end + wide && family_name_.contains(last) && !ends_firm(last);
+    return !word.listed && at <= word.place.at && word.place.at < end && end < word_end &&
+           (person || (word.place.size == 2 * wide && at_surname)) &&
+           !(person && word.place.at == at && (at == run.at || word_end == name_end));
+  };
+  if (std::ranges::none_of(input.words, crosses)) return;
+  std::erase_if(input.words, crosses);
+  input.words.push_back({{at, 2 * wide}, word_kind::place_or_body, true, false, true});
+}
+
+// Where the place that begins a run ends, or the run's start: 扬州 of 扬州格力薛平南, and 义乌市,
+// which the engine reads as 义乌 and 市.
+size_t contact_expand_impl::find_place_end(const cut_input& input, const cut_run& run) const {
+  const std::string_view text(input.text);
+  size_t end = run.at;
+  for (const placed_word& word : input.words) {
+    const std::string_view held = text.substr(word.place.at, word.place.size);
+    if (word.place.at == run.at && word.place.size > wide && !word.short_firm &&
+        (word.kind == word_kind::place_or_body || is_stopword(held))) {
+      end = std::max(end, run.at + word.place.size);
+    }
+  }
+  // 局 of 河川局 is the body's, but not 社 of 咸阳社区.
+  const auto ends_place = [&](size_t at, bool or_body) {
+    const std::string_view character = text.substr(at, wide);
+    return at < run.end && input.is_edge(at + wide, run, true) &&
+           (is_one_of(place_endings, character) || (or_body && ends_firm(character)));
+  };
+  if (end == run.at && input.word_at(run.at, 2 * wide) && ends_place(run.at + 2 * wide, false)) {
+    return run.at + 3 * wide;
+  }
+  return end > run.at && ends_place(end, true) ? end + wide : end;
+}
+
+// Where the name ends that the run ends with: before a listed title, relation or word, or at the
+// run's end.
+size_t contact_expand_impl::find_name_end(const cut_input& input, const cut_run& run) const {
+  for (size_t size = std::min(longest_title, run.end - run.at); size >= wide; size -= wide) {
+    const std::string_view word = std::string_view(input.text).substr(run.end - size, size);
+    if (is_listed_title(word) || is_stopword(word) || is_listed_suffix(word)) {
+      return run.end - size;
+    }
+  }
+  return run.end;
+}
+
+// Whether a firm's short name of two ends at `end`, after a place (海淀区小米, 淄博电台, and
+// 桂林小米 where the lists know the city), or at the start of a run before a name of three, which
+// can be nothing else (长虹让切克). The engine reads it as a word, or as two characters apart
+// (滴滴 of 唐山滴滴哥蓬). A longer word names a firm's trade, and its firm goes on: 浙大半导体厂,
+// and 法务部 of 法务部央珍, where no place tells that a name follows.
+bool contact_expand_impl::ends_short_firm(const cut_input& input, const cut_run& run,
+                                          size_t end) const {
+  if (end < run.at + 2 * wide || end >= run.end) return false;
+  const size_t at = end - 2 * wide;
+  if (run.place_end != at) return false;
+  if (at == run.at && (run.name_end != end + 3 * wide ||
+                       ends_firm(std::string_view(input.text).substr(end, wide)))) {
+    return false;
+  }
+  if (const placed_word* firm = input.word_at(at, 2 * wide)) {
+    return firm->kind != word_kind::person && firm->kind != word_kind::title;
+  }
+  // Where nothing is before them, two that begin with a surname are more often a name. A
+  // character may have lost its word to the place: 国 of 岳阳国网藤森, which the engine reads
+  // 岳阳国 and 网.
+  const std::string_view first = std::string_view(input.text).substr(at, wide);
+  return (input.word_at(at, wide) || input.word_at(at + wide, wide)) &&
+         input.is_edge(at + wide, run, true) && input.is_edge(end, run, true) &&
+         !(at == run.at && family_name_.contains(first));
 }
 
 // A listed word at either end of a run, such as a city, is a word even where the engine reads its
@@ -284,14 +393,19 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
         return (word.kind == word_kind::person || is_listed_title(held)) && word.place.at < at &&
                word.place.at + word.place.size >= end;
       }
-      if (over_persons && word.kind == word_kind::person) return false;
+      if (over_persons &&
+          (word.kind == word_kind::person || (word.place.at == at && word.place.size == size &&
+                                              word.kind != word_kind::place_or_body))) {
+        return false;
+      }
       return (word.place.at == at && word.place.size >= size) ||
              (word.place.at < at && word.place.at + word.place.size >= end);
     };
     if (std::ranges::any_of(input.words, longer)) return;
     std::erase_if(input.words, [&](const placed_word& word) {
       const size_t word_end = word.place.at + word.place.size;
-      return (word.place.at < at && at < word_end) || (word.place.at < end && end < word_end);
+      return (word.place.at < at && at < word_end) || (word.place.at < end && end < word_end) ||
+             (word.place.at == at && word_end == end);
     });
     input.words.push_back({{at, size}, kind, true});
   };
@@ -314,7 +428,7 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
   for (size_t size = 3 * wide; size >= 2 * wide; size -= wide) {
     if (run.end - run.at < size + 2 * wide) continue;
     if (is_stopword(std::string_view(input.text).substr(run.at, size))) {
-      place(run.at, size);
+      place(run.at, size, word_kind::place_or_body, true);
       break;
     }
   }
@@ -430,8 +544,7 @@ int contact_expand_impl::score_before(const cut_input& input, const cut_run& run
   if (before.empty()) return 0;
   const auto told = [&](size_t end) {
     const std::string_view text = before.substr(0, end - run.at);
-    if (ends_firm(text) || ends_in_title(input, run, end) ||
-        input.ends_short_firm(*this, run, end)) {
+    if (ends_firm(text) || ends_in_title(input, run, end) || ends_short_firm(input, run, end)) {
       return true;
     }
     return std::ranges::any_of(input.words, [&](const placed_word& word) {
@@ -547,7 +660,7 @@ bool contact_expand_impl::is_told(const cut_input& input, const cut_run& run,
   const placed_word* word = input.word_at(run.at, before.size());
   return ends_firm(before) || is_stopword(before) ||
          (before.size() > wide && word && word->kind == word_kind::place_or_body) ||
-         input.ends_short_firm(*this, run, run.at + before.size()) ||
+         ends_short_firm(input, run, run.at + before.size()) ||
          ends_in_title(input, run, run.at + before.size());
 }
 
@@ -613,6 +726,7 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
   // A bare name of three characters is a name whatever its surname: 冶堂照.
   const bool bare = whole_run && input.runs.size() == 1 && person.size() == 3 * wide;
   const bool by_around = choice.surname == 0 && !engine_person && person.size() > wide &&
+                         person.size() < longest_person &&
                          (bare || !(whole_run && input.runs.size() == 1));
   if (choice.surname == 0 && !engine_person && !by_around) return choice;
   if (by_around && !bare && !is_told(input, run, before)) return choice;

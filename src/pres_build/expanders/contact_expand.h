@@ -213,6 +213,7 @@ class contact_expand_impl {
     word_kind kind;
     bool listed = false;         // Found by the lists, not by the engine.
     bool tagged_person = false;  // The engine's tag says person, whatever its kind.
+    bool short_firm = false;     // A firm's short name that no list holds: 人保.
   };
   struct cut_run;
   struct cut_input;
@@ -220,6 +221,10 @@ class contact_expand_impl {
   static cut_input read_runs(std::string_view name);
   void place_on_runs(std::string_view name, cut_input& input) const;
   void place_listed_edges(cut_input& input, const cut_run& run) const;
+  void place_short_firm(cut_input& input, const cut_run& run) const;
+  size_t find_place_end(const cut_input& input, const cut_run& run) const;
+  size_t find_name_end(const cut_input& input, const cut_run& run) const;
+  bool ends_short_firm(const cut_input& input, const cut_run& run, size_t end) const;
   std::vector<placed_word> place_words(std::string_view text, const seg_items& items) const;
   size_t surname_size(std::string_view person) const;
   std::optional<std::string> title_at(const cut_input& input, size_t at, const cut_run& run) const;
