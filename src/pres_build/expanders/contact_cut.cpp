@@ -60,8 +60,6 @@ constexpr std::array after_places = {"人"_gbk, "省"_gbk, "市"_gbk, "县"_gbk,
 // What ends the name of a place: 晋江市, 朝阳区.
 constexpr std::array place_endings = {"省"_gbk, "市"_gbk, "县"_gbk, "区"_gbk};
 
-// Characters that part two people.
-constexpr std::array list_separators = {"/"_gbk, "|"_gbk, ","_gbk, "、"_gbk, "&"_gbk, "+"_gbk};
 constexpr std::array conjunctions = {"和"_gbk, "与"_gbk, "及"_gbk, "跟"_gbk};
 
 // A kinship character ends a given name after a character that begins such given names (招弟,
@@ -178,7 +176,7 @@ contact_expand_impl::cut_input contact_expand_impl::read_runs(std::string_view n
       input.dots.push_back(input.text.size());
     } else {
       if (dot_at_end()) input.dots.pop_back();
-      listed = is_one_of(list_separators, character);
+      listed = is_one_of(people_separators, character);
       if (open && listed) input.runs.back().listed = true;
       open = false;
     }
@@ -201,6 +199,7 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
     place_listed_edges(input, run);
     place_short_firm(input, run);
   }
+  part_at_conjunctions(input);
   // 蔡景川和陈作习 are two people.
   std::vector<cut_run> runs;
   for (const cut_run& run : input.runs) {
@@ -273,6 +272,39 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
     run.name_end = firm_first ? find_name_end(input, run) : run.end;
   }
   input.runs = std::move(runs);
+}
+
+// The engine reads 和 into one of two people, or into a word with a piece of one, as readily as it
+// reads a surname into a given name: 和徐俊 of 陈忠勇和徐俊, 王宏民和 of 王宏民和游锡昆, 维和 of
+// 顾祚维和薛继光. Beside a person of the engine's, it joins the two.
+void contact_expand_impl::part_at_conjunctions(cut_input& input) const {
+  const std::string_view text(input.text);
+  const auto person_at = [&](size_t at, bool ending) {
+    return std::ranges::any_of(input.words, [&](const placed_word& word) {
+      return word.kind == word_kind::person &&
+             (ending ? word.place.at + word.place.size : word.place.at) == at;
+    });
+  };
+  std::vector<placed_word> conjunctions_read;
+  for (placed_word& word : input.words) {
+    if (word.kind == word_kind::title || word.place.size < 2 * wide) continue;
+    const size_t end = word.place.at + word.place.size;
+    if (is_one_of(conjunctions, text.substr(word.place.at, wide)) && word.place.size > 2 * wide &&
+        person_at(word.place.at, true)) {
+      conjunctions_read.push_back({{word.place.at, wide}, word_kind::other});
+      word.place.at += wide;
+      word.place.size -= wide;
+    } else if (is_one_of(conjunctions, text.substr(end - wide, wide)) && person_at(end, false)) {
+      conjunctions_read.push_back({{end - wide, wide}, word_kind::other});
+      word.place.size -= wide;
+    }
+  }
+  for (const placed_word& word : conjunctions_read) {
+    input.words.insert(
+        std::ranges::find_if(
+            input.words, [&](const placed_word& other) { return other.place.at > word.place.at; }),
+        word);
+  }
 }
 
 // A firm's short name of two characters, after a place or at the start of a contact and before a
@@ -555,9 +587,10 @@ int contact_expand_impl::score_before(const cut_input& input, const cut_run& run
   const bool word_ends_here = std::ranges::any_of(input.words, [&](const placed_word& word) {
     return word.place.at + word.place.size == at && word.place.size > wide;
   });
-  // 厂 of 电力3厂张伟 ends a firm, but 区 of 区文龙 begins the name.
+  // 厂 of 电力3厂张伟 ends a firm, but 区 of 区文龙 begins the name, as it does after a separator
+  // of people: 朱丽兰/区文龙.
   if (before.size() == wide) {
-    if (run.at > 0 && ends_firm(before)) return begins_with_surname;
+    if (run.at > 0 && !run.listed && ends_firm(before)) return begins_with_surname;
     return alone || !is_listed_prefix(before) ? leaves_a_stray : 0;
   }
   if (told(at)) return begins_with_surname;
