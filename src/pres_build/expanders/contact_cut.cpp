@@ -73,9 +73,32 @@ constexpr std::array kinship_name_heads = {"来"_gbk, "招"_gbk, "小"_gbk, "三
                                            "亚"_gbk, "秀"_gbk, "引"_gbk, "带"_gbk, "满"_gbk,
                                            "四"_gbk, "五"_gbk, "六"_gbk, "七"_gbk, "大"_gbk};
 
+// The first byte settles most words of a list without a call to compare the rest.
 template <typename List>
 bool is_one_of(const List& list, std::string_view text) {
-  return std::ranges::find(list, text) != list.end();
+  return std::ranges::any_of(list, [&](std::string_view word) {
+    return word.size() == text.size() && !text.empty() && word[0] == text[0] && word == text;
+  });
+}
+
+// The bytes that begin one of a list of words, so that a place that begins none is passed at one
+// look.
+template <typename List>
+constexpr std::array<bool, 256> heads_of(const List& words) {
+  std::array<bool, 256> heads{};
+  for (const std::string_view word : words) heads[static_cast<uint8_t>(word[0])] = true;
+  return heads;
+}
+
+constexpr std::array<bool, 256> conjunction_heads = heads_of(conjunctions);
+
+// Whether the character at `at` is one of a list of characters. Asked at both ends of every word of
+// every contact, where a call to compare would cost more than the two bytes.
+template <typename List>
+bool character_of(const List& list, std::string_view text, size_t at) {
+  return std::ranges::any_of(list, [&](std::string_view character) {
+    return text[at] == character[0] && text[at + 1] == character[1];
+  });
 }
 
 // The size of the class at school that begins a run, where a name of two or more follows it.
@@ -96,6 +119,8 @@ size_t class_size(std::string_view run) {
 bool begins_at(std::string_view text, size_t at, std::string_view word) {
   return text[at] == word[0] && text.substr(at).starts_with(word);
 }
+
+constexpr std::array<bool, 256> firm_word_heads = heads_of(firm_words);
 
 // Whether a text of ideographs holds a firm's word of two characters: 银行 of 银行章植. Every span
 // of every contact is asked, so the text's pairs are looked up rather than the words searched.
@@ -120,8 +145,8 @@ struct contact_expand_impl::cut_run {
   size_t at, end;
   bool listed = false;  // Among people that a separator or 和 parts.
   bool joined = false;  // Beside another person that 和 joins to it.
-  // Where the place that begins it ends, and the name that it ends with; once its words are placed.
-  size_t place_end = 0, name_end = 0;
+  // Where the place that begins it ends, once its words are placed; its start where none does.
+  size_t place_end = 0;
 };
 
 struct contact_expand_impl::cut_input {
@@ -195,8 +220,9 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
     return std::ranges::none_of(
         input.runs, [&](const cut_run& run) { return run.at <= word.place.at && end <= run.end; });
   });
-  for (const cut_run& run : input.runs) {
+  for (cut_run& run : input.runs) {
     place_listed_edges(input, run);
+    measure_run(input, run);
     place_short_firm(input, run);
   }
   part_at_conjunctions(input);
@@ -226,12 +252,12 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
       const placed_word& first = input.words[next - 2];
       const placed_word& title = input.words[next - 1];
       const size_t cut = title.place.at + title.place.size;
+      if (first.kind != word_kind::person || title.kind != word_kind::title) continue;
       const bool person_later = std::ranges::any_of(input.words, [&](const placed_word& word) {
         return word.kind == word_kind::person && word.place.at >= cut &&
                word.place.at + word.place.size <= run.end;
       });
-      if (first.kind == word_kind::person && title.kind == word_kind::title &&
-          first.place.at + first.place.size == title.place.at && first.place.at >= at &&
+      if (first.place.at + first.place.size == title.place.at && first.place.at >= at &&
           cut < run.end && person_later) {
         runs.push_back({at, cut, true});
         at = cut;
@@ -242,12 +268,12 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
       const placed_word& first = input.words[next - 1];
       const placed_word& second = input.words[next];
       const size_t cut = second.place.at;
+      if (first.kind != word_kind::person || second.kind != word_kind::person) continue;
       // The engine reads a class into a person: 高二冯 of 高二冯建刚.
       const bool in_class =
           first.place.at == run.at &&
           class_size(std::string_view(input.text).substr(run.at, run.end - run.at)) > 0;
-      if (first.kind == word_kind::person && second.kind == word_kind::person && !in_class &&
-          first.place.at + first.place.size == cut && first.place.at >= at &&
+      if (!in_class && first.place.at + first.place.size == cut && first.place.at >= at &&
           cut + second.place.size <= run.end && first.place.size > wide &&
           second.place.size > wide && !heads_a_firm(input, cut + second.place.size, run)) {
         runs.push_back({at, cut, true});
@@ -257,21 +283,23 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
     runs.push_back({at, run.end, run.listed || at != run.at, joined && at != run.at});
   }
   // A person parted from another has edges of its own.
-  for (const cut_run& run : runs) {
-    if (std::ranges::none_of(input.runs, [&](const cut_run& old) {
-          return old.at == run.at && old.end == run.end;
-        })) {
-      place_listed_edges(input, run);
-    }
-  }
-  // Most runs are too short to hold a firm's short name and a name after it, and only a run that
-  // begins with the firm asks where its name ends.
   for (cut_run& run : runs) {
-    run.place_end = run.end - run.at >= 4 * wide ? find_place_end(input, run) : run.at;
-    const bool firm_first = run.place_end == run.at && run.end - run.at >= 5 * wide;
-    run.name_end = firm_first ? find_name_end(input, run) : run.end;
+    const auto whole = std::ranges::find_if(
+        input.runs, [&](const cut_run& old) { return old.at == run.at && old.end == run.end; });
+    if (whole != input.runs.end()) {
+      run.place_end = whole->place_end;
+      continue;
+    }
+    place_listed_edges(input, run);
+    measure_run(input, run);
   }
   input.runs = std::move(runs);
+}
+
+// Most runs are too short to hold a place, a firm's short name and a name after them, and are
+// settled without the words.
+void contact_expand_impl::measure_run(const cut_input& input, cut_run& run) const {
+  run.place_end = run.end - run.at >= 4 * wide ? find_place_end(input, run) : run.at;
 }
 
 // The engine reads 和 into one of two people, or into a word with a piece of one, as readily as it
@@ -279,6 +307,15 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
 // 顾祚维和薛继光. Beside a person of the engine's, it joins the two.
 void contact_expand_impl::part_at_conjunctions(cut_input& input) const {
   const std::string_view text(input.text);
+  // Two people and 和 take five characters at least, and most contacts hold no 和 at all. The text
+  // is ideographs alone, two bytes each.
+  if (text.size() < 5 * wide) return;
+  bool holds_one = false;
+  for (size_t at = 0; at < text.size() && !holds_one; at += wide) {
+    holds_one =
+        conjunction_heads[static_cast<uint8_t>(text[at])] && character_of(conjunctions, text, at);
+  }
+  if (!holds_one) return;
   const auto person_at = [&](size_t at, bool ending) {
     return std::ranges::any_of(input.words, [&](const placed_word& word) {
       return word.kind == word_kind::person &&
@@ -287,14 +324,14 @@ void contact_expand_impl::part_at_conjunctions(cut_input& input) const {
   };
   std::vector<placed_word> conjunctions_read;
   for (placed_word& word : input.words) {
-    if (word.kind == word_kind::title || word.place.size < 2 * wide) continue;
+    if (word.kind != word_kind::person && word.place.size != 2 * wide) continue;
     const size_t end = word.place.at + word.place.size;
-    if (is_one_of(conjunctions, text.substr(word.place.at, wide)) && word.place.size > 2 * wide &&
+    if (character_of(conjunctions, text, word.place.at) && word.place.size > 2 * wide &&
         person_at(word.place.at, true)) {
       conjunctions_read.push_back({{word.place.at, wide}, word_kind::other});
       word.place.at += wide;
       word.place.size -= wide;
-    } else if (is_one_of(conjunctions, text.substr(end - wide, wide)) && person_at(end, false)) {
+    } else if (character_of(conjunctions, text, end - wide) && person_at(end, false)) {
       conjunctions_read.push_back({{end - wide, wide}, word_kind::other});
       word.place.size -= wide;
     }
@@ -314,13 +351,14 @@ void contact_expand_impl::part_at_conjunctions(cut_input& input) const {
 // the firm's start to the end of the name stands: 欧阳小明 of 南京欧阳小明.
 void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run) const {
   const std::string_view text(input.text);
-  // Most contacts are too short to hold both.
-  if (run.end - run.at < 4 * wide) return;
-  const size_t at = find_place_end(input, run);
+  const size_t at = run.place_end;
   const size_t end = at + 2 * wide;
-  if (run.end < end + 2 * wide) return;
-  const size_t name_end = find_name_end(input, run);
-  if (name_end < end + 2 * wide || name_end > end + 3 * wide) return;
+  // Most often, the engine reads no word across the firm's end.
+  if (run.end < end + 2 * wide || std::ranges::none_of(input.words, [&](const placed_word& word) {
+        return word.place.at < end && end < word.place.at + word.place.size;
+      })) {
+    return;
+  }
   // At the start of a contact, what begins with a surname is a name (张王小明, 黄万福前台) unless
   // it ends as a firm does (招行). A prefix begins a name: 小 of 小欧阳明.
   const std::string_view firm = text.substr(at, 2 * wide);
@@ -328,18 +366,27 @@ void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run)
       is_listed_prefix(firm.substr(0, wide))) {
     return;
   }
+  const size_t name_end = find_name_end(input, run);
+  if (name_end < end + 2 * wide || name_end > end + 3 * wide) return;
   // A word of three is a firm or body of its own: 幼儿园 of 幼儿园周亮. Of two, it crosses into
-  // the name at its surname: 李 of 行李, not 办 of 总经办 or 油 of 中石油. At the start of a run,
-  // the engine's person that begins it is the person, and a department follows: 罗卓英前台.
+  // the name at its surname, before a given name that is no other word: 李 of 行李, not 办 of
+  // 总经办, 油 of 中石油 or 云 of 白云和尚. The engine's person that begins the firm and ends the
+  // name is the person, and so is one that begins a run: 罗卓英 of 罗卓英前台, and 喜塔腊 of
+  // 喜塔腊庆昀, where 塔腊庆 ends inside the name; but 储李鹏 of 邮储李鹏 ends where the name does.
+  const std::string_view last = text.substr(end, wide);
+  const bool given_is_a_word = std::ranges::any_of(input.words, [&](const placed_word& word) {
+    return word.place.at > end && word.place.at < name_end && word.place.size > wide &&
+           (word.kind == word_kind::other || word.kind == word_kind::title);
+  });
+  const bool at_surname = family_name_.contains(last) && !ends_firm(last) && !given_is_a_word;
   const auto crosses = [&](const placed_word& word) {
     const size_t word_end = word.place.at + word.place.size;
     const bool person = word.kind == word_kind::person;
-    const std::string_view last = text.substr(end, wide);
-    const bool at_surname =
-        word_end == end + wide && family_name_.contains(last) && !ends_firm(last);
+    const bool person_crosses = word.place.at == at ? at > run.at && word_end != name_end
+                                                    : at > run.at || word_end == name_end;
     return !word.listed && at <= word.place.at && word.place.at < end && end < word_end &&
-           (person || (word.place.size == 2 * wide && at_surname)) &&
-           !(person && word.place.at == at && (at == run.at || word_end == name_end));
+           (person ? person_crosses
+                   : word.place.size == 2 * wide && word_end == end + wide && at_surname);
   };
   if (std::ranges::none_of(input.words, crosses)) return;
   std::erase_if(input.words, crosses);
@@ -352,17 +399,18 @@ size_t contact_expand_impl::find_place_end(const cut_input& input, const cut_run
   const std::string_view text(input.text);
   size_t end = run.at;
   for (const placed_word& word : input.words) {
-    const std::string_view held = text.substr(word.place.at, word.place.size);
     if (word.place.at == run.at && word.place.size > wide && !word.short_firm &&
-        (word.kind == word_kind::place_or_body || is_stopword(held))) {
+        (word.kind == word_kind::place_or_body ||
+         is_stopword(text.substr(word.place.at, word.place.size)))) {
       end = std::max(end, run.at + word.place.size);
     }
   }
   // 局 of 河川局 is the body's, but not 社 of 咸阳社区.
   const auto ends_place = [&](size_t at, bool or_body) {
-    const std::string_view character = text.substr(at, wide);
-    return at < run.end && input.is_edge(at + wide, run, true) &&
-           (is_one_of(place_endings, character) || (or_body && ends_firm(character)));
+    return at < run.end &&
+           (character_of(place_endings, text, at) ||
+            (or_body && ends_firm(text.substr(at, wide)))) &&
+           input.is_edge(at + wide, run, true);
   };
   if (end == run.at && input.word_at(run.at, 2 * wide) && ends_place(run.at + 2 * wide, false)) {
     return run.at + 3 * wide;
@@ -382,30 +430,22 @@ size_t contact_expand_impl::find_name_end(const cut_input& input, const cut_run&
   return run.end;
 }
 
-// Whether a firm's short name of two ends at `end`, after a place (海淀区小米, 淄博电台, and
-// 桂林小米 where the lists know the city), or at the start of a run before a name of three, which
-// can be nothing else (长虹让切克). The engine reads it as a word, or as two characters apart
-// (滴滴 of 唐山滴滴哥蓬). A longer word names a firm's trade, and its firm goes on: 浙大半导体厂,
-// and 法务部 of 法务部央珍, where no place tells that a name follows.
+// Whether a place and a firm's short name of two after it end at `end`: 海淀区小米, 淄博电台, and
+// 桂林小米 where the lists know the city. The engine reads the firm as a word, or as two
+// characters apart: 滴滴 of 唐山滴滴哥蓬. A longer word names a firm's trade, and its firm goes on:
+// 浙大半导体厂. Without a place, two characters before a name are as often a name's own: 高宗 of
+// 高宗纯皇帝.
 bool contact_expand_impl::ends_short_firm(const cut_input& input, const cut_run& run,
                                           size_t end) const {
-  if (end < run.at + 2 * wide || end >= run.end) return false;
-  const size_t at = end - 2 * wide;
-  if (run.place_end != at) return false;
-  if (at == run.at && (run.name_end != end + 3 * wide ||
-                       ends_firm(std::string_view(input.text).substr(end, wide)))) {
-    return false;
-  }
+  if (end >= run.end || run.place_end == run.at || run.place_end + 2 * wide != end) return false;
+  const size_t at = run.place_end;
   if (const placed_word* firm = input.word_at(at, 2 * wide)) {
     return firm->kind != word_kind::person && firm->kind != word_kind::title;
   }
-  // Where nothing is before them, two that begin with a surname are more often a name. A
-  // character may have lost its word to the place: 国 of 岳阳国网藤森, which the engine reads
+  // A character may have lost its word to the place: 国 of 岳阳国网藤森, which the engine reads
   // 岳阳国 and 网.
-  const std::string_view first = std::string_view(input.text).substr(at, wide);
   return (input.word_at(at, wide) || input.word_at(at + wide, wide)) &&
-         input.is_edge(at + wide, run, true) && input.is_edge(end, run, true) &&
-         !(at == run.at && family_name_.contains(first));
+         input.is_edge(at + wide, run, true) && input.is_edge(end, run, true);
 }
 
 // A listed word at either end of a run, such as a city, is a word even where the engine reads its
@@ -444,6 +484,7 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
   // 大学 of 台湾大学孙中山, which the engine reads 大 and 学孙中山.
   const std::string_view text(input.text);
   for (size_t at = run.at; at + 2 * wide <= run.end; at += wide) {
+    if (!firm_word_heads[static_cast<uint8_t>(text[at])]) continue;
     for (const std::string_view ending : firm_words) {
       if (begins_at(text, at, ending) && at + ending.size() < run.end) {
         place(at, ending.size());

@@ -228,6 +228,7 @@ class contact_expand_impl {
   void place_listed_edges(cut_input& input, const cut_run& run) const;
   void part_at_conjunctions(cut_input& input) const;
   void place_short_firm(cut_input& input, const cut_run& run) const;
+  void measure_run(const cut_input& input, cut_run& run) const;
   size_t find_place_end(const cut_input& input, const cut_run& run) const;
   size_t find_name_end(const cut_input& input, const cut_run& run) const;
   bool ends_short_firm(const cut_input& input, const cut_run& run, size_t end) const;

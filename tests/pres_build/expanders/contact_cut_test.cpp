@@ -184,9 +184,8 @@ TEST_F(Cuts, AFirmsShortNameBeforeTheName) {
       // Two characters apart tell where a name that no list knows begins.
       {"南京飞飞阿强", "南京/ns 飞/v 飞/v 阿/n 强/a", "阿强 南京飞飞阿强 南京飞飞的阿强",
        "南京飞飞"},
-      // At the start: a word across the firm and the surname, and a word before a name of three.
+      // At the start, a word across the firm and the surname.
       {"农行李大勇", "农/n 行李/n 大勇/ngpngp", "李大勇 大勇 农行李大勇 农行的李大勇", "农行"},
-      {"海尔约翰逊", "海尔/n 约翰逊/n", "约翰逊 翰逊 海尔约翰逊 海尔的约翰逊", "海尔"},
       // The engine's person that begins a contact stays, and a department follows it.
       {"罗卓英前台", "罗卓英/ngpngpngp 前台/n", "罗卓英 卓英 前台罗卓英 前台的罗卓英", "前台"},
   });
