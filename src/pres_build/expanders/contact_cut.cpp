@@ -486,10 +486,21 @@ int contact_expand_impl::score_after(const cut_input& input, const cut_run& run,
     if (!word || word->kind == word_kind::place_or_body) return leaves_a_stray;
   }
   // What the engine reads as a word of two characters or more begins there, or a firm ends it.
-  const bool word_starts = std::ranges::any_of(input.words, [&](const placed_word& word) {
-    return word.place.at == at && word.place.size > wide && word.kind != word_kind::person;
-  });
-  if (rest.size() > wide && (ends_firm(rest) || (word_starts && input.is_edge(at, run)))) {
+  const auto word_starts = [&](size_t from) {
+    return std::ranges::any_of(input.words, [&](const placed_word& word) {
+      return word.place.at == from && word.place.size > wide && word.kind != word_kind::person;
+    });
+  };
+  // The engine's person may end a character short of a department that it reads whole: 为 of
+  // 王壮为财务部 belongs to the person, as 市 of 王伟市财政局 or 总 of 张润生总经办 does not.
+  const std::string_view first = rest.substr(0, wide);
+  const placed_word* person = input.word_at(choice.at, choice.end - choice.at);
+  if (!choice.title && person && person->kind == word_kind::person && rest.size() > 2 * wide &&
+      ends_firm(told) && word_starts(at + wide) && input.word_at(at, wide) && !ends_firm(first) &&
+      !is_listed_title(first) && !is_listed_suffix(first)) {
+    return leaves_a_stray;
+  }
+  if (rest.size() > wide && (ends_firm(rest) || (word_starts(at) && input.is_edge(at, run)))) {
     return 0;
   }
   return choice.title ? 0 : leaves_a_stray;
@@ -567,8 +578,8 @@ bool contact_expand_impl::explained_around(const cut_input& input, const cut_run
       choice.title || is_stopword(after) || is_listed_suffix(after) ||
       (before.empty() && is_one_of(company_suffixes, after)) ||
       (is_place(choice.after, after.size()) && !(listed_place_only && after.size() > 2 * wide)) ||
-      (before.empty() && !listed_place_only && after.size() > 2 * wide && ends_firm(after) &&
-       !is_place(choice.at, choice.end - choice.at));
+      (before.empty() && after.size() >= 2 * wide && ends_firm(after) &&
+       !is_place(choice.at, choice.end - choice.at) && (!listed_place_only || choice.surname > 0));
   if (after.empty() && !choice.title) {
     return !before.empty() ? before_told : beside_a_note(input, run);
   }
@@ -683,10 +694,11 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
       !(choice.surname > 0 && !before.empty() && ends_the_run)) {
     return {};
   }
-  // A place is a name only before a place, a title or a word of the lists: 密特朗南宁, but not
-  // 共和国 of 加蓬共和国.
+  // A place is a name only before a place, a title or a word of the lists, or after a relation:
+  // 密特朗南宁 and 表姐密特朗, but not 共和国 of 加蓬共和国.
   if (word && word->kind == word_kind::place_or_body && person.size() > 2 * wide && ends_the_run &&
-      input.runs.size() == 1 && !is_stopword(before) && !ends_firm(before)) {
+      input.runs.size() == 1 && !is_stopword(before) && !ends_firm(before) &&
+      !ends_in_title(input, run, at)) {
     return {};
   }
   // 局尼克松 of 河川局尼克松 and 政局阿尾 of 区域市政局阿尾 hold a word of the engine's that a

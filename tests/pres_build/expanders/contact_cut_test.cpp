@@ -186,6 +186,13 @@ TEST_F(Cuts, GivenNamesThatArePlacesWordsOrKinship) {
       {"张润生总经办", "张润生/ngpngpngp 总/a 经办/n", "张润生 润生 总经办张润生 总经办的张润生",
        "总经办"},
       {"刘军党办", "刘军/ngpngp 党/n 办/v", "刘军 党办刘军 党办的刘军", "党办"},
+      // The engine's person is a character short of the department that it reads whole, but a
+      // character that begins a body is the body's.
+      {"李振为财务部", "李振/ngpngp 为/p 财务部/n", "李振为 振为 财务部李振为 财务部的李振为",
+       "财务部"},
+      {"刘壮为设计部", "刘壮/ngpngp 为/p 设计/v 部/n", "刘壮为 壮为 设计部刘壮为 设计部的刘壮为",
+       "设计部"},
+      {"王伟市财政局", "王伟/ngpngp 市/n 财政局/n", "王伟 市财政局王伟 市财政局的王伟", "市财政局"},
       {"方向东", "方向/n 东/ns", "向东"},
       {"王朝佑", "王朝/n 佑/n", "朝佑"},
       {"王招弟", "王招弟/ngpngpngp", "招弟"},
@@ -197,6 +204,18 @@ TEST_F(Cuts, GivenNamesThatArePlacesWordsOrKinship) {
       {"张帆哥", "张帆/ngpngp 哥/n", "张帆 张哥 张帆哥 帆哥"},
       // Beside anything else, the engine's person stays whole.
       {"王多哥南京", "王多哥/ngpngpngp 南京/ns", "王多哥 多哥 南京王多哥 南京的王多哥", "南京"},
+  });
+}
+
+// A known person is a word of the engine's, and a name beside a department or after a relation
+// where a surname begins it; a word without one, or a place, before a body is nobody.
+TEST_F(Cuts, AKnownPersonThatTheEngineReadsAsAWord) {
+  expect_analysis({
+      {"方志敏工会", "方志敏/n 工会/n", "方志敏 志敏 工会方志敏 工会的方志敏", "工会"},
+      {"何香凝品质部", "何香凝/n 品质/n 部/n", "何香凝 香凝 品质部何香凝 品质部的何香凝", "品质部"},
+      {"表哥曾国藩", "表哥/n 曾国藩/ns", "曾国藩 国藩"},
+      {"红十字总部", "红十字/n 总部/n", ""},
+      {"马德里分部", "马德里/ns 分部/n", ""},
   });
 }
 
