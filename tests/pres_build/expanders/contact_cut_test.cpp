@@ -186,6 +186,9 @@ TEST_F(Cuts, GivenNamesThatArePlacesWordsOrKinship) {
       {"张润生总经办", "张润生/ngpngpngp 总/a 经办/n", "张润生 润生 总经办张润生 总经办的张润生",
        "总经办"},
       {"刘军党办", "刘军/ngpngp 党/n 办/v", "刘军 党办刘军 党办的刘军", "党办"},
+      // A workplace names a department as 部 does.
+      {"前台贝卡", "前台/n 贝卡/n", "贝卡 前台贝卡 前台的贝卡", "前台"},
+      {"车间何多哥", "车间/n 何多哥/ngpngpngp", "何多哥 多哥 车间何多哥 车间的何多哥", "车间"},
       // The engine's person is a character short of the department that it reads whole, but a
       // character that begins a body is the body's.
       {"李振为财务部", "李振/ngpngp 为/p 财务部/n", "李振为 振为 财务部李振为 财务部的李振为",
