@@ -311,10 +311,12 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
   if (const size_t size = class_size(text.substr(run.at, run.end - run.at))) {
     place(run.at, size, word_kind::place_or_body, true);
   }
+  // 发小 of 发小许宗力, which the engine reads 发 and 小许, is who the person is to the user.
   for (size_t size = 3 * wide; size >= 2 * wide; size -= wide) {
     if (run.end - run.at < size + 2 * wide) continue;
-    if (is_stopword(std::string_view(input.text).substr(run.at, size))) {
-      place(run.at, size);
+    const std::string_view word = text.substr(run.at, size);
+    if (is_stopword(word) || is_listed_prefix(word)) {
+      place(run.at, size, is_stopword(word) ? word_kind::place_or_body : word_kind::other);
       break;
     }
   }
@@ -431,7 +433,7 @@ int contact_expand_impl::score_before(const cut_input& input, const cut_run& run
   const auto told = [&](size_t end) {
     const std::string_view text = before.substr(0, end - run.at);
     if (ends_firm(text) || ends_in_title(input, run, end) ||
-        input.ends_short_firm(*this, run, end)) {
+        (text.size() > wide && is_listed_prefix(text)) || input.ends_short_firm(*this, run, end)) {
       return true;
     }
     return std::ranges::any_of(input.words, [&](const placed_word& word) {
@@ -557,6 +559,7 @@ bool contact_expand_impl::is_told(const cut_input& input, const cut_run& run,
   if (before.empty()) return true;
   const placed_word* word = input.word_at(run.at, before.size());
   return ends_firm(before) || is_stopword(before) ||
+         (before.size() > wide && is_listed_prefix(before)) ||
          (before.size() > wide && word && word->kind == word_kind::place_or_body) ||
          input.ends_short_firm(*this, run, run.at + before.size()) ||
          ends_in_title(input, run, run.at + before.size());

@@ -140,8 +140,8 @@ class Cuts : public Shapes {
         {"comp_name", "欧阳"},
         {"family_name", "王\n张\n陈\n刘\n马\n曾\n方\n何\n蔡\n郭\n任\n李\n冯\n游"},
         {"stopwords_name", "南京\n南宁\n总经理\n手机"},
-        {"prefix_name", "老\n小"},
-        {"suffix_name", "家\n号\n总"}};
+        {"prefix_name", "老\n小\n邻居\n发小"},
+        {"suffix_name", "家\n号\n总\n邻居"}};
     expander.fini();
     for (const auto& [key, text] : lists) paths[key] = files.write(key, gbk(text));
     EXPECT_EQ(expander.init(paths), 0);
@@ -178,6 +178,10 @@ TEST_F(Cuts, GivenNamesThatArePlacesWordsOrKinship) {
       // 南宁 is a city too, and is not offered alone.
       {"技术部马南宁", "技术部/n 马南宁/ngpngpngp", "马南宁 技术部马南宁 技术部的马南宁", "技术部"},
       {"表哥曾江南", "表哥/n 曾/d 江南/ns", "曾江南 江南"},
+      // What is put before a name tells where a name that no list knows begins, even where the
+      // engine reads it into the name.
+      {"邻居贝卡", "邻居/v 贝卡/n", "贝卡"},
+      {"发小何宗力", "发/v 小何/d 宗力/ngpngp", "何宗力 宗力 发小何宗力 发小的何宗力", "发小"},
       {"王建国销售部", "王/n 建国/ns 销售部/n", "王建国 建国 销售部王建国 销售部的王建国",
        "销售部"},
       {"李从容财务处", "李/n 从容/a 财务处/n", "李从容 从容 财务处李从容 财务处的李从容", "财务处"},
