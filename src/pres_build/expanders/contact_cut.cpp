@@ -631,6 +631,9 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
   if (choice.surname == 0 && !engine_person && !by_around) return choice;
   if (by_around && !bare && !is_told(input, run, before)) return choice;
   const std::string_view given = person.substr(choice.surname);
+  // A given name may be a listed city where what is before tells where the name begins and
+  // nothing follows it: 江山东 of 技术部江山东 and 表哥江山东.
+  const bool city_told = choice.surname > 0 && !before.empty() && is_told(input, run, before);
   // 蔡叔律师 and 梁家总监: a title tells where the name ends.
   const auto title_follows = [&] { return end < run.end && title_at(input, end, run).has_value(); };
   // A given name may be a city (马南宁), but a name that nothing but what is around tells holds
@@ -640,7 +643,7 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
       is_one_of(company_suffixes, person) || holds_firm_word(person) ||
       (!engine_person && ends_as_body(person) && !(tagged_person && ends_firm(before))) ||
       (person.size() > 2 * wide && title_.contains(person.substr(0, 2 * wide))) ||
-      (!alone && !may_be_given_name(given, engine_person) &&
+      (!alone && !may_be_given_name(given, engine_person || (end == run.end && city_told)) &&
        !(given.size() == wide && title_follows())) ||
       (choice.surname > 0 && !engine_person && given.size() > longest_given_name)) {
     return choice;

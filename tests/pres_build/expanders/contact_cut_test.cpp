@@ -178,6 +178,9 @@ TEST_F(Cuts, GivenNamesThatArePlacesWordsOrKinship) {
       // 南宁 is a city too, and is not offered alone.
       {"技术部马南宁", "技术部/n 马南宁/ngpngpngp", "马南宁 技术部马南宁 技术部的马南宁", "技术部"},
       {"表哥曾江南", "表哥/n 曾/d 江南/ns", "曾江南 江南"},
+      // A listed city is a given name where what is before tells where the name begins.
+      {"人事处何南京", "人事处/n 何/n 南京/ns", "何南京 人事处何南京 人事处的何南京", "人事处"},
+      {"表哥马南宁", "表哥/n 马/n 南宁/ns", "马南宁"},
       // What is put before a name tells where a name that no list knows begins, even where the
       // engine reads it into the name.
       {"邻居贝卡", "邻居/v 贝卡/n", "贝卡"},
