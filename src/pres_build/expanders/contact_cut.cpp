@@ -49,10 +49,11 @@ constexpr std::array firm_words = {"分公司"_gbk, "子公司"_gbk, "公司"_gb
                                    "大学"_gbk,   "学院"_gbk,   "银行"_gbk, "医院"_gbk, "学校"_gbk,
                                    "政府"_gbk,   "超市"_gbk,   "协会"_gbk, "商会"_gbk};
 
-// A class at school: 高二, 初三, 研一.
+// A class at school: 高二, 初三, 研一, or a year of primary school, 五年级.
 constexpr std::array class_levels = {"小"_gbk, "初"_gbk, "高"_gbk, "大"_gbk, "研"_gbk, "博"_gbk};
 constexpr std::array class_years = {"一"_gbk, "二"_gbk, "三"_gbk, "四"_gbk, "五"_gbk, "六"_gbk};
-constexpr std::string_view class_word = "班"_gbk;  // 五班 of 高三五班.
+constexpr std::string_view year_word = "年级"_gbk;
+constexpr std::string_view class_word = "班"_gbk;  // 五班 of 高三五班 and of 五年级五班.
 
 // What follows a place to name its people or a larger place.
 constexpr std::array after_places = {"人"_gbk, "省"_gbk, "市"_gbk, "县"_gbk, "州"_gbk};
@@ -77,13 +78,22 @@ bool is_one_of(const List& list, std::string_view text) {
   return std::ranges::find(list, text) != list.end();
 }
 
+// The size of the year at school that begins a run: 高二 or 五年级.
+size_t school_year_size(std::string_view run) {
+  if (is_one_of(class_levels, run.substr(0, wide)) &&
+      is_one_of(class_years, run.substr(wide, wide))) {
+    return 2 * wide;
+  }
+  if (is_one_of(class_years, run.substr(0, wide)) && run.substr(wide).starts_with(year_word)) {
+    return wide + year_word.size();
+  }
+  return 0;
+}
+
 // The size of the class at school that begins a run, where a name of two or more follows it.
 size_t class_size(std::string_view run) {
-  if (!is_one_of(class_levels, run.substr(0, wide)) ||
-      !is_one_of(class_years, run.substr(wide, wide))) {
-    return 0;
-  }
-  size_t size = 2 * wide;
+  size_t size = school_year_size(run);
+  if (size == 0) return 0;
   if (is_one_of(class_years, run.substr(size, wide)) &&
       run.substr(size + wide, wide) == class_word) {
     size += 2 * wide;

@@ -168,6 +168,8 @@ TEST_F(Cuts, NoPieceBeginsInsideAWordThatTheEngineRead) {
       {"高二冯建刚", "高二冯/ngpngpngp 建刚/ngpngp", "冯建刚 建刚 高二冯建刚 高二的冯建刚", "高二"},
       {"高三五班王伟", "高三/n 五/m 班王伟/ngpngpngp", "王伟 高三五班王伟 高三五班的王伟",
        "高三五班"},
+      {"六年级二班李查德", "六年/t 级/q 二/m 班李/f 查德/ngpngp",
+       "李查德 查德 六年级二班李查德 六年级二班的李查德", "六年级二班"},
   });
 }
 
