@@ -92,6 +92,8 @@ size_t school_year_size(std::string_view run) {
 
 // The size of the class at school that begins a run, where a name of two or more follows it.
 size_t class_size(std::string_view run) {
+  // The shortest class is two characters, and most runs are a bare name.
+  if (run.size() < 4 * wide) return 0;
   size_t size = school_year_size(run);
   if (size == 0) return 0;
   if (is_one_of(class_years, run.substr(size, wide)) &&
@@ -260,13 +262,15 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
       const placed_word& second = input.words[next];
       const size_t cut = second.place.at;
       // The engine reads a class into a person: 高二冯 of 高二冯建刚.
-      const bool in_class =
-          first.place.at == run.at &&
-          class_size(std::string_view(input.text).substr(run.at, run.end - run.at)) > 0;
-      if (first.kind == word_kind::person && second.kind == word_kind::person && !in_class &&
+      const auto in_class = [&] {
+        return first.place.at == run.at &&
+               class_size(std::string_view(input.text).substr(run.at, run.end - run.at)) > 0;
+      };
+      if (first.kind == word_kind::person && second.kind == word_kind::person &&
           first.place.at + first.place.size == cut && first.place.at >= at &&
           cut + second.place.size <= run.end && first.place.size > wide &&
-          second.place.size > wide && !heads_a_firm(input, cut + second.place.size, run)) {
+          second.place.size > wide && !in_class() &&
+          !heads_a_firm(input, cut + second.place.size, run)) {
         runs.push_back({at, cut, true});
         at = cut;
       }
@@ -506,9 +510,12 @@ int contact_expand_impl::score_after(const cut_input& input, const cut_run& run,
   // The engine's person may end a character short of a department that it reads whole: 为 of
   // 王壮为财务部 belongs to the person, as 市 of 王伟市财政局 or 总 of 张润生总经办 does not.
   const std::string_view first = rest.substr(0, wide);
-  const placed_word* person = input.word_at(choice.at, choice.end - choice.at);
-  if (!choice.title && person && person->kind == word_kind::person && rest.size() > 2 * wide &&
-      ends_firm(told) && word_starts(at + wide) && input.word_at(at, wide) && !ends_firm(first) &&
+  const auto engine_person = [&] {
+    const placed_word* person = input.word_at(choice.at, choice.end - choice.at);
+    return person && person->kind == word_kind::person;
+  };
+  if (!choice.title && rest.size() > 2 * wide && ends_firm(told) && !ends_firm(first) &&
+      input.word_at(at, wide) && word_starts(at + wide) && engine_person() &&
       !is_listed_title(first) && !is_listed_suffix(first)) {
     return leaves_a_stray;
   }
@@ -643,7 +650,11 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
   const std::string_view given = person.substr(choice.surname);
   // A given name may be a listed city where what is before tells where the name begins and
   // nothing follows it: 江山东 of 技术部江山东 and 表哥江山东.
-  const bool city_told = choice.surname > 0 && !before.empty() && is_told(input, run, before);
+  const auto may_be_given = [&] {
+    if (may_be_given_name(given, engine_person)) return true;
+    return choice.surname > 0 && end == run.end && !before.empty() && is_stopword(given) &&
+           may_be_given_name(given, true) && is_told(input, run, before);
+  };
   // 蔡叔律师 and 梁家总监: a title tells where the name ends.
   const auto title_follows = [&] { return end < run.end && title_at(input, end, run).has_value(); };
   // A given name may be a city (马南宁), but a name that nothing but what is around tells holds
@@ -653,8 +664,7 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
       is_one_of(company_suffixes, person) || holds_firm_word(person) ||
       (!engine_person && ends_as_body(person) && !(tagged_person && ends_firm(before))) ||
       (person.size() > 2 * wide && title_.contains(person.substr(0, 2 * wide))) ||
-      (!alone && !may_be_given_name(given, engine_person || (end == run.end && city_told)) &&
-       !(given.size() == wide && title_follows())) ||
+      (!alone && !may_be_given() && !(given.size() == wide && title_follows())) ||
       (choice.surname > 0 && !engine_person && given.size() > longest_given_name)) {
     return choice;
   }

@@ -267,6 +267,7 @@ class contact_expand_impl {
   std::vector<std::string> suffixes_;
   word_set titles_and_relations_;  // family_ and title_.
   word_set stopword_set_;          // stopwords_.
+  word_set prefix_set_;            // prefixes_, asked of every span of a contact.
   word_set suffix_set_;            // suffixes_, as they are written.
 };
 
