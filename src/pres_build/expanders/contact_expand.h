@@ -191,7 +191,7 @@ class contact_expand_impl {
       "室"_gbk,   "店"_gbk,   "厅"_gbk,   "署"_gbk,   "办"_gbk,   "组"_gbk,   "队"_gbk,
       "系"_gbk,   "科"_gbk,   "校"_gbk,   "行"_gbk,   "司"_gbk,   "委"_gbk,   "党"_gbk,
       "班"_gbk,   "县"_gbk,   "省"_gbk,   "市"_gbk,   "区"_gbk,   "镇"_gbk,   "乡"_gbk,
-      "村"_gbk};
+      "村"_gbk,   "园"_gbk};
   // Whether a text ends in one of body_endings that ends few given names: 林安行 and 文三省 are
   // names.
   static bool ends_as_body(std::string_view text);

@@ -197,6 +197,8 @@ TEST_F(Cuts, GivenNamesThatArePlacesWordsOrKinship) {
       {"刘军党办", "刘军/ngpngp 党/n 办/v", "刘军 党办刘军 党办的刘军", "党办"},
       // A workplace names a department as 部 does.
       {"前台贝卡", "前台/n 贝卡/n", "贝卡 前台贝卡 前台的贝卡", "前台"},
+      {"幼儿园贝卡", "幼儿园/n 贝卡/n", "贝卡 幼儿园贝卡 幼儿园的贝卡", "幼儿园"},
+      {"李晓园", "李晓园/ngpngpngp", "晓园"},
       {"车间何多哥", "车间/n 何多哥/ngpngpngp", "何多哥 多哥 车间何多哥 车间的何多哥", "车间"},
       // The engine's person is a character short of the department that it reads whole, but a
       // character that begins a body is the body's.
