@@ -712,12 +712,13 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
   if (by_around && !bare && !explained_around(input, run, choice, before)) return {};
   // 齐白石 and 密特朗 are words too, and names where what is around tells one: 齐白石 无锡,
   // 密特朗南宁, but not 联合国, 山东省 or 基督教 of 基督教科学箴言报.
-  // So is 金正日 of 美的金正日, where a word of the engine's is before it.
+  // So is 金正日 of 美的金正日, where a word of the engine's is before it, and 江泽民 of
+  // 遵义长虹江泽民主任, where a title ends the contact.
   const bool ends_the_run = choice.after == run.end && !choice.title;
   // 匈牙利 of 匈牙利共和国 is a word before a place, as 余秋雨 of 余秋雨兰州 is not.
   if (word && !engine_person && person.size() > 2 * wide &&
       !explained_around(input, run, choice, before, true) &&
-      !(choice.surname > 0 && !before.empty() && ends_the_run)) {
+      !(choice.surname > 0 && !before.empty() && choice.after == run.end)) {
     return {};
   }
   // A place is a name only before a place, a title or a word of the lists, or after a relation:
