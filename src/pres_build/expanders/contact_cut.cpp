@@ -84,7 +84,7 @@ size_t school_year_size(std::string_view run) {
       is_one_of(class_years, run.substr(wide, wide))) {
     return 2 * wide;
   }
-  if (is_one_of(class_years, run.substr(0, wide)) && run.substr(wide).starts_with(year_word)) {
+  if (run.substr(wide).starts_with(year_word) && is_one_of(class_years, run.substr(0, wide))) {
     return wide + year_word.size();
   }
   return 0;
