@@ -594,6 +594,9 @@ bool contact_expand_impl::explained_around(const cut_input& input, const cut_run
     return size > wide && word && word->kind == word_kind::place_or_body;
   };
   const bool before_told = is_told(input, run, before);
+  // A department or firm after the person tells where a name ends (根舍运营部, 孙中山工会), but
+  // a word read whole is a name before one only where a surname begins it: 联合国 of 联合国安理会
+  // is none.
   const bool after_told =
       choice.title || is_stopword(after) || is_listed_suffix(after) ||
       (before.empty() && is_one_of(company_suffixes, after)) ||
