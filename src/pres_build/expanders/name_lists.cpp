@@ -123,6 +123,8 @@ void contact_expand_impl::index_lists() {
   insert_all(titles_and_relations_, title_);
   stopword_set_.clear();
   insert_all(stopword_set_, stopwords_);
+  prefix_set_.clear();
+  insert_all(prefix_set_, prefixes_);
   suffix_set_.clear();
   suffix_set_.reserve(suffixes_.size());
   for (const std::string& reversed : suffixes_)
@@ -135,7 +137,7 @@ bool contact_expand_impl::is_stopword(std::string_view text) const {
 }
 
 bool contact_expand_impl::is_listed_prefix(std::string_view word) const {
-  return std::ranges::binary_search(prefixes_, word);
+  return prefix_set_.contains(word);
 }
 
 bool contact_expand_impl::is_listed_suffix(std::string_view word) const {
