@@ -333,6 +333,26 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
   }
 }
 
+// A bare name of three that begins with one of the commonest surnames is a person, though the
+// engine reads it as one that ends as a body does (吴柏村, 刘清署) or as a noun of its dictionary,
+// which holds persons and places alike (史可法, 金大中). A place or body of three seldom begins
+// with such a surname, and with a rarer one it stays what the engine read: 崇明县, 经建会, 莫斯科.
+// A noun that ends as a body does is a body, and a listed city a city: 安理会, 石家庄.
+void contact_expand_impl::read_bare_name(std::string_view name, cut_input& input) const {
+  const std::string_view text(input.text);
+  if (text.size() != 3 * wide || name != text) return;
+  const auto found = std::ranges::find_if(input.words, [&](const placed_word& word) {
+    return word.place.at == 0 && word.place.size == text.size();
+  });
+  if (found == input.words.end() || found->kind == word_kind::person) return;
+  const bool person_as_body = found->tagged_person && ends_as_body(text);
+  const bool noun = found->kind == word_kind::other && found->noun && !ends_firm(text);
+  if ((person_as_body || noun) && commonest_surnames_.contains(text.substr(0, wide)) &&
+      !is_stopword(text)) {
+    found->kind = word_kind::person;
+  }
+}
+
 // The words of the engine's that lie in the text, where they lie, and what they are.
 std::vector<contact_expand_impl::placed_word> contact_expand_impl::place_words(
     std::string_view text, const seg_items& items) const {
@@ -353,7 +373,8 @@ std::vector<contact_expand_impl::placed_word> contact_expand_impl::place_words(
     // The engine takes 石家庄 for a name as readily as 王小明; the lists know the city.
     word_kind kind = kind_of(item);
     if (kind == word_kind::person && is_stopword(word)) kind = word_kind::place_or_body;
-    placed.push_back({{from + at, word.size()}, kind, false, is_person_tag(item.tag)});
+    placed.push_back(
+        {{from + at, word.size()}, kind, false, is_person_tag(item.tag), item.tag == "n"});
     from += at + word.size();
   }
   return placed;
@@ -789,6 +810,7 @@ contact_expand_impl::contact_cut contact_expand_impl::cut_contact(std::string_vi
   contact_cut cut;
   if (input.text.empty()) return cut;
   place_on_runs(name, input);
+  read_bare_name(name, input);
 
   std::vector<cut_choice> choices;
   choices.reserve(input.runs.size());
@@ -858,6 +880,15 @@ contact_expand_impl::contact_cut contact_expand_impl::cut_contact(std::string_vi
       choice.end == 2 * wide && choice.surname == wide && both_ways()) {
     std::string given(input.text, wide);
     if (!family_.contains(given) && !is_stopword(given)) cut.given_name_too = std::move(given);
+  }
+  // A city is not offered alone, but a bare name that the engine reads whole has no other way to
+  // be called by its given name: 太原 of 杜太原.
+  if (name == input.text && input.text.size() == 3 * wide && choice.at == 0 &&
+      choice.end == 3 * wide && choice.surname == wide && whole &&
+      whole->kind == word_kind::person) {
+    const std::string_view given = std::string_view(input.text).substr(wide);
+    if (is_stopword(given) && may_be_given_name(given, true))
+      cut.given_name_too = std::string(given);
   }
   cut.title = choice.title;
   cut.before.assign(input.text, run.at, choice.at - run.at);

@@ -200,6 +200,42 @@ TEST_F(Cuts, GivenNamesThatArePlacesWordsOrKinship) {
   });
 }
 
+// The lists of a build, with the surnames the commonest first: a hundred common ones, for most of
+// which rare characters stand in here, and then rarer ones.
+class BareNames : public Cuts {
+ protected:
+  BareNames() {
+    std::string surnames = gbk("吴\n刘\n史\n金\n杜\n马\n安\n石\n");
+    for (char trail = '\xA1'; surnames.size() < 100 * 3; ++trail) {
+      surnames += std::string{'\xD8', trail, '\n'};
+    }
+    surnames += gbk("崇\n莫\n");
+    expander.fini();
+    paths["family_name"] = files.write("family_name", surnames);
+    paths["stopwords_name"] = files.write("stopwords_name", gbk("南宁\n太原\n石家庄\n手机"));
+    EXPECT_EQ(expander.init(paths), 0);
+  }
+};
+
+// A bare name of three keeps its given name where the engine reads it as one word that ends as a
+// body does or that its dictionary holds, when a common surname begins it; a rarer one begins a
+// place or a body, and a noun that ends as a body does or a listed city stays whole. A city that
+// the engine reads as the given name of a bare name is offered.
+TEST_F(BareNames, GiveTheirGivenNameWhereTheEngineReadsAWord) {
+  expect_analysis({
+      {"吴柏村", "吴柏村/ngpngpngp", "柏村"},
+      {"刘清署", "刘清署/ngpngpngp", "清署"},
+      {"史可望", "史可望/n", "可望"},
+      {"金大同", "金大同/n", "大同"},
+      {"杜太原", "杜太原/ngpngpngp", "太原"},
+      {"马南宁", "马南宁/ngpngpngp", "南宁"},
+      {"崇文县", "崇文县/ngpngpngp", ""},
+      {"莫斯塔", "莫斯塔/n", ""},
+      {"安理会", "安理会/n", ""},
+      {"石家庄", "石家庄/ngpngpngp", ""},
+  });
+}
+
 // A surname with a title or a way of addressing someone is a surname alone: 王阿姨 is nobody's
 // 王阿, and a firm before it is no one's surname.
 TEST_F(Cuts, ASurnameBeforeATitle) {
