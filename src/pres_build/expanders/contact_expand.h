@@ -223,6 +223,7 @@ class contact_expand_impl {
   void place_on_runs(std::string_view name, cut_input& input) const;
   void place_listed_edges(cut_input& input, const cut_run& run) const;
   void read_bare_name(std::string_view name, cut_input& input) const;
+  bool begins_with_word(std::string_view text) const;
   std::vector<placed_word> place_words(std::string_view text, const seg_items& items) const;
   size_t surname_size(std::string_view person) const;
   std::optional<std::string> title_at(const cut_input& input, size_t at, const cut_run& run) const;
