@@ -10,7 +10,7 @@
 // 王朝佑). Among the spans that may be a person, the engine's own person goes first; a span that
 // cuts a word or is a place loses to one that does not, and one that leaves an unexplained end
 // loses to either. That is a dozen lookups for each character of a contact, and one run of the
-// engine (two for a bare noun of three that may be a name: see read_bare_name).
+// engine (two for a bare word of three that may be a name: see read_bare_name).
 #include <algorithm>
 #include <array>
 
@@ -337,8 +337,8 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
 // engine reads it as one that ends as a body does (吴柏村, 刘清署) or as a noun of its dictionary,
 // which holds persons and places alike (史可法, 金大中). A place or body of three seldom begins
 // with such a surname, and with a rarer one it stays what the engine read: 崇明县, 经建会, 莫斯科.
-// A noun is none whose first two characters are a word, or that ends as a body does, and a listed
-// city is a city: 黄金周, 安理会, 石家庄.
+// Nor is it a name where its first two characters are a word, where a noun ends as a body does,
+// or where the lists know it as a city: 黄金周, 安理会, 石家庄.
 void contact_expand_impl::read_bare_name(std::string_view name, cut_input& input) const {
   const std::string_view text(input.text);
   if (text.size() != 3 * wide || name != text) return;
@@ -348,15 +348,14 @@ void contact_expand_impl::read_bare_name(std::string_view name, cut_input& input
   if (found == input.words.end() || found->kind == word_kind::person) return;
   const bool person_as_body = found->tagged_person && ends_as_body(text);
   const bool noun = found->kind == word_kind::other && found->noun && !ends_firm(text);
-  if (!(person_as_body || noun) || !commonest_surnames_.contains(text.substr(0, wide)) ||
-      is_stopword(text)) {
-    return;
+  if ((person_as_body || noun) && commonest_surnames_.contains(text.substr(0, wide)) &&
+      !is_stopword(text) && !begins_with_word(text)) {
+    found->kind = word_kind::person;
   }
-  if (person_as_body || !begins_with_word(text)) found->kind = word_kind::person;
 }
 
 // Whether the engine reads the first two characters of a text as one word that is no person. Few
-// texts are asked, since only a bare noun of three that begins with a common surname is.
+// texts are asked: a bare name of three that may be a word, and begins with a common surname.
 bool contact_expand_impl::begins_with_word(std::string_view text) const {
   const std::string_view head = text.substr(0, 2 * wide);
   const std::optional<seg_items> items = segment(head);

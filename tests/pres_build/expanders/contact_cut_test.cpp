@@ -220,7 +220,7 @@ TEST_F(Cuts, GivenNamesThatArePlacesWordsOrKinship) {
 class BareNames : public Cuts {
  protected:
   BareNames() {
-    std::string surnames = gbk("吴\n刘\n史\n金\n杜\n马\n安\n石\n黄\n");
+    std::string surnames = gbk("吴\n刘\n史\n金\n杜\n马\n安\n石\n黄\n王\n");
     for (char trail = '\xA1'; surnames.size() < 100 * 3; ++trail) {
       surnames += std::string{'\xD8', trail, '\n'};
     }
@@ -234,8 +234,8 @@ class BareNames : public Cuts {
 
 // A bare name of three keeps its given name where the engine reads it as one word that ends as a
 // body does or that its dictionary holds, when a common surname begins it; a rarer one begins a
-// place or a body, and a noun that begins with a word or ends as a body does, or a listed city,
-// stays whole. A city that the engine reads as the given name of a bare name is offered.
+// place or a body, and one that begins with a word, a noun that ends as a body does, or a listed
+// city, stays whole. A city that the engine reads as the given name of a bare name is offered.
 TEST_F(BareNames, GiveTheirGivenNameWhereTheEngineReadsAWord) {
   expect_analysis({
       {"吴柏村", "吴柏村/ngpngpngp", "柏村"},
@@ -248,6 +248,7 @@ TEST_F(BareNames, GiveTheirGivenNameWhereTheEngineReadsAWord) {
       {"莫斯塔", "莫斯塔/n", ""},
       {"安理会", "安理会/n", ""},
       {"黄金周", "黄金周/n | 黄金/n", ""},
+      {"王家村", "王家村/ngpngpngp | 王家/n", ""},
       {"石家庄", "石家庄/ngpngpngp", ""},
   });
 }
