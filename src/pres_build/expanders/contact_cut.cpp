@@ -10,7 +10,7 @@
 // 王朝佑). Among the spans that may be a person, the engine's own person goes first; a span that
 // cuts a word or is a place loses to one that does not, and one that leaves an unexplained end
 // loses to either. That is a dozen lookups for each character of a contact, and one run of the
-// engine.
+// engine (two for a bare word of three that may be a name: see read_bare_name).
 #include <algorithm>
 #include <array>
 
@@ -349,6 +349,36 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
   }
 }
 
+// A bare name of three that begins with one of the commonest surnames is a person, though the
+// engine reads it as one that ends as a body does (吴柏村, 刘清署) or as a noun of its dictionary,
+// which holds persons and places alike (史可法, 金大中). A place or body of three seldom begins
+// with such a surname, and with a rarer one it stays what the engine read: 崇明县, 经建会, 莫斯科.
+// Nor is it a name where its first two characters are a word, where a noun ends as a body does,
+// or where the lists know it as a city: 黄金周, 安理会, 石家庄.
+void contact_expand_impl::read_bare_name(std::string_view name, cut_input& input) const {
+  const std::string_view text(input.text);
+  if (text.size() != 3 * wide || name != text) return;
+  const auto found = std::ranges::find_if(input.words, [&](const placed_word& word) {
+    return word.place.at == 0 && word.place.size == text.size();
+  });
+  if (found == input.words.end() || found->kind == word_kind::person) return;
+  const bool person_as_body = found->tagged_person && ends_as_body(text);
+  const bool noun = found->kind == word_kind::other && found->noun && !ends_firm(text);
+  if ((person_as_body || noun) && commonest_surnames_.contains(text.substr(0, wide)) &&
+      !is_stopword(text) && !begins_with_word(text)) {
+    found->kind = word_kind::person;
+  }
+}
+
+// Whether the engine reads the first two characters of a text as one word that is no person. Few
+// texts are asked: a bare name of three that may be a word, and begins with a common surname.
+bool contact_expand_impl::begins_with_word(std::string_view text) const {
+  const std::string_view head = text.substr(0, 2 * wide);
+  const std::optional<seg_items> items = segment(head);
+  return items && items->size() == 1 && items->front().word == head &&
+         kind_of(items->front()) != word_kind::person;
+}
+
 // The words of the engine's that lie in the text, where they lie, and what they are.
 std::vector<contact_expand_impl::placed_word> contact_expand_impl::place_words(
     std::string_view text, const seg_items& items) const {
@@ -369,7 +399,8 @@ std::vector<contact_expand_impl::placed_word> contact_expand_impl::place_words(
     // The engine takes 石家庄 for a name as readily as 王小明; the lists know the city.
     word_kind kind = kind_of(item);
     if (kind == word_kind::person && is_stopword(word)) kind = word_kind::place_or_body;
-    placed.push_back({{from + at, word.size()}, kind, false, is_person_tag(item.tag)});
+    placed.push_back(
+        {{from + at, word.size()}, kind, false, is_person_tag(item.tag), item.tag == "n"});
     from += at + word.size();
   }
   return placed;
@@ -831,6 +862,7 @@ contact_expand_impl::contact_cut contact_expand_impl::cut_contact(std::string_vi
   contact_cut cut;
   if (input.text.empty()) return cut;
   place_on_runs(name, input);
+  read_bare_name(name, input);
 
   std::vector<cut_choice> choices;
   choices.reserve(input.runs.size());
@@ -900,6 +932,15 @@ contact_expand_impl::contact_cut contact_expand_impl::cut_contact(std::string_vi
       choice.end == 2 * wide && choice.surname == wide && both_ways()) {
     std::string given(input.text, wide);
     if (!family_.contains(given) && !is_stopword(given)) cut.given_name_too = std::move(given);
+  }
+  // A city is not offered alone, but a bare name that the engine reads whole has no other way to
+  // be called by its given name: 太原 of 杜太原.
+  if (name == input.text && input.text.size() == 3 * wide && choice.at == 0 &&
+      choice.end == 3 * wide && choice.surname == wide && whole &&
+      whole->kind == word_kind::person) {
+    const std::string_view given = std::string_view(input.text).substr(wide);
+    if (is_stopword(given) && may_be_given_name(given, true))
+      cut.given_name_too = std::string(given);
   }
   cut.title = choice.title;
   cut.before.assign(input.text, run.at, choice.at - run.at);

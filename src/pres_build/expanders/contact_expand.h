@@ -135,7 +135,8 @@ class contact_expand_impl {
     std::vector<std::string> notes;    // The other runs of ideographs.
     std::vector<std::string> firms;    // What is beside each of several persons.
     // The given name of a bare name of three that the engine reads whole where the lists read a
-    // name of two and an address: 云姐 of 汪云姐, 振家 of 李振家.
+    // name of two and an address (云姐 of 汪云姐, 振家 of 李振家), or where they hold the given
+    // name as a city (太原 of 杜太原).
     std::optional<std::string> given_name_too;
   };
   contact_cut cut_contact(std::string_view name) const;
@@ -215,6 +216,7 @@ class contact_expand_impl {
     word_kind kind;
     bool listed = false;         // Found by the lists, not by the engine.
     bool tagged_person = false;  // The engine's tag says person, whatever its kind.
+    bool noun = false;           // Tagged as the persons of its dictionary are.
   };
   struct cut_run;
   struct cut_input;
@@ -222,6 +224,8 @@ class contact_expand_impl {
   static cut_input read_runs(std::string_view name);
   void place_on_runs(std::string_view name, cut_input& input) const;
   void place_listed_edges(cut_input& input, const cut_run& run) const;
+  void read_bare_name(std::string_view name, cut_input& input) const;
+  bool begins_with_word(std::string_view text) const;
   std::vector<placed_word> place_words(std::string_view text, const seg_items& items) const;
   size_t surname_size(std::string_view person) const;
   std::optional<std::string> title_at(const cut_input& input, size_t at, const cut_run& run) const;
@@ -254,10 +258,11 @@ class contact_expand_impl {
   std::optional<std::string_view> double_surname_of(std::string_view name) const;
 
   segmentation_query query_;
-  word_set family_;       // Relation words.
-  word_set title_;        // Job titles.
-  word_set comp_name_;    // Surnames of two characters.
-  word_set family_name_;  // Surnames of one.
+  word_set family_;              // Relation words.
+  word_set title_;               // Job titles.
+  word_set comp_name_;           // Surnames of two characters.
+  word_set family_name_;         // Surnames of one.
+  word_set commonest_surnames_;  // The first of family_name_, which most people bear.
   // These three are sorted. A suffix is stored with its bytes reversed, to be found as a prefix.
   std::vector<std::string> stopwords_;
   // The places of the stopwords that are not empty, under the first and under the last bytes of

@@ -11,12 +11,27 @@ namespace {
 
 using support::text_set;
 
-// The answer to every query, as "word/tag word/tag". "fail" makes the query fail.
+// The answer to every query, as "word/tag word/tag". "fail" makes the query fail. Answers for
+// other texts follow, each after a '|', and a query of the text that one spells gets it.
 std::string_view scripted_words;
 
-int scripted_query(std::string_view /*text*/, std::string& segmentation) {
-  if (scripted_words == "fail") return -1;
-  segmentation = support::replace_all(gbk(scripted_words) + ' ', " ", "/du2;");
+// The text that an answer spells, in GBK.
+std::string spelt_by(std::string_view answer) {
+  std::vector<std::string_view> words;
+  support::split_tokens(answer, words, " ");
+  std::string text;
+  for (const std::string_view word : words) text += word.substr(0, word.find('/'));
+  return gbk(text);
+}
+
+int scripted_query(std::string_view text, std::string& segmentation) {
+  if (scripted_words == "fail" || scripted_words.empty()) return -1;
+  std::vector<std::string_view> answers;
+  support::split_tokens(scripted_words, answers, "|");
+  const auto spelt = std::ranges::find_if(
+      answers, [&](std::string_view answer) { return spelt_by(answer) == text; });
+  const std::string_view answer = spelt != answers.end() ? *spelt : answers.front();
+  segmentation = support::replace_all(gbk(answer) + ' ', " ", "/du2;");
   return 0;
 }
 
@@ -232,6 +247,44 @@ TEST_F(Cuts, AKnownPersonThatTheEngineReadsAsAWord) {
        "方志敏 志敏 方经理 志敏经理 方志敏经理", "巨人网络"},
       {"红十字总部", "红十字/n 总部/n", ""},
       {"马德里分部", "马德里/ns 分部/n", ""},
+  });
+}
+
+// The lists of a build, with the surnames the commonest first: a hundred common ones, for most of
+// which rare characters stand in here, and then rarer ones.
+class BareNames : public Cuts {
+ protected:
+  BareNames() {
+    std::string surnames = gbk("吴\n刘\n史\n金\n杜\n马\n安\n石\n黄\n王\n");
+    for (char trail = '\xA1'; surnames.size() < 100 * 3; ++trail) {
+      surnames += std::string{'\xD8', trail, '\n'};
+    }
+    surnames += gbk("崇\n莫\n");
+    expander.fini();
+    paths["family_name"] = files.write("family_name", surnames);
+    paths["stopwords_name"] = files.write("stopwords_name", gbk("南宁\n太原\n石家庄\n手机"));
+    EXPECT_EQ(expander.init(paths), 0);
+  }
+};
+
+// A bare name of three keeps its given name where the engine reads it as one word that ends as a
+// body does or that its dictionary holds, when a common surname begins it; a rarer one begins a
+// place or a body, and one that begins with a word, a noun that ends as a body does, or a listed
+// city, stays whole. A city that the engine reads as the given name of a bare name is offered.
+TEST_F(BareNames, GiveTheirGivenNameWhereTheEngineReadsAWord) {
+  expect_analysis({
+      {"吴柏村", "吴柏村/ngpngpngp", "柏村"},
+      {"刘清署", "刘清署/ngpngpngp", "清署"},
+      {"史可望", "史可望/n", "可望"},
+      {"金大同", "金大同/n | 金大/ngpngp", "大同"},
+      {"杜太原", "杜太原/ngpngpngp", "太原"},
+      {"马南宁", "马南宁/ngpngpngp", "南宁"},
+      {"崇文县", "崇文县/ngpngpngp", ""},
+      {"莫斯塔", "莫斯塔/n", ""},
+      {"安理会", "安理会/n", ""},
+      {"黄金周", "黄金周/n | 黄金/n", ""},
+      {"王家村", "王家村/ngpngpngp | 王家/n", ""},
+      {"石家庄", "石家庄/ngpngpngp", ""},
   });
 }
 
