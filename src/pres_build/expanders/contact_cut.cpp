@@ -10,7 +10,7 @@
 // 王朝佑). Among the spans that may be a person, the engine's own person goes first; a span that
 // cuts a word or is a place loses to one that does not, and one that leaves an unexplained end
 // loses to either. That is a dozen lookups for each character of a contact, and one run of the
-// engine.
+// engine (two for a bare word of three that may be a name: see read_bare_name).
 #include <algorithm>
 #include <array>
 
@@ -49,10 +49,11 @@ constexpr std::array firm_words = {"分公司"_gbk, "子公司"_gbk, "公司"_gb
                                    "大学"_gbk,   "学院"_gbk,   "银行"_gbk, "医院"_gbk, "学校"_gbk,
                                    "政府"_gbk,   "超市"_gbk,   "协会"_gbk, "商会"_gbk};
 
-// A class at school: 高二, 初三, 研一.
+// A class at school: 高二, 初三, 研一, or a year of primary school, 五年级.
 constexpr std::array class_levels = {"小"_gbk, "初"_gbk, "高"_gbk, "大"_gbk, "研"_gbk, "博"_gbk};
 constexpr std::array class_years = {"一"_gbk, "二"_gbk, "三"_gbk, "四"_gbk, "五"_gbk, "六"_gbk};
-constexpr std::string_view class_word = "班"_gbk;  // 五班 of 高三五班.
+constexpr std::string_view year_word = "年级"_gbk;
+constexpr std::string_view class_word = "班"_gbk;  // 五班 of 高三五班 and of 五年级五班.
 
 // What follows a place to name its people or a larger place.
 constexpr std::array after_places = {"人"_gbk, "省"_gbk, "市"_gbk, "县"_gbk, "州"_gbk};
@@ -101,13 +102,24 @@ bool character_of(const List& list, std::string_view text, size_t at) {
   });
 }
 
+// The size of the year at school that begins a run: 高二 or 五年级.
+size_t school_year_size(std::string_view run) {
+  if (is_one_of(class_levels, run.substr(0, wide)) &&
+      is_one_of(class_years, run.substr(wide, wide))) {
+    return 2 * wide;
+  }
+  if (run.substr(wide).starts_with(year_word) && is_one_of(class_years, run.substr(0, wide))) {
+    return wide + year_word.size();
+  }
+  return 0;
+}
+
 // The size of the class at school that begins a run, where a name of two or more follows it.
 size_t class_size(std::string_view run) {
-  if (!is_one_of(class_levels, run.substr(0, wide)) ||
-      !is_one_of(class_years, run.substr(wide, wide))) {
-    return 0;
-  }
-  size_t size = 2 * wide;
+  // The shortest class is two characters, and most runs are a bare name.
+  if (run.size() < 4 * wide) return 0;
+  size_t size = school_year_size(run);
+  if (size == 0) return 0;
   if (is_one_of(class_years, run.substr(size, wide)) &&
       run.substr(size + wide, wide) == class_word) {
     size += 2 * wide;
@@ -498,10 +510,16 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
   if (const size_t size = class_size(text.substr(run.at, run.end - run.at))) {
     place(run.at, size, word_kind::place_or_body, true);
   }
+  // 发小 of 发小许宗力, which the engine reads 发 and 小许, is who the person is to the user.
   for (size_t size = 3 * wide; size >= 2 * wide; size -= wide) {
     if (run.end - run.at < size + 2 * wide) continue;
-    if (is_stopword(std::string_view(input.text).substr(run.at, size))) {
+    const std::string_view word = text.substr(run.at, size);
+    if (is_stopword(word)) {
       place(run.at, size, word_kind::place_or_body, true);
+      break;
+    }
+    if (is_listed_prefix(word)) {
+      place(run.at, size, word_kind::other);
       break;
     }
   }
@@ -518,6 +536,36 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
       break;
     }
   }
+}
+
+// A bare name of three that begins with one of the commonest surnames is a person, though the
+// engine reads it as one that ends as a body does (吴柏村, 刘清署) or as a noun of its dictionary,
+// which holds persons and places alike (史可法, 金大中). A place or body of three seldom begins
+// with such a surname, and with a rarer one it stays what the engine read: 崇明县, 经建会, 莫斯科.
+// Nor is it a name where its first two characters are a word, where a noun ends as a body does,
+// or where the lists know it as a city: 黄金周, 安理会, 石家庄.
+void contact_expand_impl::read_bare_name(std::string_view name, cut_input& input) const {
+  const std::string_view text(input.text);
+  if (text.size() != 3 * wide || name != text) return;
+  const auto found = std::ranges::find_if(input.words, [&](const placed_word& word) {
+    return word.place.at == 0 && word.place.size == text.size();
+  });
+  if (found == input.words.end() || found->kind == word_kind::person) return;
+  const bool person_as_body = found->tagged_person && ends_as_body(text);
+  const bool noun = found->kind == word_kind::other && found->noun && !ends_firm(text);
+  if ((person_as_body || noun) && commonest_surnames_.contains(text.substr(0, wide)) &&
+      !is_stopword(text) && !begins_with_word(text)) {
+    found->kind = word_kind::person;
+  }
+}
+
+// Whether the engine reads the first two characters of a text as one word that is no person. Few
+// texts are asked: a bare name of three that may be a word, and begins with a common surname.
+bool contact_expand_impl::begins_with_word(std::string_view text) const {
+  const std::string_view head = text.substr(0, 2 * wide);
+  const std::optional<seg_items> items = segment(head);
+  return items && items->size() == 1 && items->front().word == head &&
+         kind_of(items->front()) != word_kind::person;
 }
 
 // The words of the engine's that lie in the text, where they lie, and what they are.
@@ -540,7 +588,8 @@ std::vector<contact_expand_impl::placed_word> contact_expand_impl::place_words(
     // The engine takes 石家庄 for a name as readily as 王小明; the lists know the city.
     word_kind kind = kind_of(item);
     if (kind == word_kind::person && is_stopword(word)) kind = word_kind::place_or_body;
-    placed.push_back({{from + at, word.size()}, kind, false, is_person_tag(item.tag)});
+    placed.push_back(
+        {{from + at, word.size()}, kind, false, is_person_tag(item.tag), item.tag == "n"});
     from += at + word.size();
   }
   return placed;
@@ -617,7 +666,8 @@ int contact_expand_impl::score_before(const cut_input& input, const cut_run& run
   if (before.empty()) return 0;
   const auto told = [&](size_t end) {
     const std::string_view text = before.substr(0, end - run.at);
-    if (ends_firm(text) || ends_in_title(input, run, end) || ends_short_firm(input, run, end)) {
+    if (ends_firm(text) || ends_in_title(input, run, end) ||
+        (text.size() > wide && is_listed_prefix(text)) || ends_short_firm(input, run, end)) {
       return true;
     }
     return std::ranges::any_of(input.words, [&](const placed_word& word) {
@@ -673,10 +723,24 @@ int contact_expand_impl::score_after(const cut_input& input, const cut_run& run,
     if (!word || word->kind == word_kind::place_or_body) return leaves_a_stray;
   }
   // What the engine reads as a word of two characters or more begins there, or a firm ends it.
-  const bool word_starts = std::ranges::any_of(input.words, [&](const placed_word& word) {
-    return word.place.at == at && word.place.size > wide && word.kind != word_kind::person;
-  });
-  if (rest.size() > wide && (ends_firm(rest) || (word_starts && input.is_edge(at, run)))) {
+  const auto word_starts = [&](size_t from) {
+    return std::ranges::any_of(input.words, [&](const placed_word& word) {
+      return word.place.at == from && word.place.size > wide && word.kind != word_kind::person;
+    });
+  };
+  // The engine's person may end a character short of a department that it reads whole: 为 of
+  // 王壮为财务部 belongs to the person, as 市 of 王伟市财政局 or 总 of 张润生总经办 does not.
+  const std::string_view first = rest.substr(0, wide);
+  const auto engine_person = [&] {
+    const placed_word* person = input.word_at(choice.at, choice.end - choice.at);
+    return person && person->kind == word_kind::person;
+  };
+  if (!choice.title && rest.size() > 2 * wide && ends_firm(told) && !ends_firm(first) &&
+      input.word_at(at, wide) && word_starts(at + wide) && engine_person() &&
+      !is_listed_title(first) && !is_listed_suffix(first)) {
+    return leaves_a_stray;
+  }
+  if (rest.size() > wide && (ends_firm(rest) || (word_starts(at) && input.is_edge(at, run)))) {
     return 0;
   }
   return choice.title ? 0 : leaves_a_stray;
@@ -733,6 +797,7 @@ bool contact_expand_impl::is_told(const cut_input& input, const cut_run& run,
   if (before.empty()) return true;
   const placed_word* word = input.word_at(run.at, before.size());
   return ends_firm(before) || is_stopword(before) ||
+         (before.size() > wide && is_listed_prefix(before)) ||
          (before.size() > wide && word && word->kind == word_kind::place_or_body) ||
          ends_short_firm(input, run, run.at + before.size()) ||
          ends_in_title(input, run, run.at + before.size());
@@ -750,12 +815,15 @@ bool contact_expand_impl::explained_around(const cut_input& input, const cut_run
     return size > wide && word && word->kind == word_kind::place_or_body;
   };
   const bool before_told = is_told(input, run, before);
+  // A department or firm after the person tells where a name ends (根舍运营部, 孙中山工会), but
+  // a word read whole is a name before one only where a surname begins it: 联合国 of 联合国安理会
+  // is none.
   const bool after_told =
       choice.title || is_stopword(after) || is_listed_suffix(after) ||
       (before.empty() && is_one_of(company_suffixes, after)) ||
       (is_place(choice.after, after.size()) && !(listed_place_only && after.size() > 2 * wide)) ||
-      (before.empty() && !listed_place_only && after.size() > 2 * wide && ends_firm(after) &&
-       !is_place(choice.at, choice.end - choice.at));
+      (before.empty() && after.size() >= 2 * wide && ends_firm(after) &&
+       !is_place(choice.at, choice.end - choice.at) && (!listed_place_only || choice.surname > 0));
   if (after.empty() && !choice.title) {
     return !before.empty() ? before_told : beside_a_note(input, run);
   }
@@ -805,6 +873,13 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
   if (choice.surname == 0 && !engine_person && !by_around) return choice;
   if (by_around && !bare && !is_told(input, run, before)) return choice;
   const std::string_view given = person.substr(choice.surname);
+  // A given name may be a listed city where what is before tells where the name begins and
+  // nothing follows it: 江山东 of 技术部江山东 and 表哥江山东.
+  const auto may_be_given = [&] {
+    if (may_be_given_name(given, engine_person)) return true;
+    return choice.surname > 0 && end == run.end && !before.empty() && is_stopword(given) &&
+           may_be_given_name(given, true) && is_told(input, run, before);
+  };
   // 蔡叔律师 and 梁家总监: a title tells where the name ends.
   const auto title_follows = [&] { return end < run.end && title_at(input, end, run).has_value(); };
   // A given name may be a city (马南宁), but a name that nothing but what is around tells holds
@@ -814,8 +889,7 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
       is_one_of(company_suffixes, person) || holds_firm_word(person) ||
       (!engine_person && ends_as_body(person) && !(tagged_person && ends_firm(before))) ||
       (person.size() > 2 * wide && title_.contains(person.substr(0, 2 * wide))) ||
-      (!alone && !may_be_given_name(given, engine_person) &&
-       !(given.size() == wide && title_follows())) ||
+      (!alone && !may_be_given() && !(given.size() == wide && title_follows())) ||
       (choice.surname > 0 && !engine_person && given.size() > longest_given_name)) {
     return choice;
   }
@@ -863,18 +937,20 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
   if (by_around && !bare && !explained_around(input, run, choice, before)) return {};
   // 齐白石 and 密特朗 are words too, and names where what is around tells one: 齐白石 无锡,
   // 密特朗南宁, but not 联合国, 山东省 or 基督教 of 基督教科学箴言报.
-  // So is 金正日 of 美的金正日, where a word of the engine's is before it.
+  // So is 金正日 of 美的金正日, where a word of the engine's is before it, and 江泽民 of
+  // 遵义长虹江泽民主任, where a title ends the contact.
   const bool ends_the_run = choice.after == run.end && !choice.title;
   // 匈牙利 of 匈牙利共和国 is a word before a place, as 余秋雨 of 余秋雨兰州 is not.
   if (word && !engine_person && person.size() > 2 * wide &&
       !explained_around(input, run, choice, before, true) &&
-      !(choice.surname > 0 && !before.empty() && ends_the_run)) {
+      !(choice.surname > 0 && !before.empty() && choice.after == run.end)) {
     return {};
   }
-  // A place is a name only before a place, a title or a word of the lists: 密特朗南宁, but not
-  // 共和国 of 加蓬共和国.
+  // A place is a name only before a place, a title or a word of the lists, or after a relation:
+  // 密特朗南宁 and 表姐密特朗, but not 共和国 of 加蓬共和国.
   if (word && word->kind == word_kind::place_or_body && person.size() > 2 * wide && ends_the_run &&
-      input.runs.size() == 1 && !is_stopword(before) && !ends_firm(before)) {
+      input.runs.size() == 1 && !is_stopword(before) && !ends_firm(before) &&
+      !ends_in_title(input, run, at)) {
     return {};
   }
   // 局尼克松 of 河川局尼克松 and 政局阿尾 of 区域市政局阿尾 hold a word of the engine's that a
@@ -977,6 +1053,7 @@ contact_expand_impl::contact_cut contact_expand_impl::cut_contact(std::string_vi
   contact_cut cut;
   if (input.text.empty()) return cut;
   place_on_runs(name, input);
+  read_bare_name(name, input);
 
   std::vector<cut_choice> choices;
   choices.reserve(input.runs.size());
@@ -1046,6 +1123,15 @@ contact_expand_impl::contact_cut contact_expand_impl::cut_contact(std::string_vi
       choice.end == 2 * wide && choice.surname == wide && both_ways()) {
     std::string given(input.text, wide);
     if (!family_.contains(given) && !is_stopword(given)) cut.given_name_too = std::move(given);
+  }
+  // A city is not offered alone, but a bare name that the engine reads whole has no other way to
+  // be called by its given name: 太原 of 杜太原.
+  if (name == input.text && input.text.size() == 3 * wide && choice.at == 0 &&
+      choice.end == 3 * wide && choice.surname == wide && whole &&
+      whole->kind == word_kind::person) {
+    const std::string_view given = std::string_view(input.text).substr(wide);
+    if (is_stopword(given) && may_be_given_name(given, true))
+      cut.given_name_too = std::string(given);
   }
   cut.title = choice.title;
   cut.before.assign(input.text, run.at, choice.at - run.at);

@@ -137,7 +137,8 @@ class contact_expand_impl {
     std::vector<std::string> notes;    // The other runs of ideographs.
     std::vector<std::string> firms;    // What is beside each of several persons.
     // The given name of a bare name of three that the engine reads whole where the lists read a
-    // name of two and an address: 云姐 of 汪云姐, 振家 of 李振家.
+    // name of two and an address (云姐 of 汪云姐, 振家 of 李振家), or where they hold the given
+    // name as a city (太原 of 杜太原).
     std::optional<std::string> given_name_too;
   };
   contact_cut cut_contact(std::string_view name) const;
@@ -186,15 +187,17 @@ class contact_expand_impl {
   static constexpr std::array people_separators = {"/"_gbk,  "|"_gbk, ","_gbk,
                                                    "、"_gbk, "&"_gbk, "+"_gbk};
   // The last words of the names of firms, bodies and places. One character ends many (商会 and
-  // 协会, 崇明县); those that end given names as often (国, 华) are not among them.
+  // 协会, 崇明县); those that end given names as often (国, 华) are not among them. A workplace
+  // names a department as well as 部 does: 前台, 仓库.
   static constexpr std::array body_endings = {
       "公司"_gbk, "集团"_gbk, "中心"_gbk, "大学"_gbk, "学院"_gbk, "银行"_gbk, "医院"_gbk,
-      "学校"_gbk, "政府"_gbk, "超市"_gbk, "局"_gbk,   "厂"_gbk,   "院"_gbk,   "所"_gbk,
+      "学校"_gbk, "政府"_gbk, "超市"_gbk, "前台"_gbk, "仓库"_gbk, "车间"_gbk, "食堂"_gbk,
+      "门卫"_gbk, "工地"_gbk, "电台"_gbk, "局"_gbk,   "厂"_gbk,   "院"_gbk,   "所"_gbk,
       "部"_gbk,   "处"_gbk,   "会"_gbk,   "社"_gbk,   "团"_gbk,   "馆"_gbk,   "站"_gbk,
       "室"_gbk,   "店"_gbk,   "厅"_gbk,   "署"_gbk,   "办"_gbk,   "组"_gbk,   "队"_gbk,
       "系"_gbk,   "科"_gbk,   "校"_gbk,   "行"_gbk,   "司"_gbk,   "委"_gbk,   "党"_gbk,
       "班"_gbk,   "县"_gbk,   "省"_gbk,   "市"_gbk,   "区"_gbk,   "镇"_gbk,   "乡"_gbk,
-      "村"_gbk};
+      "村"_gbk,   "园"_gbk};
   // Whether a text ends in one of body_endings that ends few given names: 林安行 and 文三省 are
   // names.
   static bool ends_as_body(std::string_view text);
@@ -218,6 +221,7 @@ class contact_expand_impl {
     word_kind kind;
     bool listed = false;         // Found by the lists, not by the engine.
     bool tagged_person = false;  // The engine's tag says person, whatever its kind.
+    bool noun = false;           // Tagged as the persons of its dictionary are.
     bool short_firm = false;     // A firm's short name that no list holds: 人保.
   };
   struct cut_run;
@@ -226,6 +230,8 @@ class contact_expand_impl {
   static cut_input read_runs(std::string_view name);
   void place_on_runs(std::string_view name, cut_input& input) const;
   void place_listed_edges(cut_input& input, const cut_run& run) const;
+  void read_bare_name(std::string_view name, cut_input& input) const;
+  bool begins_with_word(std::string_view text) const;
   void part_at_conjunctions(cut_input& input) const;
   void place_short_firm(cut_input& input, const cut_run& run) const;
   void measure_run(const cut_input& input, cut_run& run) const;
@@ -264,10 +270,11 @@ class contact_expand_impl {
   std::optional<std::string_view> double_surname_of(std::string_view name) const;
 
   segmentation_query query_;
-  word_set family_;       // Relation words.
-  word_set title_;        // Job titles.
-  word_set comp_name_;    // Surnames of two characters.
-  word_set family_name_;  // Surnames of one.
+  word_set family_;              // Relation words.
+  word_set title_;               // Job titles.
+  word_set comp_name_;           // Surnames of two characters.
+  word_set family_name_;         // Surnames of one.
+  word_set commonest_surnames_;  // The first of family_name_, which most people bear.
   // These three are sorted. A suffix is stored with its bytes reversed, to be found as a prefix.
   std::vector<std::string> stopwords_;
   // The places of the stopwords that are not empty, under the first and under the last bytes of
@@ -277,6 +284,7 @@ class contact_expand_impl {
   std::vector<std::string> suffixes_;
   word_set titles_and_relations_;  // family_ and title_.
   word_set stopword_set_;          // stopwords_.
+  word_set prefix_set_;            // prefixes_, asked of every span of a contact.
   word_set suffix_set_;            // suffixes_, as they are written.
 };
 

@@ -52,7 +52,7 @@ contact_expand_impl::word_set set_of(const Words& words, const But& but = {}) {
 }  // namespace
 
 bool contact_expand_impl::ends_as_body(std::string_view text) {
-  constexpr std::array given_name_endings = {"行"_gbk, "省"_gbk, "科"_gbk, "镇"_gbk};
+  constexpr std::array given_name_endings = {"行"_gbk, "省"_gbk, "科"_gbk, "镇"_gbk, "园"_gbk};
   static const word_set endings = set_of(body_endings, given_name_endings);
   return ends_in_one_of(text, endings);
 }

@@ -28,6 +28,20 @@ int load_set(const std::string& path, contact_expand_impl::word_set& list) {
   return status;
 }
 
+// The surnames are listed the commonest first, and the first hundred, which some five in six
+// people bear, are kept apart too.
+constexpr size_t commonest_surname_count = 100;
+
+int load_surnames(const std::string& path, contact_expand_impl::word_set& surnames,
+                  contact_expand_impl::word_set& commonest) {
+  std::vector<std::string> listed;
+  const int status = support::load_list_vector(path, false, listed);
+  insert_all(surnames, listed);
+  listed.resize(std::min(listed.size(), commonest_surname_count));
+  insert_all(commonest, listed);
+  return status;
+}
+
 int load_prefixes(const std::string& path, sorted_list& list) {
   const int status = support::load_list_vector(path, false, list);
   std::ranges::sort(list);
@@ -41,9 +55,9 @@ int load_suffixes(const std::string& path, sorted_list& list) {
   return status;
 }
 
-template <typename List>
-bool load(const contact_expand_impl::list_paths& paths, std::string_view key,
-          int (*loader)(const std::string&, List&), List& list) {
+template <typename List, typename Loader>
+bool load(const contact_expand_impl::list_paths& paths, std::string_view key, Loader loader,
+          List& list) {
   const auto found = paths.find(key);
   const std::string path = found == paths.end() ? "" : found->second;
   if (!support::file_exists(path)) {
@@ -82,10 +96,13 @@ size_t find_listed_prefix(const sorted_list& list, std::string_view text) {
 
 int contact_expand_impl::init(const list_paths& paths) {
   trace("contact_expand_impl::init");
+  const auto load_commonest_too = [this](const std::string& path, word_set& surnames) {
+    return load_surnames(path, surnames, commonest_surnames_);
+  };
   const bool loaded = load(paths, "family", load_set, family_) &&
                       load(paths, "title", load_set, title_) &&
                       load(paths, "comp_name", load_set, comp_name_) &&
-                      load(paths, "family_name", load_set, family_name_) &&
+                      load(paths, "family_name", load_commonest_too, family_name_) &&
                       load(paths, "prefix_name", load_prefixes, prefixes_) &&
                       load(paths, "suffix_name", load_suffixes, suffixes_) &&
                       load(paths, "stopwords_name", load_stopwords, stopwords_);
@@ -123,6 +140,8 @@ void contact_expand_impl::index_lists() {
   insert_all(titles_and_relations_, title_);
   stopword_set_.clear();
   insert_all(stopword_set_, stopwords_);
+  prefix_set_.clear();
+  insert_all(prefix_set_, prefixes_);
   suffix_set_.clear();
   suffix_set_.reserve(suffixes_.size());
   for (const std::string& reversed : suffixes_)
@@ -135,7 +154,7 @@ bool contact_expand_impl::is_stopword(std::string_view text) const {
 }
 
 bool contact_expand_impl::is_listed_prefix(std::string_view word) const {
-  return std::ranges::binary_search(prefixes_, word);
+  return prefix_set_.contains(word);
 }
 
 bool contact_expand_impl::is_listed_suffix(std::string_view word) const {

@@ -40,6 +40,7 @@ void contact_expand_impl::extract_person_name(std::string_view name, text_set& a
       cut.before.empty() && cut.after.empty() && cut.notes.empty() && cut.firms.empty();
   if (bare && (person.alone || person.name == name)) {
     if (!person.alone) add_given_name_forms(person, aliases, working);
+    if (cut.given_name_too) aliases.insert(*cut.given_name_too);
     return;
   }
   if (!person.alone) add_person_forms(person, aliases, working);

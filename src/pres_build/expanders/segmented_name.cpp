@@ -1,5 +1,6 @@
 // From the speech engine's words and tags to the persons, title and companies of a contact.
-#include <utility>
+#include <algorithm>
+#include <cstdint>
 
 #include "pres_build/expanders/contact_expand.h"
 #include "pres_build/expanders/whole_characters.h"
@@ -19,19 +20,36 @@ bool is_repeated(std::string_view tag, std::string_view unit) {
 }  // namespace
 
 void contact_expand_impl::parse_segmentation(std::string_view segmentation, seg_items& items) {
-  // Every text is segmented, most of them more than once, so each vector is given at once the room
-  // that it may need: a token for each delimiter and one more, and an item for each three tokens.
-  std::vector<std::string_view> tokens;
-  tokens.reserve(segmentation.size() + 1);
-  support::split_tokens(segmentation, tokens, " ;/");
-  size_t at = 0;
-  const auto next = [&] { return std::string(at < tokens.size() ? tokens[at++] : ""); };
-
+  // Every text is segmented, most of them more than once, so the tokens are taken where they lie
+  // rather than listed first, and the items are given at once the room that they need: nearly
+  // every word ends with ';'.
+  constexpr size_t longest_token = support::split_options{}.max_token;
+  const auto ends_token = [](char byte) { return byte == ' ' || byte == ';' || byte == '/'; };
   items.clear();
-  items.reserve((tokens.size() + 2) / 3);
-  while (at < tokens.size()) {
-    if (std::string word = next(); !word.empty())
-      items.push_back({std::move(word), next(), next()});
+  items.reserve(support::count_byte(segmentation, ';') + 1);
+  enum class field : uint8_t { word, tag, reading } next = field::word;
+  for (size_t start = 0; start < segmentation.size();) {
+    size_t end = start;
+    while (end < segmentation.size() && !ends_token(segmentation[end])) ++end;
+    const std::string_view token =
+        support::trimmed(segmentation.substr(start, std::min(end - start, longest_token)));
+    start = end + 1;
+    // A missing field at the end is empty, and so needs nothing.
+    switch (next) {
+      case field::word:
+        if (token.empty()) continue;
+        items.push_back({std::string(token), {}, {}});
+        next = field::tag;
+        break;
+      case field::tag:
+        items.back().tag = token;
+        next = field::reading;
+        break;
+      case field::reading:
+        items.back().reading = token;
+        next = field::word;
+        break;
+    }
   }
 }
 

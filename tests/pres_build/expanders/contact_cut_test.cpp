@@ -11,12 +11,27 @@ namespace {
 
 using support::text_set;
 
-// The answer to every query, as "word/tag word/tag". "fail" makes the query fail.
+// The answer to every query, as "word/tag word/tag". "fail" makes the query fail. Answers for
+// other texts follow, each after a '|', and a query of the text that one spells gets it.
 std::string_view scripted_words;
 
-int scripted_query(std::string_view /*text*/, std::string& segmentation) {
-  if (scripted_words == "fail") return -1;
-  segmentation = support::replace_all(gbk(scripted_words) + ' ', " ", "/du2;");
+// The text that an answer spells, in GBK.
+std::string spelt_by(std::string_view answer) {
+  std::vector<std::string_view> words;
+  support::split_tokens(answer, words, " ");
+  std::string text;
+  for (const std::string_view word : words) text += word.substr(0, word.find('/'));
+  return gbk(text);
+}
+
+int scripted_query(std::string_view text, std::string& segmentation) {
+  if (scripted_words == "fail" || scripted_words.empty()) return -1;
+  std::vector<std::string_view> answers;
+  support::split_tokens(scripted_words, answers, "|");
+  const auto spelt = std::ranges::find_if(
+      answers, [&](std::string_view answer) { return spelt_by(answer) == text; });
+  const std::string_view answer = spelt != answers.end() ? *spelt : answers.front();
+  segmentation = support::replace_all(gbk(answer) + ' ', " ", "/du2;");
   return 0;
 }
 
@@ -140,8 +155,8 @@ class Cuts : public Shapes {
         {"comp_name", "欧阳"},
         {"family_name", "王\n张\n陈\n刘\n马\n曾\n方\n何\n蔡\n郭\n任\n李\n冯\n游"},
         {"stopwords_name", "南京\n南宁\n总经理\n手机"},
-        {"prefix_name", "老\n小"},
-        {"suffix_name", "家\n号\n总"}};
+        {"prefix_name", "老\n小\n邻居\n发小"},
+        {"suffix_name", "家\n号\n总\n邻居"}};
     expander.fini();
     for (const auto& [key, text] : lists) paths[key] = files.write(key, gbk(text));
     EXPECT_EQ(expander.init(paths), 0);
@@ -168,6 +183,8 @@ TEST_F(Cuts, NoPieceBeginsInsideAWordThatTheEngineRead) {
       {"高二冯建刚", "高二冯/ngpngpngp 建刚/ngpngp", "冯建刚 建刚 高二冯建刚 高二的冯建刚", "高二"},
       {"高三五班王伟", "高三/n 五/m 班王伟/ngpngpngp", "王伟 高三五班王伟 高三五班的王伟",
        "高三五班"},
+      {"六年级二班李查德", "六年/t 级/q 二/m 班李/f 查德/ngpngp",
+       "李查德 查德 六年级二班李查德 六年级二班的李查德", "六年级二班"},
   });
 }
 
@@ -198,6 +215,13 @@ TEST_F(Cuts, GivenNamesThatArePlacesWordsOrKinship) {
       // 南宁 is a city too, and is not offered alone.
       {"技术部马南宁", "技术部/n 马南宁/ngpngpngp", "马南宁 技术部马南宁 技术部的马南宁", "技术部"},
       {"表哥曾江南", "表哥/n 曾/d 江南/ns", "曾江南 江南"},
+      // A listed city is a given name where what is before tells where the name begins.
+      {"人事处何南京", "人事处/n 何/n 南京/ns", "何南京 人事处何南京 人事处的何南京", "人事处"},
+      {"表哥马南宁", "表哥/n 马/n 南宁/ns", "马南宁"},
+      // What is put before a name tells where a name that no list knows begins, even where the
+      // engine reads it into the name.
+      {"邻居贝卡", "邻居/v 贝卡/n", "贝卡"},
+      {"发小何宗力", "发/v 小何/d 宗力/ngpngp", "何宗力 宗力 发小何宗力 发小的何宗力", "发小"},
       {"王建国销售部", "王/n 建国/ns 销售部/n", "王建国 建国 销售部王建国 销售部的王建国",
        "销售部"},
       {"李从容财务处", "李/n 从容/a 财务处/n", "李从容 从容 财务处李从容 财务处的李从容", "财务处"},
@@ -206,6 +230,18 @@ TEST_F(Cuts, GivenNamesThatArePlacesWordsOrKinship) {
       {"张润生总经办", "张润生/ngpngpngp 总/a 经办/n", "张润生 润生 总经办张润生 总经办的张润生",
        "总经办"},
       {"刘军党办", "刘军/ngpngp 党/n 办/v", "刘军 党办刘军 党办的刘军", "党办"},
+      // A workplace names a department as 部 does.
+      {"前台贝卡", "前台/n 贝卡/n", "贝卡 前台贝卡 前台的贝卡", "前台"},
+      {"幼儿园贝卡", "幼儿园/n 贝卡/n", "贝卡 幼儿园贝卡 幼儿园的贝卡", "幼儿园"},
+      {"李晓园", "李晓园/ngpngpngp", "晓园"},
+      {"车间何多哥", "车间/n 何多哥/ngpngpngp", "何多哥 多哥 车间何多哥 车间的何多哥", "车间"},
+      // The engine's person is a character short of the department that it reads whole, but a
+      // character that begins a body is the body's.
+      {"李振为财务部", "李振/ngpngp 为/p 财务部/n", "李振为 振为 财务部李振为 财务部的李振为",
+       "财务部"},
+      {"刘壮为设计部", "刘壮/ngpngp 为/p 设计/v 部/n", "刘壮为 壮为 设计部刘壮为 设计部的刘壮为",
+       "设计部"},
+      {"王伟市财政局", "王伟/ngpngp 市/n 财政局/n", "王伟 市财政局王伟 市财政局的王伟", "市财政局"},
       {"方向东", "方向/n 东/ns", "向东"},
       {"王朝佑", "王朝/n 佑/n", "朝佑"},
       {"王招弟", "王招弟/ngpngpngp", "招弟"},
@@ -217,6 +253,58 @@ TEST_F(Cuts, GivenNamesThatArePlacesWordsOrKinship) {
       {"张帆哥", "张帆/ngpngp 哥/n", "张帆 张哥 张帆哥 帆哥"},
       // Beside anything else, the engine's person stays whole.
       {"王多哥南京", "王多哥/ngpngpngp 南京/ns", "王多哥 多哥 南京王多哥 南京的王多哥", "南京"},
+  });
+}
+
+// A known person is a word of the engine's, and a name beside a department or after a relation
+// where a surname begins it; a word without one, or a place, before a body is nobody.
+TEST_F(Cuts, AKnownPersonThatTheEngineReadsAsAWord) {
+  expect_analysis({
+      {"方志敏工会", "方志敏/n 工会/n", "方志敏 志敏 工会方志敏 工会的方志敏", "工会"},
+      {"何香凝品质部", "何香凝/n 品质/n 部/n", "何香凝 香凝 品质部何香凝 品质部的何香凝", "品质部"},
+      {"表哥曾国藩", "表哥/n 曾国藩/ns", "曾国藩 国藩"},
+      {"巨人网络方志敏经理", "巨人/n 网络/n 方志敏/n 经理/n",
+       "方志敏 志敏 方经理 志敏经理 方志敏经理", "巨人网络"},
+      {"红十字总部", "红十字/n 总部/n", ""},
+      {"马德里分部", "马德里/ns 分部/n", ""},
+  });
+}
+
+// The lists of a build, with the surnames the commonest first: a hundred common ones, for most of
+// which rare characters stand in here, and then rarer ones.
+class BareNames : public Cuts {
+ protected:
+  BareNames() {
+    std::string surnames = gbk("吴\n刘\n史\n金\n杜\n马\n安\n石\n黄\n王\n");
+    for (char trail = '\xA1'; surnames.size() < 100 * 3; ++trail) {
+      surnames += std::string{'\xD8', trail, '\n'};
+    }
+    surnames += gbk("崇\n莫\n");
+    expander.fini();
+    paths["family_name"] = files.write("family_name", surnames);
+    paths["stopwords_name"] = files.write("stopwords_name", gbk("南宁\n太原\n石家庄\n手机"));
+    EXPECT_EQ(expander.init(paths), 0);
+  }
+};
+
+// A bare name of three keeps its given name where the engine reads it as one word that ends as a
+// body does or that its dictionary holds, when a common surname begins it; a rarer one begins a
+// place or a body, and one that begins with a word, a noun that ends as a body does, or a listed
+// city, stays whole. A city that the engine reads as the given name of a bare name is offered.
+TEST_F(BareNames, GiveTheirGivenNameWhereTheEngineReadsAWord) {
+  expect_analysis({
+      {"吴柏村", "吴柏村/ngpngpngp", "柏村"},
+      {"刘清署", "刘清署/ngpngpngp", "清署"},
+      {"史可望", "史可望/n", "可望"},
+      {"金大同", "金大同/n | 金大/ngpngp", "大同"},
+      {"杜太原", "杜太原/ngpngpngp", "太原"},
+      {"马南宁", "马南宁/ngpngpngp", "南宁"},
+      {"崇文县", "崇文县/ngpngpngp", ""},
+      {"莫斯塔", "莫斯塔/n", ""},
+      {"安理会", "安理会/n", ""},
+      {"黄金周", "黄金周/n | 黄金/n", ""},
+      {"王家村", "王家村/ngpngpngp | 王家/n", ""},
+      {"石家庄", "石家庄/ngpngpngp", ""},
   });
 }
 

@@ -343,6 +343,35 @@ TEST_F(Contacts, ParsingASegmentation) {
   EXPECT_EQ(expander.find_longest_ngp(items), "cde");
 }
 
+// The items are what the tokens of the text give, three by three from each word that is not empty.
+TEST_F(Contacts, ParsingASegmentationTakesItsTokensInTurn) {
+  const auto model = [](std::string_view text) {
+    std::vector<std::string_view> tokens;
+    support::split_tokens(text, tokens, " ;/");
+    contact_expand_impl::seg_items items;
+    for (size_t at = 0; at < tokens.size();) {
+      const auto next = [&] { return std::string(at < tokens.size() ? tokens[at++] : ""); };
+      if (std::string word = next(); !word.empty()) items.push_back({word, next(), next()});
+    }
+    return items;
+  };
+  const auto fields = [](const contact_expand_impl::seg_items& items) {
+    std::vector<std::string> all;
+    for (const auto& item : items) all.insert(all.end(), {item.word, item.tag, item.reading});
+    return all;
+  };
+  std::mt19937 random(33);
+  constexpr std::string_view bytes = " ;/\tab\x01";
+  for (int round = 0; round < 2000; ++round) {
+    std::string text(random() % 24, ' ');
+    for (char& byte : text) byte = bytes[random() % bytes.size()];
+    if (round % 100 == 0) text += std::string(2050, 'x') + "/n";
+    contact_expand_impl::seg_items items(1);
+    contact_expand_impl::parse_segmentation(text, items);
+    EXPECT_EQ(fields(items), fields(model(text))) << text;
+  }
+}
+
 TEST_F(Contacts, TheOtherModeGivesLatinWordsAndSwappedNames) {
   expander.expansion_mode = true;
   expect(&contact_expand_impl::expand_contact_items,
