@@ -5,7 +5,9 @@
 // Each run of ideographs is tried at every span of one to four characters that may be a person,
 // and the best span is kept. A span may be a person when it begins with a surname, or when the
 // engine read it as a person; it may not begin or end inside a word that the engine read whole,
-// other than a person (the engine's person may take a character of a shop: 华馨孙 of 华馨孙婉).
+// other than a person (the engine's person may take a character of a shop: 华馨孙 of 华馨孙婉),
+// or a word across a firm's short name and the surname after it (行李 of 交行李必), which no list
+// holds and place_short_firm reads before the spans are tried.
 // Inside the span, a word may be cut only between the surname and the given name (王朝 of
 // 王朝佑). Among the spans that may be a person, the engine's own person goes first; a span that
 // cuts a word or is a place loses to one that does not, and one that leaves an unexplained end
