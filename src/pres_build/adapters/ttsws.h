@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -68,6 +69,11 @@ class TTSWs {
 
   int create_engine();
   int set_parameters();
+  // A sentence of GB 2312's ideographs is known to read as one run of them and the '.' after it,
+  // where the engine reads every one of them as itself, and is then not read: most names are
+  // written in them alone.
+  void learn_ideograph_reading();
+  std::optional<char> run_class_of(std::string_view text, std::string_view reading) const;
   // The engine's lists for the text, from the build's memo when it has them. Valid until the next
   // query.
   engine_lists lists_of(std::string_view text, text_kind kind);
@@ -83,6 +89,10 @@ class TTSWs {
   int status_ = 0;
   text_kind kind_ = text_kind::plain;
   std::string sentence_, reading_;
+  // What a run of ideographs reads as: its class, and what the '.' after it reads as. No class
+  // where the pack reads any of them otherwise.
+  std::optional<char> ideograph_class_;
+  std::string dot_reading_;
   ttsws_results results_;
 };
 
