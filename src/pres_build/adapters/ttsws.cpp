@@ -153,6 +153,16 @@ int TTSWs::create_engine() {
 // each ideograph that they hold. With a pack that reads any of them otherwise, every sentence is
 // read.
 void TTSWs::learn_ideograph_reading() {
+  ideograph_class_.reset();
+  try {
+    ideograph_class_ = ideograph_class();
+  } catch (const std::bad_alloc&) {
+    // Without the memory to learn it, the engine reads every sentence.
+  }
+  std::string().swap(reading_);  // That of a name takes a few bytes.
+}
+
+std::optional<char> TTSWs::ideograph_class() {
   std::string ideographs;
   for (unsigned row = first_ideograph_row; row <= last_ideograph_row; ++row) {
     for (unsigned cell = first_ideograph_cell; cell <= last_ideograph_cell; ++cell) {
@@ -161,11 +171,9 @@ void TTSWs::learn_ideograph_reading() {
         ideographs.append({static_cast<char>(lead), static_cast<char>(trail)});
     }
   }
-  ideograph_class_.reset();
   dot_reading_ = reading_of(".");
-  const std::optional<char> run_class = run_class_of(ideographs, reading_of(ideographs + "."));
-  if (!dot_reading_.empty() && run_class) ideograph_class_ = run_class;
-  std::string().swap(reading_);  // That of a name takes a few bytes.
+  if (dot_reading_.empty()) return std::nullopt;
+  return run_class_of(ideographs, reading_of(ideographs + "."));
 }
 
 // The class of the runs in which the text reads as itself before what '.' reads as.

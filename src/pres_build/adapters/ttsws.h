@@ -73,6 +73,8 @@ class TTSWs {
   // where the engine reads every one of them as itself, and is then not read: most names are
   // written in them alone.
   void learn_ideograph_reading();
+  // Throws std::bad_alloc, which learning takes as knowing nothing.
+  std::optional<char> ideograph_class();
   std::optional<char> run_class_of(std::string_view text, std::string_view reading) const;
   // The engine's lists for the text, from the build's memo when it has them. Valid until the next
   // query.
