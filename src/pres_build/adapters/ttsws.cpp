@@ -33,22 +33,15 @@ constexpr uint8_t first_ideograph_row = 0xB0, last_ideograph_row = 0xF7;
 constexpr uint8_t first_ideograph_cell = 0xA1, last_ideograph_cell = 0xFE;
 constexpr uint8_t short_row = 0xD7, short_row_last_cell = 0xF9;
 
-constexpr bool is_gb2312_ideograph(uint8_t row, uint8_t cell) {
-  return row >= first_ideograph_row && row <= last_ideograph_row && cell >= first_ideograph_cell &&
-         cell <= last_ideograph_cell && (row != short_row || cell <= short_row_last_cell);
-}
-
-// The reader puts at most this many bytes in a run.
-constexpr size_t longest_run = 254;
-
-bool is_ideograph_run(std::string_view text) {
-  if (text.empty() || text.size() % 2 != 0 || text.size() > longest_run) return false;
-  for (size_t at = 0; at < text.size(); at += 2) {
-    if (!is_gb2312_ideograph(static_cast<uint8_t>(text[at]), static_cast<uint8_t>(text[at + 1]))) {
-      return false;
+std::string gb2312_ideographs() {
+  std::string ideographs;
+  for (unsigned row = first_ideograph_row; row <= last_ideograph_row; ++row) {
+    const unsigned last_cell = row == short_row ? short_row_last_cell : last_ideograph_cell;
+    for (unsigned cell = first_ideograph_cell; cell <= last_cell; ++cell) {
+      ideographs.append({static_cast<char>(row), static_cast<char>(cell)});
     }
   }
-  return true;
+  return ideographs;
 }
 
 void log_pack_fault(const std::string& path, size_t size, const tts::tts_pack_fault& fault) {
@@ -144,52 +137,19 @@ int TTSWs::create_engine() {
       tts::tts_create(&engine_, work_block_.get(), work_block_size, &results_, &resource_, 1, 0));
   if (status != 0) return status;
   if (const int set = set_parameters()) return set;
-  learn_ideograph_reading();
+  learn_ideographs();
   return 0;
 }
 
-// Reads every ideograph at once, and then the '.' that closes a sentence, once for the life of the
-// engine: one read of them all costs less than reading the sentences of a build until it has met
-// each ideograph that they hold. With a pack that reads any of them otherwise, every sentence is
-// read.
-void TTSWs::learn_ideograph_reading() {
-  ideograph_class_.reset();
+// Most names are written in GB 2312's ideographs, and all of them are read at once, which costs
+// less than reading the sentences of a build until it has met each.
+void TTSWs::learn_ideographs() {
   try {
-    ideograph_class_ = ideograph_class();
+    reading_of(gb2312_ideographs() + ".");
   } catch (const std::bad_alloc&) {
-    // Without the memory to learn it, the engine reads every sentence.
+    // Then each sentence is read until its characters are known.
   }
   std::string().swap(reading_);  // That of a name takes a few bytes.
-}
-
-std::optional<char> TTSWs::ideograph_class() {
-  std::string ideographs;
-  for (unsigned row = first_ideograph_row; row <= last_ideograph_row; ++row) {
-    for (unsigned cell = first_ideograph_cell; cell <= last_ideograph_cell; ++cell) {
-      const auto lead = static_cast<uint8_t>(row), trail = static_cast<uint8_t>(cell);
-      if (is_gb2312_ideograph(lead, trail))
-        ideographs.append({static_cast<char>(lead), static_cast<char>(trail)});
-    }
-  }
-  dot_reading_ = reading_of(".");
-  if (dot_reading_.empty()) return std::nullopt;
-  return run_class_of(ideographs, reading_of(ideographs + "."));
-}
-
-// The class of the runs in which the text reads as itself before what '.' reads as.
-std::optional<char> TTSWs::run_class_of(std::string_view text, std::string_view reading) const {
-  std::optional<char> run_class;
-  while (!text.empty()) {
-    const size_t size = reading.size() >= 2 ? static_cast<uint8_t>(reading[1]) : 0;
-    if (size == 0 || reading.size() < 2 + size || (run_class && reading[0] != *run_class) ||
-        !text.starts_with(reading.substr(2, size))) {
-      return std::nullopt;
-    }
-    run_class = reading[0];
-    text.remove_prefix(size);
-    reading.remove_prefix(2 + size);
-  }
-  return reading == dot_reading_ ? run_class : std::nullopt;
 }
 
 // The engine keeps its settings from one run to the next, and nothing that a run reads changes
@@ -214,7 +174,7 @@ int TTSWs::fini() {
   page_area_.reset();
   work_block_.reset();
   pack_ = {};
-  ideograph_class_.reset();  // Nothing is known to read as anything without the engine.
+  known_.forget();  // Nothing reads as anything without the engine.
   return status_;
 }
 
@@ -228,19 +188,16 @@ int TTSWs::run(const char* text) {
 // a run of its own: so a sentence never reads as more than four bytes a byte, however long its
 // line. Should the engine still ask for more room, the sentence goes unkeyed and the engine runs.
 std::string_view TTSWs::reading_of(std::string_view sentence) {
-  if (ideograph_class_ && sentence.ends_with('.')) {
-    const std::string_view run = sentence.substr(0, sentence.size() - 1);
-    if (is_ideograph_run(run)) {
-      reading_.assign(1, *ideograph_class_).append(1, static_cast<char>(run.size()));
-      return reading_.append(run).append(dot_reading_);
-    }
-  }
+  if (known_.predict(sentence, reading_)) return reading_;
   constexpr size_t most_read_per_byte = 4;
   reading_.resize(most_read_per_byte * sentence.size());
   uint64_t size = reading_.size();
   const tts::tts_status status =
       tts::tts_read_text(engine_, sentence.data(), sentence.size(), reading_.data(), &size);
-  return status == tts::TTS_OK ? std::string_view(reading_).substr(0, size) : std::string_view();
+  if (status != tts::TTS_OK) return {};
+  const std::string_view reading = std::string_view(reading_).substr(0, size);
+  known_.learn(sentence, reading);
+  return reading;
 }
 
 int TTSWs::tell_kind(text_kind kind) {

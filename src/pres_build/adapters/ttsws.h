@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "pres_build/adapters/character_readings.h"
 #include "pres_build/adapters/segmentation_memo.h"
 #include "pres_build/adapters/text_kind.h"
 #include "pres_build/adapters/ttsws_results.h"
@@ -69,19 +69,14 @@ class TTSWs {
 
   int create_engine();
   int set_parameters();
-  // A sentence of GB 2312's ideographs is known to read as one run of them and the '.' after it,
-  // where the engine reads every one of them as itself, and is then not read: most names are
-  // written in them alone.
-  void learn_ideograph_reading();
-  // Throws std::bad_alloc, which learning takes as knowing nothing.
-  std::optional<char> ideograph_class();
-  std::optional<char> run_class_of(std::string_view text, std::string_view reading) const;
+  void learn_ideographs();
   // The engine's lists for the text, from the build's memo when it has them. Valid until the next
   // query.
   engine_lists lists_of(std::string_view text, text_kind kind);
   // Tells the engine before it runs, when the kind is not the one that it was told last.
   int tell_kind(text_kind kind);
-  // The sentence as the engine reads it; empty when that cannot be told.
+  // The sentence as the engine reads it, without reading it where what it read before tells;
+  // empty when that cannot be told.
   std::string_view reading_of(std::string_view sentence);
 
   tts::tts_instance* engine_ = nullptr;
@@ -91,10 +86,7 @@ class TTSWs {
   int status_ = 0;
   text_kind kind_ = text_kind::plain;
   std::string sentence_, reading_;
-  // What a run of ideographs reads as: its class, and what the '.' after it reads as. No class
-  // where the pack reads any of them otherwise.
-  std::optional<char> ideograph_class_;
-  std::string dot_reading_;
+  character_readings known_;  // What the engine was seen to read.
   ttsws_results results_;
 };
 
