@@ -20,10 +20,33 @@ bool holds_usable_pairs(const std::vector<std::string_view>& fields) {
   return fields.size() % 2 == 0;
 }
 
+// Lines are long and their separators few, so each is found by a search rather than byte by byte.
+size_t count_of(std::string_view text, char separator) {
+  size_t count = 0;
+  for (size_t at = text.find(separator); at != text.npos; at = text.find(separator, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
 size_t most_pairs_in(const std::vector<std::string_view>& lines) {
   size_t pairs = 0;
-  for (const std::string_view line : lines) pairs += (std::ranges::count(line, '\t') + 1) / 2;
+  for (const std::string_view line : lines) pairs += (count_of(line, '\t') + 1) / 2;
   return pairs;
+}
+
+// The bytes of a form's words: a form is words, each followed by '/', its reading and ';'. A ';'
+// in a word does not end it.
+size_t word_bytes_in(std::string_view form) {
+  size_t bytes = 0;
+  for (size_t at = 0; at < form.size();) {
+    const size_t slash = std::min(form.find('/', at), form.size());
+    bytes += slash - at - count_of(form.substr(at, slash - at), ';');
+    const size_t reading_end = slash < form.size() ? form.find(';', slash + 1) : form.npos;
+    if (reading_end == form.npos) break;
+    at = reading_end + 1;
+  }
+  return bytes;
 }
 
 // A form gives a character for every two bytes of its words, and a character at most two codes, so
@@ -33,17 +56,12 @@ size_t most_pairs_in(const std::vector<std::string_view>& lines) {
 size_t most_codes_in(const std::vector<std::string_view>& lines) {
   size_t bytes = 0;
   for (const std::string_view line : lines) {
-    bool in_form = true;  // Fields alternate: a form, then its text.
-    bool in_word = true;  // A form is words, each followed by '/', its reading and ';'.
-    for (const char c : line) {
-      if (c == '\t') {
-        in_form = !in_form;
-        in_word = true;
-      } else if (in_form && (c == '/' || c == ';')) {
-        in_word = c == ';';
-      } else if (in_form && in_word) {
-        ++bytes;
-      }
+    // Fields alternate: a form, then its text.
+    bool in_form = true;
+    for (size_t at = 0; at <= line.size(); in_form = !in_form) {
+      const size_t end = std::min(line.find('\t', at), line.size());
+      if (in_form) bytes += word_bytes_in(line.substr(at, end - at));
+      at = end + 1;
     }
   }
   return bytes + lines.size();

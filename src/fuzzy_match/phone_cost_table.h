@@ -12,21 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include "fuzzy_match/phone_map.h"
+
 namespace fuzzy_match {
 
 constexpr int gap_id = -1;
 
-// A name is a few letters, looked up twice for every syllable indexed: its bytes are gathered into
-// one number and that is mixed once.
-struct NameHash {
-  using is_transparent = void;
-  size_t operator()(std::string_view name) const noexcept {
-    uint64_t packed = name.size();
-    for (const char c : name) packed = (packed << 8 | packed >> 56) ^ static_cast<uint8_t>(c);
-    return static_cast<size_t>(packed * 0x9E3779B97F4A7C15U >> 32);
-  }
-};
-using PhoneMap = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;  // With the gap.
 using PhoneList = std::vector<std::string>;  // By id, without the gap.
 
 // Similarities of words that may stand for each other in an alignment. No file fills it.

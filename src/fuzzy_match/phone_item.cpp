@@ -1,6 +1,7 @@
 #include "fuzzy_match/phone_item.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "fuzzy_match/instance.h"
 #include "fuzzy_match/text.h"
@@ -30,9 +31,8 @@ PhoneCode full_width_code(std::string_view text) {
 }
 
 PhoneCode phone_code(const PhoneMap& phones, std::string_view name) {
-  const auto found = phones.find(name);
-  return found != phones.end() && found->second >= 0 ? static_cast<PhoneCode>(found->second)
-                                                     : no_phone;
+  const std::optional<int> id = phones.id_of(name);
+  return id && *id >= 0 ? static_cast<PhoneCode>(*id) : no_phone;
 }
 
 // Only the first letter decides, so only it is looked at.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "little_endian.h"
+#include "pres_build/adapters/segmentation_memo.h"
 #include "pres_build/adapters/ttsws_inst.h"
 #include "support/files.h"
 #include "tests/pres_build/readable.h"
@@ -217,6 +218,20 @@ TEST_F(DefaultPack, KeepsCodesOfNoCharacterWithoutAReading) {
     EXPECT_EQ(segment_with_pooled_handle(text, segmentation), 0);
     EXPECT_EQ(segmentation, gbk("李/n/li3;") + std::string(code) + "/n/;") << utf8(text);
   }
+}
+
+// A text in GB 2312's ideographs is keyed by what it is known to read as, the traditional form by
+// what the engine reads: 吳 reads as 吴, so the second name and the last character are answered
+// from what the first and the stand-in of 吳 were.
+TEST_F(DefaultPack, ATextAndItsTraditionalFormAreAnsweredOnce) {
+  const segmentation_memo::scope memo;
+  for (const char* text : {"吴建国", "吳建国", "吴"}) {
+    std::string segmentation;
+    ASSERT_EQ(segment_with_pooled_handle(gbk(text), segmentation), 0);
+    EXPECT_TRUE(utf8(segmentation).starts_with(text)) << utf8(segmentation);
+  }
+  EXPECT_EQ(memo.memo().engine_runs(), 2U);
+  EXPECT_EQ(memo.memo().answers_kept(), 2U);
 }
 
 TEST_F(DefaultPack, EveryIdeographHasAReading) {

@@ -102,7 +102,6 @@ std::string_view given_characters::stand_in(std::string_view character, lookup a
 
 void given_characters::restore(std::string_view text, std::string& words, lookup ask,
                                void* engine) {
-  if (!may_be_replaced(text)) return;
   std::vector<piece_of_text>& pieces = pieces_;
   pieces.clear();
   for (const std::string_view character : support::gbk_chars(text)) {

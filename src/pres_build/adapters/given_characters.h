@@ -29,7 +29,8 @@ class given_characters {
   // is matched with the next character of the words that the engine reports for it, and a
   // stand-in is replaced by the character given. A run of ASCII, which the engine may read out as
   // other characters (5kg as 五千克), is passed over when the words go on with what the engine
-  // makes of the run alone; a character of no match, such as a digit read out, is kept.
+  // makes of the run alone; a character of no match, such as a digit read out, is kept. A text
+  // that may_be_replaced denies is left as it is, so the caller that asks that first saves a pass.
   void restore(std::string_view text, std::string& words, lookup ask, void* engine);
 
   // A piece of the text, and what the engine reports for it: a character, or a run of ASCII. What

@@ -78,7 +78,8 @@ void segmentation_memo::keep(std::string_view reading, const engine_lists& lists
   std::memcpy(record, &head, sizeof head);
   char* at = record + sizeof head;
   for (const std::string_view part : {reading, lists.words, lists.readings, lists.tags}) {
-    at = std::ranges::copy(part, at).out;
+    if (!part.empty()) std::memcpy(at, part.data(), part.size());
+    at += part.size();
   }
   place = record;
   ++count_;

@@ -28,6 +28,22 @@ constexpr uint64_t with_readings_and_tags = 1;
 // for the text as the variant of a contact.
 constexpr std::string_view person_first_key{"\0\0", 2};
 
+// GB 2312's ideographs: rows B0 to F7, but for the last five codes of row D7.
+constexpr uint8_t first_ideograph_row = 0xB0, last_ideograph_row = 0xF7;
+constexpr uint8_t first_ideograph_cell = 0xA1, last_ideograph_cell = 0xFE;
+constexpr uint8_t short_row = 0xD7, short_row_last_cell = 0xF9;
+
+std::string gb2312_ideographs() {
+  std::string ideographs;
+  for (unsigned row = first_ideograph_row; row <= last_ideograph_row; ++row) {
+    const unsigned last_cell = row == short_row ? short_row_last_cell : last_ideograph_cell;
+    for (unsigned cell = first_ideograph_cell; cell <= last_cell; ++cell) {
+      ideographs.append({static_cast<char>(row), static_cast<char>(cell)});
+    }
+  }
+  return ideographs;
+}
+
 void log_pack_fault(const std::string& path, size_t size, const tts::tts_pack_fault& fault) {
   if (fault.kind == tts::tts_pack_no_pack) {
     log_error(the_log, "TTSWs::load | ws resource [%s] of %zu bytes is cut short or no speech pack",
@@ -119,7 +135,21 @@ int TTSWs::create_engine() {
                .extra = cache.extra};
   const auto status = static_cast<int>(
       tts::tts_create(&engine_, work_block_.get(), work_block_size, &results_, &resource_, 1, 0));
-  return status != 0 ? status : set_parameters();
+  if (status != 0) return status;
+  if (const int set = set_parameters()) return set;
+  learn_ideographs();
+  return 0;
+}
+
+// Most names are written in GB 2312's ideographs, and all of them are read at once, which costs
+// less than reading the sentences of a build until it has met each.
+void TTSWs::learn_ideographs() {
+  try {
+    reading_of(gb2312_ideographs() + ".");
+  } catch (const std::bad_alloc&) {
+    // Then each sentence is read until its characters are known.
+  }
+  std::string().swap(reading_);  // That of a name takes a few bytes.
 }
 
 // The engine keeps its settings from one run to the next, and nothing that a run reads changes
@@ -144,6 +174,7 @@ int TTSWs::fini() {
   page_area_.reset();
   work_block_.reset();
   pack_ = {};
+  known_.forget();  // Nothing reads as anything without the engine.
   return status_;
 }
 
@@ -157,12 +188,16 @@ int TTSWs::run(const char* text) {
 // a run of its own: so a sentence never reads as more than four bytes a byte, however long its
 // line. Should the engine still ask for more room, the sentence goes unkeyed and the engine runs.
 std::string_view TTSWs::reading_of(std::string_view sentence) {
+  if (known_.predict(sentence, reading_)) return reading_;
   constexpr size_t most_read_per_byte = 4;
   reading_.resize(most_read_per_byte * sentence.size());
   uint64_t size = reading_.size();
   const tts::tts_status status =
       tts::tts_read_text(engine_, sentence.data(), sentence.size(), reading_.data(), &size);
-  return status == tts::TTS_OK ? std::string_view(reading_).substr(0, size) : std::string_view();
+  if (status != tts::TTS_OK) return {};
+  const std::string_view reading = std::string_view(reading_).substr(0, size);
+  known_.learn(sentence, reading);
+  return reading;
 }
 
 int TTSWs::tell_kind(text_kind kind) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "pres_build/adapters/character_readings.h"
 #include "pres_build/adapters/segmentation_memo.h"
 #include "pres_build/adapters/text_kind.h"
 #include "pres_build/adapters/ttsws_results.h"
@@ -68,12 +69,14 @@ class TTSWs {
 
   int create_engine();
   int set_parameters();
+  void learn_ideographs();
   // The engine's lists for the text, from the build's memo when it has them. Valid until the next
   // query.
   engine_lists lists_of(std::string_view text, text_kind kind);
   // Tells the engine before it runs, when the kind is not the one that it was told last.
   int tell_kind(text_kind kind);
-  // The sentence as the engine reads it; empty when that cannot be told.
+  // The sentence as the engine reads it, without reading it where what it read before tells;
+  // empty when that cannot be told.
   std::string_view reading_of(std::string_view sentence);
 
   tts::tts_instance* engine_ = nullptr;
@@ -83,6 +86,7 @@ class TTSWs {
   int status_ = 0;
   text_kind kind_ = text_kind::plain;
   std::string sentence_, reading_;
+  character_readings known_;  // What the engine was seen to read.
   ttsws_results results_;
 };
 

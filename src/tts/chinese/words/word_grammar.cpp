@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "gbk_literal.h"
+#include "little_endian.h"
 #include "tts/chinese/lexicon/pack_cursor.h"
 #include "tts/chinese/tables/parts_of_speech.h"
 #include "tts/chinese/words/readings.h"
@@ -57,6 +58,40 @@ struct grammar_node {
   bool is_terminal() const { return (bits & 0x8000) != 0; }
   uint32_t rule_offset() const { return bits >> 16; }
   uint32_t children() const { return rule_offset() + (is_terminal() ? node_size : 0); }
+};
+
+// Reads the grammar's nodes and rules where they lie while the page that holds them stays in the
+// cache: a run visits hundreds of nodes for each of its words, and a read through the cache costs
+// several times what the visit does. What it answers is what a cursor would.
+class grammar_reader {
+ public:
+  grammar_reader(tts_context& ctx, pack_stream& stream)
+      : ctx_(ctx), stream_(stream), cursor_(ctx, stream, 0) {}
+
+  uint32_t u32(uint32_t offset) {
+    if (!ctx_.ok()) return 0;
+    const uint32_t position = stream_.base + offset;
+    if (page_ != nullptr && fills_ == stream_.file->fills && position - page_start_ <= last_) {
+      return little_endian::load<uint32_t>(page_ + (position - page_start_));
+    }
+    const uint8_t* const bytes = pack_cached_bytes(*stream_.file, position, sizeof(uint32_t));
+    if (bytes == nullptr) return cursor_.seek(offset).u32();
+    const uint32_t in_page = position & stream_.file->offset_mask;
+    page_ = bytes - in_page;
+    page_start_ = position - in_page;
+    last_ = stream_.file->offset_mask + 1 - sizeof(uint32_t);
+    fills_ = stream_.file->fills;
+    return little_endian::load<uint32_t>(bytes);
+  }
+
+ private:
+  tts_context& ctx_;
+  pack_stream& stream_;
+  pack_cursor cursor_;
+  const uint8_t* page_ = nullptr;
+  uint32_t page_start_ = 0;
+  uint32_t last_ = 0;  // The last offset in the page from which a number can be read.
+  uint64_t fills_ = 0;
 };
 
 struct merge_rule {
@@ -217,7 +252,7 @@ class word_merger {
     best_path best;
     level levels[most_words + 1];
     levels[0] = {root_list, lexicon_.grammar.root_count, no_word, 0, 0};
-    pack_cursor cursor(ctx_, *lexicon_.grammar.stream, 0);
+    grammar_reader grammar(ctx_, *lexicon_.grammar.stream);
     const size_t most_steps = 2 * (lexicon_.grammar.root_count + most_listed_nodes) + 1;
     for (size_t depth = 1, steps = 0; depth > 0 && ctx_.ok(); ++steps) {
       if (steps == most_steps) ctx_.fail();
@@ -226,7 +261,7 @@ class word_merger {
         --depth;
         continue;
       }
-      const grammar_node node{cursor.seek(from.next_node).u32()};
+      const grammar_node node{grammar.u32(from.next_node)};
       from.next_node += node_size;
       --from.nodes_left;
 
@@ -238,7 +273,7 @@ class word_merger {
       level to{node.children(), node.child_count(), from.surname, from.score + *step, *step};
       if (begins_with_surname(node.letter(), number)) to.surname = static_cast<uint8_t>(number);
       if (node.is_terminal()) {
-        try_rule({cursor.seek(node.rule_offset()).u32()}, start, number, at_person, to, best);
+        try_rule({grammar.u32(node.rule_offset())}, start, number, at_person, to, best);
       }
       if (number < count_) levels[depth++] = to;
     }

@@ -68,7 +68,10 @@ char32_t four_byte_code_point(tts_context& ctx, pack_stream& ranges, input_bytes
   return base != 0 ? base + index : 0;
 }
 
+// ASCII, the bulk of what is not Chinese, reads as it stands whatever the tables' mode: no form
+// that a mode replaces is ASCII.
 decoded_char decode_gbk(tts_context& ctx, decoder_tables& tables, input_bytes input) {
+  if (input[0] <= 0x80) return {1, codec_ascii_to_gbk(input[0])};
   if (!is_lead(input[0])) return converted(ctx, tables, 1, input[0]);
   if (input.size() < 2) return {};
   if (is_trail(input[1])) {

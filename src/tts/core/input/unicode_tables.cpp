@@ -47,6 +47,8 @@ constexpr std::u16string_view low_trail_symbols =
     u"〧〨〩゛゜ゝゞーヽヾ㈱㊣㎎㎏㎜㎝㎞㎡㏄㏎㏑㏒㏕︰﹉﹊﹋﹌﹍﹎﹏﹐﹑￢￤";
 
 static_assert(std::ranges::is_sorted(taiwan_forms, {}, &replacement::from));
+// The GBK decoder reads ASCII without these tables.
+static_assert(taiwan_forms[0].from > 0x80);
 static_assert(std::ranges::is_sorted(one_byte_letters, {}, &replacement::from));
 static_assert(std::ranges::is_sorted(small_forms, {}, &replacement::from));
 static_assert(std::ranges::is_sorted(low_trail_symbols));

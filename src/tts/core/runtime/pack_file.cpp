@@ -35,6 +35,7 @@ const uint8_t* pack_cache_fill(tts_context& ctx, pack_file& file, const page_run
   if (std::ranges::all_of(tags, [&](uint32_t tag) { return tag == run.tag; })) return memory;
 
   const uint32_t offset = (run.first_slot << file.page_shift) + (run.tag << file.window_shift);
+  ++file.fills;
   const bool filled = pack_read_direct(ctx, file, memory, offset, run.pages << file.page_shift);
   std::ranges::fill(tags, filled ? run.tag : empty_slot);
   return filled ? memory : nullptr;

@@ -25,6 +25,8 @@ struct pack_file {
   uint32_t slot_mask = 0;
   uint64_t slot_count = 0;
   bool mapped = false;  // A pointer into the cache is out, so reads go round it.
+  // Fills of the cache so far: bytes that pack_cached_bytes gave stay in place while it holds.
+  uint64_t fills = 0;
 };
 
 bool pack_resource_valid(const tts_resource& resource);
