@@ -57,6 +57,10 @@ TEST(LanguageModelText, HasALineForEachName) {
       {"丹尼拉·科斯蒂安经理",
        "丹尼拉·科斯蒂安经理;丹尼拉·科斯蒂安;丹尼拉科斯蒂安;丹尼拉科斯蒂安经理\n"},
       {"杨福田(中信)", "杨福田(中信);福田;杨福田;杨福田中信\n"},
+      // So would a prefix taken off them (安史密斯), and two people that a separator parts (王小军
+      // 的张伟).
+      {"老安·史密斯", "老安·史密斯;老安史密斯\n"},
+      {"王小军、张伟", "王小军、张伟;王小军;王小军张伟;小军;张伟\n"},
   };
   testing::internal::CaptureStderr();
   for (const auto& c : cases) {

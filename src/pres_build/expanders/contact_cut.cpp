@@ -5,7 +5,9 @@
 // Each run of ideographs is tried at every span of one to four characters that may be a person,
 // and the best span is kept. A span may be a person when it begins with a surname, or when the
 // engine read it as a person; it may not begin or end inside a word that the engine read whole,
-// other than a person (the engine's person may take a character of a shop: 华馨孙 of 华馨孙婉).
+// other than a person (the engine's person may take a character of a shop: 华馨孙 of 华馨孙婉),
+// or a word across a firm's short name and the surname after it (行李 of 交行李必), which no list
+// holds and place_short_firm reads before the spans are tried.
 // Inside the span, a word may be cut only between the surname and the given name (王朝 of
 // 王朝佑). Among the spans that may be a person, the engine's own person goes first; a span that
 // cuts a word or is a place loses to one that does not, and one that leaves an unexplained end
@@ -58,8 +60,9 @@ constexpr std::string_view class_word = "班"_gbk;  // 五班 of 高三五班 an
 // What follows a place to name its people or a larger place.
 constexpr std::array after_places = {"人"_gbk, "省"_gbk, "市"_gbk, "县"_gbk, "州"_gbk};
 
-// Characters that part two people.
-constexpr std::array list_separators = {"/"_gbk, "|"_gbk, ","_gbk, "、"_gbk, "&"_gbk, "+"_gbk};
+// What ends the name of a place: 晋江市, 朝阳区.
+constexpr std::array place_endings = {"省"_gbk, "市"_gbk, "县"_gbk, "区"_gbk};
+
 constexpr std::array conjunctions = {"和"_gbk, "与"_gbk, "及"_gbk, "跟"_gbk};
 
 // A kinship character ends a given name after a character that begins such given names (招弟,
@@ -73,9 +76,32 @@ constexpr std::array kinship_name_heads = {"来"_gbk, "招"_gbk, "小"_gbk, "三
                                            "亚"_gbk, "秀"_gbk, "引"_gbk, "带"_gbk, "满"_gbk,
                                            "四"_gbk, "五"_gbk, "六"_gbk, "七"_gbk, "大"_gbk};
 
+// The first byte settles most words of a list without a call to compare the rest.
 template <typename List>
 bool is_one_of(const List& list, std::string_view text) {
-  return std::ranges::find(list, text) != list.end();
+  return std::ranges::any_of(list, [&](std::string_view word) {
+    return word.size() == text.size() && !text.empty() && word[0] == text[0] && word == text;
+  });
+}
+
+// The bytes that begin one of a list of words, so that a place that begins none is passed at one
+// look.
+template <typename List>
+constexpr std::array<bool, 256> heads_of(const List& words) {
+  std::array<bool, 256> heads{};
+  for (const std::string_view word : words) heads[static_cast<uint8_t>(word[0])] = true;
+  return heads;
+}
+
+constexpr std::array<bool, 256> conjunction_heads = heads_of(conjunctions);
+
+// Whether the character at `at` is one of a list of characters. Asked at both ends of every word of
+// every contact, where a call to compare would cost more than the two bytes.
+template <typename List>
+bool character_of(const List& list, std::string_view text, size_t at) {
+  return std::ranges::any_of(list, [&](std::string_view character) {
+    return text[at] == character[0] && text[at + 1] == character[1];
+  });
 }
 
 // The size of the year at school that begins a run: 高二 or 五年级.
@@ -108,6 +134,8 @@ bool begins_at(std::string_view text, size_t at, std::string_view word) {
   return text[at] == word[0] && text.substr(at).starts_with(word);
 }
 
+constexpr std::array<bool, 256> firm_word_heads = heads_of(firm_words);
+
 // Whether a text of ideographs holds a firm's word of two characters: 银行 of 银行章植. Every span
 // of every contact is asked, so the text's pairs are looked up rather than the words searched.
 bool holds_firm_word(std::string_view text) {
@@ -131,6 +159,8 @@ struct contact_expand_impl::cut_run {
   size_t at, end;
   bool listed = false;  // Among people that a separator or 和 parts.
   bool joined = false;  // Beside another person that 和 joins to it.
+  // Where the place that begins it ends, once its words are placed; its start where none does.
+  size_t place_end = 0;
 };
 
 struct contact_expand_impl::cut_input {
@@ -152,21 +182,6 @@ struct contact_expand_impl::cut_input {
       return word.place.at == at && word.place.size == size;
     });
     return found == words.end() ? nullptr : &*found;
-  }
-  // Whether a place and a word of two after it end at `end`, as a firm's short name does:
-  // 海淀区小米, 淄博电台, and 桂林小米 where the lists know the city. A longer word names a
-  // firm's trade, and its firm goes on: 浙大半导体厂.
-  bool ends_short_firm(const contact_expand_impl& lists, const cut_run& run, size_t end) const {
-    // Most texts before a name are too short to hold both, and are settled without the words.
-    if (end < run.at + 4 * wide) return false;
-    return std::ranges::any_of(words, [&](const placed_word& word) {
-      const size_t place_size = word.place.at - run.at;
-      const placed_word* place = word_at(run.at, place_size);
-      return word.place.at + word.place.size == end && word.place.size == 2 * wide &&
-             word.kind == word_kind::other && place_size > wide && place &&
-             (place->kind == word_kind::place_or_body ||
-              lists.is_stopword(std::string_view(text).substr(run.at, place_size)));
-    });
   }
   bool has_dot(size_t at, size_t end) const {
     return std::ranges::any_of(dots, [&](size_t dot) { return at < dot && dot < end; });
@@ -200,7 +215,7 @@ contact_expand_impl::cut_input contact_expand_impl::read_runs(std::string_view n
       input.dots.push_back(input.text.size());
     } else {
       if (dot_at_end()) input.dots.pop_back();
-      listed = is_one_of(list_separators, character);
+      listed = is_one_of(people_separators, character);
       if (open && listed) input.runs.back().listed = true;
       open = false;
     }
@@ -219,6 +234,12 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
     return std::ranges::none_of(
         input.runs, [&](const cut_run& run) { return run.at <= word.place.at && end <= run.end; });
   });
+  for (cut_run& run : input.runs) {
+    place_listed_edges(input, run);
+    measure_run(input, run);
+    place_short_firm(input, run);
+  }
+  part_at_conjunctions(input);
   // 蔡景川和陈作习 are two people.
   std::vector<cut_run> runs;
   for (const cut_run& run : input.runs) {
@@ -245,12 +266,12 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
       const placed_word& first = input.words[next - 2];
       const placed_word& title = input.words[next - 1];
       const size_t cut = title.place.at + title.place.size;
+      if (first.kind != word_kind::person || title.kind != word_kind::title) continue;
       const bool person_later = std::ranges::any_of(input.words, [&](const placed_word& word) {
         return word.kind == word_kind::person && word.place.at >= cut &&
                word.place.at + word.place.size <= run.end;
       });
-      if (first.kind == word_kind::person && title.kind == word_kind::title &&
-          first.place.at + first.place.size == title.place.at && first.place.at >= at &&
+      if (first.place.at + first.place.size == title.place.at && first.place.at >= at &&
           cut < run.end && person_later) {
         runs.push_back({at, cut, true});
         at = cut;
@@ -261,24 +282,184 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
       const placed_word& first = input.words[next - 1];
       const placed_word& second = input.words[next];
       const size_t cut = second.place.at;
+      if (first.kind != word_kind::person || second.kind != word_kind::person) continue;
       // The engine reads a class into a person: 高二冯 of 高二冯建刚.
-      const auto in_class = [&] {
-        return first.place.at == run.at &&
-               class_size(std::string_view(input.text).substr(run.at, run.end - run.at)) > 0;
-      };
-      if (first.kind == word_kind::person && second.kind == word_kind::person &&
-          first.place.at + first.place.size == cut && first.place.at >= at &&
+      const bool in_class =
+          first.place.at == run.at &&
+          class_size(std::string_view(input.text).substr(run.at, run.end - run.at)) > 0;
+      if (!in_class && first.place.at + first.place.size == cut && first.place.at >= at &&
           cut + second.place.size <= run.end && first.place.size > wide &&
-          second.place.size > wide && !in_class() &&
-          !heads_a_firm(input, cut + second.place.size, run)) {
+          second.place.size > wide && !heads_a_firm(input, cut + second.place.size, run)) {
         runs.push_back({at, cut, true});
         at = cut;
       }
     }
     runs.push_back({at, run.end, run.listed || at != run.at, joined && at != run.at});
   }
+  // A person parted from another has edges of its own.
+  for (cut_run& run : runs) {
+    const auto whole = std::ranges::find_if(
+        input.runs, [&](const cut_run& old) { return old.at == run.at && old.end == run.end; });
+    if (whole != input.runs.end()) {
+      run.place_end = whole->place_end;
+      continue;
+    }
+    place_listed_edges(input, run);
+    measure_run(input, run);
+  }
   input.runs = std::move(runs);
-  for (const cut_run& run : input.runs) place_listed_edges(input, run);
+}
+
+// Most runs are too short to hold a place, a firm's short name and a name after them, and are
+// settled without the words.
+void contact_expand_impl::measure_run(const cut_input& input, cut_run& run) const {
+  run.place_end = run.end - run.at >= 4 * wide ? find_place_end(input, run) : run.at;
+}
+
+// The engine reads 和 into one of two people, or into a word with a piece of one, as readily as it
+// reads a surname into a given name: 和徐俊 of 陈忠勇和徐俊, 王宏民和 of 王宏民和游锡昆, 维和 of
+// 顾祚维和薛继光. Beside a person of the engine's, it joins the two.
+void contact_expand_impl::part_at_conjunctions(cut_input& input) const {
+  const std::string_view text(input.text);
+  // Two people and 和 take five characters at least, and most contacts hold no 和 at all. The text
+  // is ideographs alone, two bytes each.
+  if (text.size() < 5 * wide) return;
+  bool holds_one = false;
+  for (size_t at = 0; at < text.size() && !holds_one; at += wide) {
+    holds_one =
+        conjunction_heads[static_cast<uint8_t>(text[at])] && character_of(conjunctions, text, at);
+  }
+  if (!holds_one) return;
+  const auto person_at = [&](size_t at, bool ending) {
+    return std::ranges::any_of(input.words, [&](const placed_word& word) {
+      return word.kind == word_kind::person &&
+             (ending ? word.place.at + word.place.size : word.place.at) == at;
+    });
+  };
+  std::vector<placed_word> conjunctions_read;
+  for (placed_word& word : input.words) {
+    if (word.kind != word_kind::person && word.place.size != 2 * wide) continue;
+    const size_t end = word.place.at + word.place.size;
+    if (character_of(conjunctions, text, word.place.at) && word.place.size > 2 * wide &&
+        person_at(word.place.at, true)) {
+      conjunctions_read.push_back({{word.place.at, wide}, word_kind::other});
+      word.place.at += wide;
+      word.place.size -= wide;
+    } else if (character_of(conjunctions, text, end - wide) && person_at(end, false)) {
+      conjunctions_read.push_back({{end - wide, wide}, word_kind::other});
+      word.place.size -= wide;
+    }
+  }
+  for (const placed_word& word : conjunctions_read) {
+    input.words.insert(
+        std::ranges::find_if(
+            input.words, [&](const placed_word& other) { return other.place.at > word.place.at; }),
+        word);
+  }
+}
+
+// A firm's short name of two characters, after a place or at the start of a contact and before a
+// name of two or three: 人保 of 唐山人保哥蓬, 交行 of 交行李必. No list holds such names, and the
+// engine reads them into the person (格力薛 of 扬州格力薛平南, 储李鹏 of 邮储李鹏) or into a word
+// across the surname (行李 of 交行李必) as readily as apart. A person that the engine reads from
+// the firm's start to the end of the name stands: 欧阳小明 of 南京欧阳小明.
+void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run) const {
+  const std::string_view text(input.text);
+  const size_t at = run.place_end;
+  const size_t end = at + 2 * wide;
+  // Most often, the engine reads no word across the firm's end.
+  if (run.end < end + 2 * wide || std::ranges::none_of(input.words, [&](const placed_word& word) {
+        return word.place.at < end && end < word.place.at + word.place.size;
+      })) {
+    return;
+  }
+  // At the start of a contact, what begins with a surname is a name (张王小明, 黄万福前台) unless
+  // it ends as a firm does (招行). A prefix begins a name: 小 of 小欧阳明.
+  const std::string_view firm = text.substr(at, 2 * wide);
+  if ((at == run.at && surname_size(firm) > 0 && !ends_firm(firm)) ||
+      is_listed_prefix(firm.substr(0, wide))) {
+    return;
+  }
+  const size_t name_end = find_name_end(input, run);
+  if (name_end < end + 2 * wide || name_end > end + 3 * wide) return;
+  // A word of three is a firm or body of its own: 幼儿园 of 幼儿园周亮. Of two, it crosses into
+  // the name at its surname, before a given name that is no other word: 李 of 行李, not 办 of
+  // 总经办, 油 of 中石油 or 云 of 白云和尚. The engine's person that begins the firm and ends the
+  // name is the person, and so is one that begins a run: 罗卓英 of 罗卓英前台, and 喜塔腊 of
+  // 喜塔腊庆昀, where 塔腊庆 ends inside the name; but 储李鹏 of 邮储李鹏 ends where the name does.
+  const std::string_view last = text.substr(end, wide);
+  const bool given_is_a_word = std::ranges::any_of(input.words, [&](const placed_word& word) {
+    return word.place.at > end && word.place.at < name_end && word.place.size > wide &&
+           (word.kind == word_kind::other || word.kind == word_kind::title);
+  });
+  const bool at_surname = family_name_.contains(last) && !ends_firm(last) && !given_is_a_word;
+  const auto crosses = [&](const placed_word& word) {
+    const size_t word_end = word.place.at + word.place.size;
+    const bool person = word.kind == word_kind::person;
+    const bool person_crosses = word.place.at == at ? at > run.at && word_end != name_end
+                                                    : at > run.at || word_end == name_end;
+    return !word.listed && at <= word.place.at && word.place.at < end && end < word_end &&
+           (person ? person_crosses
+                   : word.place.size == 2 * wide && word_end == end + wide && at_surname);
+  };
+  if (std::ranges::none_of(input.words, crosses)) return;
+  std::erase_if(input.words, crosses);
+  input.words.push_back({{at, 2 * wide}, word_kind::place_or_body, true, false, true});
+}
+
+// Where the place that begins a run ends, or the run's start: 扬州 of 扬州格力薛平南, and 义乌市,
+// which the engine reads as 义乌 and 市.
+size_t contact_expand_impl::find_place_end(const cut_input& input, const cut_run& run) const {
+  const std::string_view text(input.text);
+  size_t end = run.at;
+  for (const placed_word& word : input.words) {
+    if (word.place.at == run.at && word.place.size > wide && !word.short_firm &&
+        (word.kind == word_kind::place_or_body ||
+         is_stopword(text.substr(word.place.at, word.place.size)))) {
+      end = std::max(end, run.at + word.place.size);
+    }
+  }
+  // 局 of 河川局 is the body's, but not 社 of 咸阳社区.
+  const auto ends_place = [&](size_t at, bool or_body) {
+    return at < run.end &&
+           (character_of(place_endings, text, at) ||
+            (or_body && ends_firm(text.substr(at, wide)))) &&
+           input.is_edge(at + wide, run, true);
+  };
+  if (end == run.at && input.word_at(run.at, 2 * wide) && ends_place(run.at + 2 * wide, false)) {
+    return run.at + 3 * wide;
+  }
+  return end > run.at && ends_place(end, true) ? end + wide : end;
+}
+
+// Where the name ends that the run ends with: before a listed title, relation or word, or at the
+// run's end.
+size_t contact_expand_impl::find_name_end(const cut_input& input, const cut_run& run) const {
+  for (size_t size = std::min(longest_title, run.end - run.at); size >= wide; size -= wide) {
+    const std::string_view word = std::string_view(input.text).substr(run.end - size, size);
+    if (is_listed_title(word) || is_stopword(word) || is_listed_suffix(word)) {
+      return run.end - size;
+    }
+  }
+  return run.end;
+}
+
+// Whether a place and a firm's short name of two after it end at `end`: 海淀区小米, 淄博电台, and
+// 桂林小米 where the lists know the city. The engine reads the firm as a word, or as two
+// characters apart: 滴滴 of 唐山滴滴哥蓬. A longer word names a firm's trade, and its firm goes on:
+// 浙大半导体厂. Without a place, two characters before a name are as often a name's own: 高宗 of
+// 高宗纯皇帝.
+bool contact_expand_impl::ends_short_firm(const cut_input& input, const cut_run& run,
+                                          size_t end) const {
+  if (end >= run.end || run.place_end == run.at || run.place_end + 2 * wide != end) return false;
+  const size_t at = run.place_end;
+  if (const placed_word* firm = input.word_at(at, 2 * wide)) {
+    return firm->kind != word_kind::person && firm->kind != word_kind::title;
+  }
+  // A character may have lost its word to the place: 国 of 岳阳国网藤森, which the engine reads
+  // 岳阳国 and 网.
+  return (input.word_at(at, wide) || input.word_at(at + wide, wide)) &&
+         input.is_edge(at + wide, run, true) && input.is_edge(end, run, true);
 }
 
 // A listed word at either end of a run, such as a city, is a word even where the engine reads its
@@ -298,20 +479,26 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
         return (word.kind == word_kind::person || is_listed_title(held)) && word.place.at < at &&
                word.place.at + word.place.size >= end;
       }
-      if (over_persons && word.kind == word_kind::person) return false;
+      if (over_persons &&
+          (word.kind == word_kind::person || (word.place.at == at && word.place.size == size &&
+                                              word.kind != word_kind::place_or_body))) {
+        return false;
+      }
       return (word.place.at == at && word.place.size >= size) ||
              (word.place.at < at && word.place.at + word.place.size >= end);
     };
     if (std::ranges::any_of(input.words, longer)) return;
     std::erase_if(input.words, [&](const placed_word& word) {
       const size_t word_end = word.place.at + word.place.size;
-      return (word.place.at < at && at < word_end) || (word.place.at < end && end < word_end);
+      return (word.place.at < at && at < word_end) || (word.place.at < end && end < word_end) ||
+             (word.place.at == at && word_end == end);
     });
     input.words.push_back({{at, size}, kind, true});
   };
   // 大学 of 台湾大学孙中山, which the engine reads 大 and 学孙中山.
   const std::string_view text(input.text);
   for (size_t at = run.at; at + 2 * wide <= run.end; at += wide) {
+    if (!firm_word_heads[static_cast<uint8_t>(text[at])]) continue;
     for (const std::string_view ending : firm_words) {
       if (begins_at(text, at, ending) && at + ending.size() < run.end) {
         place(at, ending.size());
@@ -329,8 +516,12 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
   for (size_t size = 3 * wide; size >= 2 * wide; size -= wide) {
     if (run.end - run.at < size + 2 * wide) continue;
     const std::string_view word = text.substr(run.at, size);
-    if (is_stopword(word) || is_listed_prefix(word)) {
-      place(run.at, size, is_stopword(word) ? word_kind::place_or_body : word_kind::other);
+    if (is_stopword(word)) {
+      place(run.at, size, word_kind::place_or_body, true);
+      break;
+    }
+    if (is_listed_prefix(word)) {
+      place(run.at, size, word_kind::other);
       break;
     }
   }
@@ -478,7 +669,7 @@ int contact_expand_impl::score_before(const cut_input& input, const cut_run& run
   const auto told = [&](size_t end) {
     const std::string_view text = before.substr(0, end - run.at);
     if (ends_firm(text) || ends_in_title(input, run, end) ||
-        (text.size() > wide && is_listed_prefix(text)) || input.ends_short_firm(*this, run, end)) {
+        (text.size() > wide && is_listed_prefix(text)) || ends_short_firm(input, run, end)) {
       return true;
     }
     return std::ranges::any_of(input.words, [&](const placed_word& word) {
@@ -489,9 +680,10 @@ int contact_expand_impl::score_before(const cut_input& input, const cut_run& run
   const bool word_ends_here = std::ranges::any_of(input.words, [&](const placed_word& word) {
     return word.place.at + word.place.size == at && word.place.size > wide;
   });
-  // 厂 of 电力3厂张伟 ends a firm, but 区 of 区文龙 begins the name.
+  // 厂 of 电力3厂张伟 ends a firm, but 区 of 区文龙 begins the name, as it does after a separator
+  // of people: 朱丽兰/区文龙.
   if (before.size() == wide) {
-    if (run.at > 0 && ends_firm(before)) return begins_with_surname;
+    if (run.at > 0 && !run.listed && ends_firm(before)) return begins_with_surname;
     return alone || !is_listed_prefix(before) ? leaves_a_stray : 0;
   }
   if (told(at)) return begins_with_surname;
@@ -609,7 +801,7 @@ bool contact_expand_impl::is_told(const cut_input& input, const cut_run& run,
   return ends_firm(before) || is_stopword(before) ||
          (before.size() > wide && is_listed_prefix(before)) ||
          (before.size() > wide && word && word->kind == word_kind::place_or_body) ||
-         input.ends_short_firm(*this, run, run.at + before.size()) ||
+         ends_short_firm(input, run, run.at + before.size()) ||
          ends_in_title(input, run, run.at + before.size());
 }
 
@@ -678,6 +870,7 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
   // A bare name of three characters is a name whatever its surname: 冶堂照.
   const bool bare = whole_run && input.runs.size() == 1 && person.size() == 3 * wide;
   const bool by_around = choice.surname == 0 && !engine_person && person.size() > wide &&
+                         person.size() < longest_person &&
                          (bare || !(whole_run && input.runs.size() == 1));
   if (choice.surname == 0 && !engine_person && !by_around) return choice;
   if (by_around && !bare && !is_told(input, run, before)) return choice;

@@ -103,6 +103,8 @@ class contact_expand_impl {
   // Analyses what is left of a name without its listed prefixes, and then its suffixes too.
   void extract_prefix_suffix(std::string_view name, text_set& aliases, text_set& second,
                              text_set& working) const;
+  // Whether the first `prefix` bytes of a name come off it without a piece of the person's firm.
+  bool prefix_stands_apart(std::string_view name, size_t prefix) const;
   // Inserts the last two or three characters of a long name if they begin with a surname, unless
   // that surname would cut a word: a person's name that the engine found, a listed title or
   // relation, a company's suffix, or a surname of two.
@@ -181,6 +183,9 @@ class contact_expand_impl {
   // transliterated one (约翰·史密斯).
   static constexpr std::string_view de = "的"_gbk;
   static constexpr std::string_view name_dot = "·"_gbk;
+  // What parts two people in a contact: 王齐/王义彬, 潘人木、马跃.
+  static constexpr std::array people_separators = {"/"_gbk,  "|"_gbk, ","_gbk,
+                                                   "、"_gbk, "&"_gbk, "+"_gbk};
   // The last words of the names of firms, bodies and places. One character ends many (商会 and
   // 协会, 崇明县); those that end given names as often (国, 华) are not among them. A workplace
   // names a department as well as 部 does: 前台, 仓库.
@@ -217,6 +222,7 @@ class contact_expand_impl {
     bool listed = false;         // Found by the lists, not by the engine.
     bool tagged_person = false;  // The engine's tag says person, whatever its kind.
     bool noun = false;           // Tagged as the persons of its dictionary are.
+    bool short_firm = false;     // A firm's short name that no list holds: 人保.
   };
   struct cut_run;
   struct cut_input;
@@ -226,6 +232,12 @@ class contact_expand_impl {
   void place_listed_edges(cut_input& input, const cut_run& run) const;
   void read_bare_name(std::string_view name, cut_input& input) const;
   bool begins_with_word(std::string_view text) const;
+  void part_at_conjunctions(cut_input& input) const;
+  void place_short_firm(cut_input& input, const cut_run& run) const;
+  void measure_run(const cut_input& input, cut_run& run) const;
+  size_t find_place_end(const cut_input& input, const cut_run& run) const;
+  size_t find_name_end(const cut_input& input, const cut_run& run) const;
+  bool ends_short_firm(const cut_input& input, const cut_run& run, size_t end) const;
   std::vector<placed_word> place_words(std::string_view text, const seg_items& items) const;
   size_t surname_size(std::string_view person) const;
   std::optional<std::string> title_at(const cut_input& input, size_t at, const cut_run& run) const;

@@ -200,11 +200,24 @@ void contact_expand_impl::extract_prefix_suffix(std::string_view name, text_set&
     aliases.insert(core);
   };
   std::string core(name);
-  if (strip_listed_prefix(prefixes_, core)) offer(core);
+  if (strip_listed_prefix(prefixes_, core)) {
+    if (prefix_stands_apart(name, name.size() - core.size())) {
+      offer(core);
+    } else {
+      core = name;
+    }
+  }
 
   std::ranges::reverse(core);
   if (strip_listed_prefix(suffixes_, core)) offer({core.rbegin(), core.rend()});
   drop_aliases_from(second, aliases);
+}
+
+// A prefix that begins a firm's name before the person is no prefix of the person's: 小 of
+// 小米白国良, 阿 of 阿里王瑞安. One that begins the person (小王经理) or stands before it does.
+bool contact_expand_impl::prefix_stands_apart(std::string_view name, size_t prefix) const {
+  const contact_cut cut = cut_contact(name);
+  return cut.persons.size() != 1 || cut.before.size() <= prefix;
 }
 
 // A contact's line holds each variant once: 孙中山 of 孙中山(中信) is the person, and no firm

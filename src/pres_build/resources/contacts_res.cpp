@@ -30,9 +30,15 @@ class contact {
   explicit contact(std::string_view name) : name_(name), ideographs_(ideographs_in(name)) {
     expander().expand_contact_items(name, aliases_, second_, third_);
     if (!is_mixed()) return;
-    // The cut reads a dotted name and a bracket whole; without them, the ideographs would join
-    // pieces of a transliterated name, or a person and a firm, into someone else.
-    if (holds_whole_mark(name)) {
+    // The cut reads a dotted name and a bracket whole, and what a separator of people parts
+    // apart; joined, the ideographs would glue pieces of a transliterated name, a person and a
+    // firm, or two people into someone else: 齐王 of 王齐/王义彬. What a blank parts is a person
+    // and a note more often, whose ideographs joined may tell a second person (藤森 of 彭世生
+    // 藤森), unless the cut has found it already: 德蔡 of 里查德 蔡方柏.
+    const mark found = mark_in(name);
+    parted_ = found != mark::none;
+    if (found == mark::whole ||
+        (found == mark::blank && expander().cut_contact(name).persons.size() > 1)) {
       aliases_.insert(ideographs_);
       third_.insert(ideographs_);
     } else {
@@ -44,8 +50,10 @@ class contact {
   bool is_mixed() const { return !ideographs_.empty() && ideographs_ != name_; }
   const std::string& ideographs() const { return ideographs_; }
 
+  // Where the ideographs are no one text, an affix taken off them takes a piece of a person:
+  // 利森韦思 of 阿利森·韦思先生, 珍王沅澧 of 阿珍 王沅澧.
   void add_forms_without_affixes() {
-    if (ideographs_.size() > longest_bare_name) {
+    if (ideographs_.size() > longest_bare_name && !parted_) {
       expander().extract_prefix_suffix(ideographs_, aliases_, second_, third_);
     }
   }
@@ -69,13 +77,24 @@ class contact {
 
  private:
   static const contact_expand_impl& expander() { return *get_contact_expand(); }
-  static bool holds_whole_mark(std::string_view name) {
-    constexpr std::string_view marks[] = {contact_expand_impl::name_dot, "("_gbk, "（"_gbk, "["_gbk,
-                                          "【"_gbk};
-    for (const std::string_view character : support::gbk_chars(name)) {
-      if (std::ranges::find(marks, character) != std::end(marks)) return true;
+  enum class mark { none, blank, whole };
+  static mark mark_in(std::string_view name) {
+    constexpr std::string_view whole_marks[] = {contact_expand_impl::name_dot, "("_gbk, "（"_gbk,
+                                                "["_gbk, "【"_gbk};
+    constexpr std::string_view blanks[] = {" "_gbk, "　"_gbk};
+    const auto is_in = [](const auto& marks, std::string_view character) {
+      return std::ranges::find(marks, character) != std::end(marks);
+    };
+    // The cut reads full-width separators as their ASCII forms.
+    const std::string folded = folded_to_ascii(std::string(name));
+    mark found = mark::none;
+    for (const std::string_view character : support::gbk_chars(folded)) {
+      if (is_in(whole_marks, character)) return mark::whole;
+      if (is_in(blanks, character) || is_in(contact_expand_impl::people_separators, character)) {
+        found = mark::blank;
+      }
     }
-    return false;
+    return found;
   }
   static std::string ideographs_in(std::string_view name) {
     std::string kept;
@@ -84,6 +103,7 @@ class contact {
 
   std::string_view name_;
   std::string ideographs_;
+  bool parted_ = false;  // A mark or a blank parts its ideographs.
   support::text_set aliases_, second_, third_;
 };
 

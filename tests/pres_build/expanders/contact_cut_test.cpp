@@ -188,6 +188,26 @@ TEST_F(Cuts, NoPieceBeginsInsideAWordThatTheEngineRead) {
   });
 }
 
+// No list holds the short names of firms, and the engine reads them into the person or into a word
+// across its surname, or reads them apart.
+TEST_F(Cuts, AFirmsShortNameBeforeTheName) {
+  expect_analysis({
+      // After a place: the firm and the surname as one person, the given name after it.
+      {"南京友邦刘立群", "南京/ns 友邦刘/ngpngpngp 立群/ngpngp",
+       "刘立群 立群 南京友邦刘立群 南京友邦的刘立群", "南京友邦"},
+      // The city and the firm's first character as one person, and its last with the name.
+      {"南京人寿刘明", "南京人/ngpngpngp 寿刘明/ngpngpngp", "刘明 南京人寿刘明 南京人寿的刘明",
+       "南京人寿"},
+      // Two characters apart tell where a name that no list knows begins.
+      {"南京飞飞阿强", "南京/ns 飞/v 飞/v 阿/n 强/a", "阿强 南京飞飞阿强 南京飞飞的阿强",
+       "南京飞飞"},
+      // At the start, a word across the firm and the surname.
+      {"农行李大勇", "农/n 行李/n 大勇/ngpngp", "李大勇 大勇 农行李大勇 农行的李大勇", "农行"},
+      // The engine's person that begins a contact stays, and a department follows it.
+      {"罗卓英前台", "罗卓英/ngpngpngp 前台/n", "罗卓英 卓英 前台罗卓英 前台的罗卓英", "前台"},
+  });
+}
+
 // A given name may be a place or a word, and stays whole after a word, before a department and
 // alone; a kinship character ends it after a character that begins such names.
 TEST_F(Cuts, GivenNamesThatArePlacesWordsOrKinship) {
@@ -313,6 +333,10 @@ TEST_F(Cuts, PeopleThatASeparatorOrADotJoins) {
       {"郭宗/任天成", "郭宗任天成/ngpngpngpngpngp", "郭宗 任天成 天成"},
       {"蔡景川和陈作习", "蔡景川/ngpngpngp 和/c 陈作习/ngpngpngp", "蔡景川 景川 陈作习 作习"},
       {"游锡昆与让切克", "游锡昆/ngpngpngp 与/p 让/v 切克/n", "游锡昆 锡昆 让切克 切克"},
+      // The engine reads 和 into either person, or into a word with a piece of the first.
+      {"张立和王建军", "张立/ngpngp 和王建军/ngpngpngpngp", "张立 王建军 建军"},
+      {"刘德和张千", "刘德和/ngpngpngp 张千/ngpngp", "刘德 张千"},
+      {"郭子维和马林", "郭子/ngpngp 维和/n 马林/ngpngp", "郭子维 子维 马林"},
       {"约翰·史密斯先生", "约翰/n 史密斯/n 先生/n", "约翰·史密斯 约翰史密斯"},
       {"尤利娅·格劳丁先生", "尤利娅/ngpngpngp 格劳丁/ngpngpngp 先生/n",
        "尤利娅·格劳丁 尤利娅格劳丁"},

@@ -196,6 +196,8 @@ TEST_F(Contacts, PrefixesSuffixesAndSurnamesAtTheEnd) {
           {"同事赵刚家", "fail", "赵刚家 赵刚"},
           {"北京电力欧阳修", "fail", ""},
           {"北京电力局陈静", "fail", ""},
+          // 小 begins the firm's name, not the person's.
+          {"小米王建国", "小米/n 王建国/ngpngpngp", ""},
           {"同事手机", "fail", ""},
           {"同事王小明a", "fail", ""},
           {"赵钱孙丄", "fail", ""}});  // The second byte of 丄 is the suffix 'A'.
