@@ -12,7 +12,8 @@
 // 王朝佑). Among the spans that may be a person, the engine's own person goes first; a span that
 // cuts a word or is a place loses to one that does not, and one that leaves an unexplained end
 // loses to either. That is a dozen lookups for each character of a contact, and one run of the
-// engine (two for a bare word of three that may be a name: see read_bare_name).
+// engine (two for a bare word of three that may be a name, or for a department that the engine
+// reads across: see read_bare_name and place_listed_edges).
 #include <algorithm>
 #include <array>
 
@@ -56,6 +57,12 @@ constexpr std::array class_levels = {"小"_gbk, "初"_gbk, "高"_gbk, "大"_gbk,
 constexpr std::array class_years = {"一"_gbk, "二"_gbk, "三"_gbk, "四"_gbk, "五"_gbk, "六"_gbk};
 constexpr std::string_view year_word = "年级"_gbk;
 constexpr std::string_view class_word = "班"_gbk;  // 五班 of 高三五班 and of 五年级五班.
+
+// The last characters of the departments of a firm or body: 安保部, 医务科, 学生处, 总经办. Most
+// departments are three characters, and only those are asked of the engine apart from the name.
+constexpr std::array department_endings = {"部"_gbk, "科"_gbk, "处"_gbk, "办"_gbk,
+                                           "室"_gbk, "组"_gbk, "队"_gbk};
+constexpr size_t department_size = 3 * wide;
 
 // What follows a place to name its people or a larger place.
 constexpr std::array after_places = {"人"_gbk, "省"_gbk, "市"_gbk, "县"_gbk, "州"_gbk};
@@ -102,6 +109,10 @@ bool character_of(const List& list, std::string_view text, size_t at) {
   return std::ranges::any_of(list, [&](std::string_view character) {
     return text[at] == character[0] && text[at + 1] == character[1];
   });
+}
+
+bool ends_department(std::string_view text) {
+  return text.size() >= wide && is_one_of(department_endings, text.substr(text.size() - wide));
 }
 
 // The size of the year at school that begins a run: 高二 or 五年级.
@@ -463,7 +474,8 @@ bool contact_expand_impl::ends_short_firm(const cut_input& input, const cut_run&
 }
 
 // A listed word at either end of a run, such as a city, is a word even where the engine reads its
-// edge into the name: 济南 of 济南斯拉夫, which the engine reads 济 and 南斯拉夫.
+// edge into the name: 济南 of 济南斯拉夫, which the engine reads 济 and 南斯拉夫. So is a
+// department that the engine reads whole alone.
 void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& run) const {
   // The engine's longer reading of the same word stands: 云南省 of 云南.
   // A class at school is one whatever person the engine reads into it: 高二桑 of 高二桑切斯.
@@ -495,9 +507,10 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
     });
     input.words.push_back({{at, size}, kind, true});
   };
-  // 大学 of 台湾大学孙中山, which the engine reads 大 and 学孙中山.
+  // 大学 of 台湾大学孙中山, which the engine reads 大 and 学孙中山. A firm's word is two
+  // characters or more, and a character at least follows it.
   const std::string_view text(input.text);
-  for (size_t at = run.at; at + 2 * wide <= run.end; at += wide) {
+  for (size_t at = run.at; at + 3 * wide <= run.end; at += wide) {
     if (!firm_word_heads[static_cast<uint8_t>(text[at])]) continue;
     for (const std::string_view ending : firm_words) {
       if (begins_at(text, at, ending) && at + ending.size() < run.end) {
@@ -538,6 +551,51 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
       break;
     }
   }
+  // A department beside a person, that the engine reads across. A contact names one, and where a
+  // run ends as one, its head is none: 科研 of 马丁科研处 begins the department, and 马丁科 is
+  // nobody's. Before a name, the word across takes a surname (萨 of 医务科萨波), and one that
+  // takes anything else is the engine's reading: 科技 of 华为科技王伟, 科长 of 财务科长王伟.
+  const size_t size = run.end - run.at;
+  if (size < department_size + 2 * wide || size > department_size + longest_person) return;
+  const std::string_view tail = text.substr(run.end - department_size, department_size);
+  const std::string_view head = text.substr(run.at, department_size);
+  if (ends_department(tail)) {
+    if (cuts_two_in_half(input, run.end - department_size) && reads_as_department(tail)) {
+      place(run.end - department_size, department_size);
+    }
+  } else if (ends_department(head) && cuts_two_in_half(input, run.at + department_size) &&
+             family_name_.contains(text.substr(run.at + department_size, wide)) &&
+             reads_as_department(head)) {
+    place(run.at, department_size);
+  }
+}
+
+// Whether the engine reads a word of two across `at`, which is no person or title: 德安 of
+// 杜蒙德安保部, which joins the last character of a name to the first of a department. A person
+// across it is a name that the engine found, which goes before a guess, and a longer word one that
+// it knows better than a department that it is asked for (科学技术 of 国家科学技术委员会).
+bool contact_expand_impl::cuts_two_in_half(const cut_input& input, size_t at) {
+  return std::ranges::any_of(input.words, [&](const placed_word& word) {
+    return word.place.at + wide == at && word.place.size == 2 * wide &&
+           word.kind != word_kind::person && word.kind != word_kind::title;
+  });
+}
+
+// Whether the engine, asked for a department alone, reads it as one word, or as a word and the
+// character that ends departments: 安保部, and 售后 and 部 of 售后部, where it reads 李钟发售后部
+// as 李钟, 发售 and 后部. Few contacts are asked twice: a run of a department and a person only,
+// which a word of the first reading crosses.
+bool contact_expand_impl::reads_as_department(std::string_view department) const {
+  const std::optional<seg_items> items = segment(department);
+  if (!items) return false;
+  std::string kept;
+  const auto reads = [&](size_t item, std::string_view word) {
+    return ideographs_of((*items)[item].word, kept) == word;
+  };
+  const size_t ending = department.size() - wide;
+  if (items->size() == 1) return reads(0, department);
+  return items->size() == 2 && reads(0, department.substr(0, ending)) &&
+         reads(1, department.substr(ending));
 }
 
 // A bare name of three that begins with one of the commonest surnames is a person, though the
@@ -730,16 +788,19 @@ int contact_expand_impl::score_after(const cut_input& input, const cut_run& run,
       return word.place.at == from && word.place.size > wide && word.kind != word_kind::person;
     });
   };
-  // The engine's person may end a character short of a department that it reads whole: 为 of
-  // 王壮为财务部 belongs to the person, as 市 of 王伟市财政局 or 总 of 张润生总经办 does not.
+  // The engine's person may end a character short of a department that it reads whole, and so
+  // may a name that only what is around tells: 为 of 王壮为财务部 and 德 of 弗拉德财务部 belong
+  // to the person, as 市 of 王伟市财政局 or 总 of 张润生总经办 does not. A firm's name is anyone's
+  // to make, and a character before 公司 is the firm's: 桦 of 大清桦公司.
   const std::string_view first = rest.substr(0, wide);
   const auto engine_person = [&] {
     const placed_word* person = input.word_at(choice.at, choice.end - choice.at);
     return person && person->kind == word_kind::person;
   };
   if (!choice.title && rest.size() > 2 * wide && ends_firm(told) && !ends_firm(first) &&
-      input.word_at(at, wide) && word_starts(at + wide) && engine_person() &&
-      !is_listed_title(first) && !is_listed_suffix(first)) {
+      input.word_at(at, wide) && word_starts(at + wide) &&
+      (engine_person() || (choice.guessed && ends_department(told))) && !is_listed_title(first) &&
+      !is_listed_suffix(first)) {
     return leaves_a_stray;
   }
   if (rest.size() > wide && (ends_firm(rest) || (word_starts(at) && input.is_edge(at, run)))) {
@@ -935,6 +996,7 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
   score += before_score;
   // 王招 of 王招弟: the engine's person ends later.
   if (!input.is_edge(end, run, true)) score += inside_a_person;
+  choice.guessed = by_around;
   score += score_after(input, run, choice);
   if (by_around && !bare && !explained_around(input, run, choice, before)) return {};
   // 齐白石 and 密特朗 are words too, and names where what is around tells one: 齐白石 无锡,
@@ -988,7 +1050,6 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
     return {};
   }
   choice.score = score;
-  choice.guessed = by_around;
   return choice;
 }
 

@@ -256,6 +256,20 @@ TEST_F(Cuts, GivenNamesThatArePlacesWordsOrKinship) {
   });
 }
 
+// The engine may read a word across a name and a department, which it reads whole where it is asked
+// for the department alone; and a name that nothing but the department tells ends where it begins.
+TEST_F(Cuts, ADepartmentThatTheEngineReadsAcross) {
+  expect_analysis({
+      {"刘志德安保部", "刘志/ngpngp 德安/ns 保部/ngpngp | 安保部/ngpngpngp",
+       "刘志德 志德 安保部刘志德 安保部的刘志德", "安保部"},
+      {"王立发售后部", "王立/ngpngp 发售/v 后部/f | 售后/n 部/n",
+       "王立发 立发 售后部王立发 售后部的王立发", "售后部"},
+      {"总务科何塞", "总务/n 科何/n 塞/n | 总务/n 科/n", "何塞 总务科何塞 总务科的何塞", "总务科"},
+      {"卡洛德财务部", "卡洛/n 德/ns 财务部/n", "卡洛德 洛德 财务部卡洛德 财务部的卡洛德",
+       "财务部"},
+  });
+}
+
 // A known person is a word of the engine's, and a name beside a department or after a relation
 // where a surname begins it; a word without one, or a place, before a body is nobody.
 TEST_F(Cuts, AKnownPersonThatTheEngineReadsAsAWord) {
