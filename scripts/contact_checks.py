@@ -12,6 +12,8 @@ import tempfile
 from built_tree import ROOT
 
 DOT = "·"
+# What is put before a surname to call a person by it: 小王, 老欧阳.
+CALLERS = "小老"
 
 
 def listed(name):
@@ -33,6 +35,21 @@ def surname_size(name, double_surnames):
     if len(name) == 4 or (len(name) == 3 and name[:2] in double_surnames):
         return 2
     return 1
+
+
+def called_surname(name, double_surnames):
+    """The surname by which 小 or 老 calls the person of a name (李 of 小李, 欧阳 of 老欧阳), or
+    None for any other name."""
+    rest = name[1:]
+    if name[:1] in CALLERS and (rest in double_surnames or rest in single_surnames()):
+        return rest
+    return None
+
+
+def single_surnames(cache={}):
+    if not cache:
+        cache["surnames"] = set(listed("family_name.txt"))
+    return cache["surnames"]
 
 
 def people(who):
@@ -105,8 +122,28 @@ def names_other(variant, contact, who, double_surnames, title_words):
         return not all(any(form in variant for form in forms(name)) for name in touched)
     name = touched[0] if touched else everyone[0]
     seen, person = alone(contact, who, name), person_of(name, double_surnames, title_words)
+    surname = called_surname(name, double_surnames)
+    if surname and touched and name not in variant:
+        return calls_other(variant, seen, name, surname, title_words)
     return (misreads(variant, seen, person, double_surnames)
             or addresses_other(variant, seen, person, title_words))
+
+
+def calls_other(variant, contact, name, surname, title_words):
+    """Whether a variant that holds a piece of a name of 小 or 老 and a surname, but not the whole
+    name, names someone else: only the text around it, the surname with a title
+    (李经理 of 小李副经理) and a surname of two alone (欧阳 of 老欧阳) name its person, as 李华为
+    of 小李华为 and 小经理 of 小李经理 do not."""
+    beside = contact.replace(name, "\n")
+    if variant in beside:
+        return False
+    if not variant.startswith(surname):
+        return True
+    rest = variant[len(surname):]
+    if rest == "":
+        return len(surname) == 1
+    # The title as the contact holds it, or simplified: 叶总 of 老叶總.
+    return rest not in title_words
 
 
 def is_made_of(variant, text, pieces_at):

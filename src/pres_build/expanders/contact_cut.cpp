@@ -3,11 +3,12 @@
 // notes after a blank, a bracket or digits). Every form of a contact is made from this one cut.
 //
 // Each run of ideographs is tried at every span of one to four characters that may be a person,
-// and the best span is kept. A span may be a person when it begins with a surname, or when the
-// engine read it as a person; it may not begin or end inside a word that the engine read whole,
-// other than a person (the engine's person may take a character of a shop: 华馨孙 of 华馨孙婉),
-// or a word across a firm's short name and the surname after it (行李 of 交行李必), which no list
-// holds and place_short_firm reads before the spans are tried.
+// and the best span is kept. A span may be a person when it begins with a surname, when it is 小
+// or 老 and a surname (小王, called by the surname), or when the engine read it as a person; it may
+// not begin or end inside a word that the engine read whole, other than a person (the engine's
+// person may take a character of a shop: 华馨孙 of 华馨孙婉), or a word across a firm's short name
+// and the surname after it (行李 of 交行李必), which no list holds and place_short_firm reads
+// before the spans are tried.
 // Inside the span, a word may be cut only between the surname and the given name (王朝 of
 // 王朝佑). Among the spans that may be a person, the engine's own person goes first; a span that
 // cuts a word or is a place loses to one that does not, and one that leaves an unexplained end
@@ -43,8 +44,8 @@ constexpr int no_person = -100;
 constexpr int surely_a_person = read_as_person + begins_with_surname;
 constexpr int listed_person = begins_with_surname;
 // The most that a span scores unless the engine read it as a person: a surname, or what is around
-// it, and a start that what is before tells. Every other term takes away. The search for the best
-// span leans on it, and follows any new term that adds.
+// it, and a start that what is before tells, or the 小 or 老 that begins it. Every other term
+// takes away. The search for the best span leans on it, and follows any new term that adds.
 constexpr int most_for_a_guess = begins_with_surname + begins_with_surname;
 
 // The words that end firms and bodies, each before those that it ends.
@@ -71,6 +72,10 @@ constexpr std::array after_places = {"人"_gbk, "省"_gbk, "市"_gbk, "县"_gbk,
 constexpr std::array place_endings = {"省"_gbk, "市"_gbk, "县"_gbk, "区"_gbk};
 
 constexpr std::array conjunctions = {"和"_gbk, "与"_gbk, "及"_gbk, "跟"_gbk};
+
+// What is put before a surname to call a person by it alone: 小王, 老欧阳. Such a person holds no
+// given name, and its title goes after the surname: 王经理 of 小王经理.
+constexpr std::array surname_callers = {"小"_gbk, "老"_gbk};
 
 // A kinship character ends a given name after a character that begins such given names (招弟,
 // 来妹, 三姐), and is a way of addressing the person after any other (汪云姐).
@@ -101,6 +106,9 @@ constexpr std::array<bool, 256> heads_of(const List& words) {
 }
 
 constexpr std::array<bool, 256> conjunction_heads = heads_of(conjunctions);
+// Every span that begins with no surname is asked whether a caller begins it, and its first byte
+// settles nearly all.
+constexpr std::array<bool, 256> caller_heads = heads_of(surname_callers);
 
 // Whether the character at `at` is one of a list of characters. Asked at both ends of every word of
 // every contact, where a call to compare would cost more than the two bytes.
@@ -113,6 +121,10 @@ bool character_of(const List& list, std::string_view text, size_t at) {
 
 bool ends_department(std::string_view text) {
   return text.size() >= wide && is_one_of(department_endings, text.substr(text.size() - wide));
+}
+
+bool begins_with_caller(std::string_view text) {
+  return caller_heads[static_cast<uint8_t>(text[0])] && character_of(surname_callers, text, 0);
 }
 
 // The size of the year at school that begins a run: 高二 or 五年级.
@@ -205,6 +217,7 @@ struct contact_expand_impl::cut_choice {
   size_t at = 0, end = 0, surname = 0;
   std::optional<std::string> title;
   size_t after = 0;           // Where what follows the person and its title begins.
+  bool called = false;        // 小 or 老 before the surname begins the person.
   bool guessed = false;       // Only what is around tells it.
   bool leaves_stray = false;  // A character before it belongs to nothing.
 };
@@ -249,6 +262,7 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
     place_listed_edges(input, run);
     measure_run(input, run);
     place_short_firm(input, run);
+    if (caller_heads[static_cast<uint8_t>(input.text[run.at])]) place_caller(input, run);
   }
   part_at_conjunctions(input);
   // 蔡景川和陈作习 are two people.
@@ -416,6 +430,23 @@ void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run)
   if (std::ranges::none_of(input.words, crosses)) return;
   std::erase_if(input.words, crosses);
   input.words.push_back({{at, 2 * wide}, word_kind::place_or_body, true, false, true});
+}
+
+// 小 or 老 at the start of a run calls a person by the surname after it, which the engine reads
+// into a person with the word that follows: 罗格力 of 小罗格力, 欧阳佛山 of 老欧阳佛山. The
+// surname is the caller's, and the rest a word of its own.
+void contact_expand_impl::place_caller(cut_input& input, const cut_run& run) const {
+  const std::string_view text(input.text);
+  if (run.end - run.at < 4 * wide || !begins_with_caller(text.substr(run.at))) return;
+  const auto person = std::ranges::find_if(input.words, [&](const placed_word& word) {
+    return word.place.at == run.at + wide && word.kind == word_kind::person;
+  });
+  if (person == input.words.end()) return;
+  const size_t surname = surname_size(text.substr(person->place.at, person->place.size));
+  if (surname == 0 || person->place.size != surname + 2 * wide) return;
+  const placed_word rest{{person->place.at + surname, 2 * wide}, word_kind::other};
+  *person = {{person->place.at, surname}, word_kind::other};
+  input.words.insert(person + 1, rest);
 }
 
 // Where the place that begins a run ends, or the run's start: 扬州 of 扬州格力薛平南, and 义乌市,
@@ -895,12 +926,12 @@ bool contact_expand_impl::explained_around(const cut_input& input, const cut_run
 
 contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_input& input,
                                                                   const cut_run& run, size_t at,
-                                                                  size_t end) const {
+                                                                  size_t end,
+                                                                  const placed_word* word) const {
   cut_choice choice;
   choice.at = at;
   choice.end = end;
   const std::string_view person = std::string_view(input.text).substr(at, end - at);
-  const placed_word* word = input.word_at(at, person.size());
   const bool engine_person = word && word->kind == word_kind::person;
   // 易淑班 of 百芳分公司易淑班: the engine's person after a firm, though it ends as a body does;
   // but 博士班 begins with a title.
@@ -913,6 +944,12 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
       !comp_name_.contains(person.substr(0, 2 * wide))) {
     const placed_word* given = input.word_at(at + 2 * wide, 2 * wide);
     if (!whole_run || (given && given->kind == word_kind::place_or_body)) choice.surname = wide;
+  }
+  if (choice.surname == 0 && caller_heads[static_cast<uint8_t>(person[0])] &&
+      person.size() > wide && begins_with_caller(person) &&
+      surname_size(person.substr(wide)) == person.size() - wide) {
+    choice.called = true;
+    choice.surname = person.size() - wide;
   }
   const bool alone = choice.surname == person.size();
   if (choice.surname == 0 && !engine_person &&
@@ -935,7 +972,7 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
                          (bare || !(whole_run && input.runs.size() == 1));
   if (choice.surname == 0 && !engine_person && !by_around) return choice;
   if (by_around && !bare && !is_told(input, run, before)) return choice;
-  const std::string_view given = person.substr(choice.surname);
+  const std::string_view given = person.substr((choice.called ? wide : 0) + choice.surname);
   // A given name may be a listed city where what is before tells where the name begins and
   // nothing follows it: 江山东 of 技术部江山东 and 表哥江山东.
   const auto may_be_given = [&] {
@@ -991,8 +1028,12 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
            choice.surname > 0 && at + choice.surname < other_end && other_end < end;
   });
   if (cut) score += cuts_a_word;
-  const int before_score = score_before(input, run, at, alone);
+  int before_score = score_before(input, run, at, alone);
   choice.leaves_stray = before_score < 0;
+  // 小 or 老 that begins a run tells where the name begins, as a firm or a relation before it
+  // does: 小李 of 小李华为 is the person, not 李华为. After another word it may be a given name's
+  // own: 小龙 of 令狐小龙.
+  if (choice.called && at == run.at) before_score = begins_with_surname;
   score += before_score;
   // 王招 of 王招弟: the engine's person ends later.
   if (!input.is_edge(end, run, true)) score += inside_a_person;
@@ -1076,8 +1117,8 @@ contact_expand_impl::cut_choice contact_expand_impl::best_person(const cut_input
     return dotted;
   }
   cut_choice best;
-  const auto consider = [&](size_t at, size_t end) {
-    const cut_choice choice = score_person(input, run, at, end);
+  const auto consider = [&](size_t at, size_t end, const placed_word* word) {
+    const cut_choice choice = score_person(input, run, at, end, word);
     // Among equals, what the lists or the engine tell goes before a guess, unless it leaves a
     // character astray that the guess takes: 张 of 上海电力张经理, not 电力张, but 俱孟军 of
     // 俱孟军昆明. Then the person nearer the end, as a firm is stored before a name more often
@@ -1091,21 +1132,19 @@ contact_expand_impl::cut_choice contact_expand_impl::best_person(const cut_input
   // The best is the same in any order of the spans: score, sureness, end and size tell any two
   // apart but those that are nobody, which are alike. So the engine's persons go first, and where
   // one scores above any guess, no other span is scored.
-  const auto engine_person = [&](size_t at, size_t end) {
-    const placed_word* word = input.word_at(at, end - at);
-    return word && word->kind == word_kind::person;
-  };
   for (const placed_word& word : input.words) {
     const size_t end = word.place.at + word.place.size;
     if (word.kind == word_kind::person && run.at <= word.place.at && end <= run.end &&
         word.place.size <= longest_person) {
-      consider(word.place.at, end);
+      consider(word.place.at, end, &word);
     }
   }
   if (best.score > most_for_a_guess) return best;
   for (size_t at = run.at; at < run.end; at += wide) {
     for (size_t end = at + wide; end <= std::min(run.end, at + longest_person); end += wide) {
-      if (!engine_person(at, end)) consider(at, end);
+      // The word is looked for once a span: the spans are most of the cut's work.
+      const placed_word* word = input.word_at(at, end - at);
+      if (!word || word->kind != word_kind::person) consider(at, end, word);
     }
   }
   return best;
@@ -1129,7 +1168,7 @@ contact_expand_impl::contact_cut contact_expand_impl::cut_contact(std::string_vi
 
   const auto person_of = [&](const cut_choice& choice) {
     person_piece person{std::string(input.text, choice.at, choice.end - choice.at), choice.surname,
-                        choice.surname == choice.end - choice.at};
+                        choice.surname == choice.end - choice.at, choice.called};
     size_t added = 0;  // The dots before, which move the places after them.
     for (const size_t dot : input.dots) {
       if (choice.at >= dot || dot >= choice.end) continue;
@@ -1139,6 +1178,7 @@ contact_expand_impl::contact_cut contact_expand_impl::cut_contact(std::string_vi
     return person;
   };
   std::vector<size_t> person_runs;
+  cut.persons.reserve(choices.size());
   for (size_t at = 0; at < choices.size(); ++at) {
     const int needed = input.runs[at].joined   ? 0
                        : input.runs[at].listed ? listed_person
@@ -1183,7 +1223,7 @@ contact_expand_impl::contact_cut contact_expand_impl::cut_contact(std::string_vi
            family_.contains(std::string_view(input.text).substr(2 * wide));
   };
   if (name == input.text && input.text.size() == 3 * wide && choice.at == 0 &&
-      choice.end == 2 * wide && choice.surname == wide && both_ways()) {
+      choice.end == 2 * wide && choice.surname == wide && !choice.called && both_ways()) {
     std::string given(input.text, wide);
     if (!family_.contains(given) && !is_stopword(given)) cut.given_name_too = std::move(given);
   }

@@ -125,8 +125,9 @@ class contact_expand_impl {
   // A contact cut into its pieces, from which all of its forms are made: contact_cut.cpp.
   struct person_piece {
     std::string name;    // As written, with the dots of a transliterated name.
-    size_t surname = 0;  // The bytes of its surname; 0 for a name without one.
-    bool alone = false;  // A surname before a title, without a given name: 王医生.
+    size_t surname = 0;  // The bytes of its surname, after any 小 or 老; 0 for a name without one.
+    bool alone = false;   // A surname before a title, without a given name: 王医生.
+    bool called = false;  // 小 or 老 before its surname calls the person by it: 小王.
   };
   struct contact_cut {
     std::vector<person_piece> persons;
@@ -236,6 +237,7 @@ class contact_expand_impl {
   bool begins_with_word(std::string_view text) const;
   void part_at_conjunctions(cut_input& input) const;
   void place_short_firm(cut_input& input, const cut_run& run) const;
+  void place_caller(cut_input& input, const cut_run& run) const;
   void measure_run(const cut_input& input, cut_run& run) const;
   size_t find_place_end(const cut_input& input, const cut_run& run) const;
   size_t find_name_end(const cut_input& input, const cut_run& run) const;
@@ -257,7 +259,9 @@ class contact_expand_impl {
                         std::string_view before, bool listed_place_only = false) const;
   bool address_agrees(std::string_view person, size_t surname,
                       const std::optional<std::string>& title) const;
-  cut_choice score_person(const cut_input& input, const cut_run& run, size_t at, size_t end) const;
+  // `word` is the engine's word at [at, end), or null.
+  cut_choice score_person(const cut_input& input, const cut_run& run, size_t at, size_t end,
+                          const placed_word* word) const;
   cut_choice best_person(const cut_input& input, const cut_run& run) const;
 
   // The forms of a cut: person_name.cpp.

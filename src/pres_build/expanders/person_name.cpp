@@ -47,6 +47,11 @@ void contact_expand_impl::extract_person_name(std::string_view name, text_set& a
   if (cut.given_name_too) aliases.insert(*cut.given_name_too);
   if (cut.title && person.alone) {
     add_surname_title_forms(person.name, *cut.title, aliases, working);
+  } else if (cut.title && person.called) {
+    // 王经理 of 小王经理, and no 小经理.
+    add_surname_title_forms(std::string_view(person.name).substr(wide), *cut.title, aliases,
+                            working);
+    add_surname_title_forms(person.name, *cut.title, aliases, working);
   } else if (cut.title) {
     expand_title(person.name, *cut.title, aliases, working);
   }
@@ -68,6 +73,12 @@ void contact_expand_impl::add_person_forms(const person_piece& person, text_set&
 void contact_expand_impl::add_given_name_forms(const person_piece& person, text_set& aliases,
                                                text_set& working) const {
   const std::string_view name = person.name;
+  // 小王 and 老欧阳 are called by the surname and hold no given name; a surname of two is called
+  // alone too (欧阳), as a surname of one is not.
+  if (person.called) {
+    if (person.surname == 2 * wide) aliases.emplace(name.substr(wide));
+    return;
+  }
   const std::string_view given = name.substr(person.surname == 0 ? wide : person.surname);
   if (name.size() == 3 * wide && person.surname == 2 * wide) {
     aliases.emplace(name.substr(0, person.surname));
@@ -184,7 +195,8 @@ void contact_expand_impl::extract_family_wildcard(std::string_view name, text_se
   if (person.alone || cut.title) return;
   if (person.surname == 0 || !name.ends_with(person.name) || person.name.size() > 3 * wide) return;
   forms.emplace(person.name);
-  const std::string_view given = std::string_view(person.name).substr(person.surname);
+  const std::string_view given =
+      std::string_view(person.name).substr((person.called ? wide : 0) + person.surname);
   if (given.size() > wide && !is_stopword(given)) forms.emplace(given);
 }
 
@@ -214,10 +226,14 @@ void contact_expand_impl::extract_prefix_suffix(std::string_view name, text_set&
 }
 
 // A prefix that begins a firm's name before the person is no prefix of the person's: 小 of
-// 小米白国良, 阿 of 阿里王瑞安. One that begins the person (小王经理) or stands before it does.
+// 小米白国良, 阿 of 阿里王瑞安. One that stands before the person does (小王明, 邻居王伟), but not
+// the 小 or 老 that calls a person by the surname: 李华为 of 小李华为 is somebody else, and the
+// person's own title forms give 王经理 of 小王经理.
 bool contact_expand_impl::prefix_stands_apart(std::string_view name, size_t prefix) const {
   const contact_cut cut = cut_contact(name);
-  return cut.persons.size() != 1 || cut.before.size() <= prefix;
+  if (cut.persons.size() != 1) return true;
+  if (cut.persons.front().called) return cut.before.size() == prefix;
+  return cut.before.size() <= prefix;
 }
 
 // A contact's line holds each variant once: 孙中山 of 孙中山(中信) is the person, and no firm

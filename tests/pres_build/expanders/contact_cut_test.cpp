@@ -341,6 +341,35 @@ TEST_F(Cuts, ASurnameBeforeATitle) {
   EXPECT_EQ(readable(working), words("王医生 协和医院"));
 }
 
+// 小 or 老 and a surname are the person, called by that surname, in every shape that a name of two
+// takes; its title goes after the surname, and the word after it is no given name of the surname's.
+TEST_F(Cuts, APersonCalledByTheSurnameAfterAPrefix) {
+  expect_analysis({
+      {"华为小李", "华为/n 小/a 李/n", "小李 华为小李 华为的小李", "华为"},
+      // The firm begins with a surname, and the engine reads 老李 as a word.
+      {"马钢老李", "马钢/n 老李/n", "老李 马钢老李 马钢的老李", "马钢"},
+      {"小李华为", "小/a 李/n 华为/n", "小李 华为小李 华为的小李", "华为"},
+      // The engine reads the surname into a person with the firm after it.
+      {"小李格力", "小/a 李格力/ngpngpngp", "小李 格力小李 格力的小李", "格力"},
+      {"小王经理", "小/a 王/n 经理/n", "小王 王经理 小王经理"},
+      {"华为小李经理", "华为/n 小/a 李/n 经理/n", "小李 李经理 小李经理", "华为"},
+      {"老欧阳经理", "老/a 欧阳/nr 经理/n", "老欧阳 欧阳 欧阳经理 老欧阳经理"},
+      // After a surname, 小 begins a given name.
+      {"欧阳小方南京", "欧阳/nr 小方/n 南京/ns", "欧阳小方 欧阳 小方 南京欧阳小方 南京的欧阳小方",
+       "南京"},
+  });
+  // 小 calls the person by the surname, and comes off it only where the cut stands apart.
+  const expansion cores[] = {{"小李华为", "小/a 李/n 华为/n", ""},
+                             {"小王经理", "小/a 王/n 经理/n", ""},
+                             {"邻居王伟", "邻居/n 王伟/ngpngp", "王伟"}};
+  for (const expansion& c : cores) {
+    scripted_words = c.segmentation;
+    text_set aliases, second, working;
+    expander.extract_prefix_suffix(gbk(c.name), aliases, second, working);
+    EXPECT_EQ(readable(aliases), words(c.aliases)) << c.name;
+  }
+}
+
 // Two people, a transliterated name and its title.
 TEST_F(Cuts, PeopleThatASeparatorOrADotJoins) {
   expect_analysis({
