@@ -433,8 +433,8 @@ void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run)
 }
 
 // 小 or 老 at the start of a run calls a person by the surname after it, which the engine reads
-// into a person with the word that follows: 罗格力 of 小罗格力, 欧阳佛山 of 老欧阳佛山. The
-// surname is the caller's, and the rest a word of its own.
+// into a person with a place or firm that follows: 吴西安 of 老吴西安, 罗格力 of 小罗格力. The
+// surname is the caller's, and the rest a word of its own; 王建国 of 老王建国 stays whole.
 void contact_expand_impl::place_caller(cut_input& input, const cut_run& run) const {
   const std::string_view text(input.text);
   if (run.end - run.at < 4 * wide || !begins_with_caller(text.substr(run.at))) return;
@@ -442,11 +442,23 @@ void contact_expand_impl::place_caller(cut_input& input, const cut_run& run) con
     return word.place.at == run.at + wide && word.kind == word_kind::person;
   });
   if (person == input.words.end()) return;
-  const size_t surname = surname_size(text.substr(person->place.at, person->place.size));
-  if (surname == 0 || person->place.size != surname + 2 * wide) return;
-  const placed_word rest{{person->place.at + surname, 2 * wide}, word_kind::other};
+  const std::string_view named = text.substr(person->place.at, person->place.size);
+  const size_t surname = surname_size(named);
+  if (surname == 0 || named.size() != surname + 2 * wide ||
+      !names_place_or_firm(named.substr(surname))) {
+    return;
+  }
+  const placed_word rest{{person->place.at + surname, 2 * wide}, word_kind::place_or_body};
   *person = {{person->place.at, surname}, word_kind::other};
   input.words.insert(person + 1, rest);
+}
+
+// Whether two characters after a surname name a place or a firm rather than a given name: 西安,
+// 格力, but not 建国.
+bool contact_expand_impl::names_place_or_firm(std::string_view word) const {
+  if (is_stopword(word)) return true;
+  const std::optional<word_kind> kind = one_word_kind(word);
+  return kind && *kind == word_kind::place_or_body;
 }
 
 // Where the place that begins a run ends, or the run's start: 扬州 of 扬州格力薛平南, and 义乌市,
@@ -653,10 +665,16 @@ void contact_expand_impl::read_bare_name(std::string_view name, cut_input& input
 // Whether the engine reads the first two characters of a text as one word that is no person. Few
 // texts are asked: a bare name of three that may be a word, and begins with a common surname.
 bool contact_expand_impl::begins_with_word(std::string_view text) const {
-  const std::string_view head = text.substr(0, 2 * wide);
-  const std::optional<seg_items> items = segment(head);
-  return items && items->size() == 1 && items->front().word == head &&
-         kind_of(items->front()) != word_kind::person;
+  const std::optional<word_kind> kind = one_word_kind(text.substr(0, 2 * wide));
+  return kind && *kind != word_kind::person;
+}
+
+// What the engine reads a text as, where it reads it as one word.
+std::optional<contact_expand_impl::word_kind> contact_expand_impl::one_word_kind(
+    std::string_view text) const {
+  const std::optional<seg_items> items = segment(text);
+  if (!items || items->size() != 1 || items->front().word != text) return std::nullopt;
+  return kind_of(items->front());
 }
 
 // The words of the engine's that lie in the text, where they lie, and what they are.
@@ -945,9 +963,11 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
     const placed_word* given = input.word_at(at + 2 * wide, 2 * wide);
     if (!whole_run || (given && given->kind == word_kind::place_or_body)) choice.surname = wide;
   }
+  // A caller and a surname end where no person of the engine's goes on: 小张伟 and 小王建国 are
+  // 张伟 and 王建国, though 小罗格力 may be 小罗 of 格力.
   if (choice.surname == 0 && caller_heads[static_cast<uint8_t>(person[0])] &&
       person.size() > wide && begins_with_caller(person) &&
-      surname_size(person.substr(wide)) == person.size() - wide) {
+      surname_size(person.substr(wide)) == person.size() - wide && input.is_edge(end, run, true)) {
     choice.called = true;
     choice.surname = person.size() - wide;
   }
@@ -1038,7 +1058,10 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
   // 王招 of 王招弟: the engine's person ends later.
   if (!input.is_edge(end, run, true)) score += inside_a_person;
   choice.guessed = by_around;
-  score += score_after(input, run, choice);
+  const int after_score = score_after(input, run, choice);
+  // 老张 of 老张伟经理 leaves 伟 astray: 张伟 is the person, whom the prefix leaves.
+  if (choice.called && after_score < 0) return choice;
+  score += after_score;
   if (by_around && !bare && !explained_around(input, run, choice, before)) return {};
   // 齐白石 and 密特朗 are words too, and names where what is around tells one: 齐白石 无锡,
   // 密特朗南宁, but not 联合国, 山东省 or 基督教 of 基督教科学箴言报.

@@ -235,9 +235,11 @@ class contact_expand_impl {
   bool reads_as_department(std::string_view department) const;
   void read_bare_name(std::string_view name, cut_input& input) const;
   bool begins_with_word(std::string_view text) const;
+  std::optional<word_kind> one_word_kind(std::string_view text) const;
   void part_at_conjunctions(cut_input& input) const;
   void place_short_firm(cut_input& input, const cut_run& run) const;
   void place_caller(cut_input& input, const cut_run& run) const;
+  bool names_place_or_firm(std::string_view word) const;
   void measure_run(const cut_input& input, cut_run& run) const;
   size_t find_place_end(const cut_input& input, const cut_run& run) const;
   size_t find_name_end(const cut_input& input, const cut_run& run) const;

@@ -228,11 +228,18 @@ void contact_expand_impl::extract_prefix_suffix(std::string_view name, text_set&
 // A prefix that begins a firm's name before the person is no prefix of the person's: 小 of
 // 小米白国良, 阿 of 阿里王瑞安. One that stands before the person does (小王明, 邻居王伟), but not
 // the 小 or 老 that calls a person by the surname: 李华为 of 小李华为 is somebody else, and the
-// person's own title forms give 王经理 of 小王经理.
+// person's own title forms give 王经理 of 小王经理. Unless the engine reads all that follows it as
+// one person, whose given name names no place or firm: 王建国 of 老王建国, not 吴西安 of 老吴西安.
 bool contact_expand_impl::prefix_stands_apart(std::string_view name, size_t prefix) const {
   const contact_cut cut = cut_contact(name);
   if (cut.persons.size() != 1) return true;
-  if (cut.persons.front().called) return cut.before.size() == prefix;
+  if (cut.persons.front().called) {
+    const std::string_view rest = name.substr(prefix);
+    const size_t surname = surname_size(rest);
+    return cut.before.size() == prefix ||
+           (one_word_kind(rest) == word_kind::person &&
+            !(rest.size() == surname + 2 * wide && names_place_or_firm(rest.substr(surname))));
+  }
   return cut.before.size() <= prefix;
 }
 

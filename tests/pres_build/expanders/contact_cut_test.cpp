@@ -349,8 +349,9 @@ TEST_F(Cuts, APersonCalledByTheSurnameAfterAPrefix) {
       // The firm begins with a surname, and the engine reads 老李 as a word.
       {"马钢老李", "马钢/n 老李/n", "老李 马钢老李 马钢的老李", "马钢"},
       {"小李华为", "小/a 李/n 华为/n", "小李 华为小李 华为的小李", "华为"},
-      // The engine reads the surname into a person with the firm after it.
-      {"小李格力", "小/a 李格力/ngpngpngp", "小李 格力小李 格力的小李", "格力"},
+      // A person of the engine's goes on past the surname, unless a place or firm is read into it.
+      {"小王建国", "小/a 王建国/ngpngpngp", "王建国 建国"},
+      {"老马南京", "老/a 马南京/ngpngpngp", "老马 南京老马 南京的老马", "南京"},
       {"小王经理", "小/a 王/n 经理/n", "小王 王经理 小王经理"},
       {"华为小李经理", "华为/n 小/a 李/n 经理/n", "小李 李经理 小李经理", "华为"},
       {"老欧阳经理", "老/a 欧阳/nr 经理/n", "老欧阳 欧阳 欧阳经理 老欧阳经理"},
@@ -358,10 +359,14 @@ TEST_F(Cuts, APersonCalledByTheSurnameAfterAPrefix) {
       {"欧阳小方南京", "欧阳/nr 小方/n 南京/ns", "欧阳小方 欧阳 小方 南京欧阳小方 南京的欧阳小方",
        "南京"},
   });
-  // 小 calls the person by the surname, and comes off it only where the cut stands apart.
+  // 小 calls the person by the surname, and comes off it only where the cut stands apart, or
+  // where the engine reads all that follows it as one person.
   const expansion cores[] = {{"小李华为", "小/a 李/n 华为/n", ""},
                              {"小王经理", "小/a 王/n 经理/n", ""},
-                             {"邻居王伟", "邻居/n 王伟/ngpngp", "王伟"}};
+                             {"邻居王伟", "邻居/n 王伟/ngpngp", "王伟"},
+                             {"小张伟", "小张/n 伟/a", "张伟"},
+                             {"老王建国", "老王/n 建国/v | 王建国/ngpngpngp", "王建国"},
+                             {"老马南京", "老/a 马南京/ngpngpngp", ""}};
   for (const expansion& c : cores) {
     scripted_words = c.segmentation;
     text_set aliases, second, working;
