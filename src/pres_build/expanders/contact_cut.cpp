@@ -13,8 +13,9 @@
 // 王朝佑). Among the spans that may be a person, the engine's own person goes first; a span that
 // cuts a word or is a place loses to one that does not, and one that leaves an unexplained end
 // loses to either. That is a dozen lookups for each character of a contact, and one run of the
-// engine (two for a bare word of three that may be a name, or for a department that the engine
-// reads across: see read_bare_name and place_listed_edges).
+// engine (two for a bare word of three that may be a name, a department that the engine reads
+// across, or 小 or 老 before a person of three: see read_bare_name, place_listed_edges and
+// place_caller).
 #include <algorithm>
 #include <array>
 
