@@ -663,6 +663,14 @@ void contact_expand_impl::read_bare_name(std::string_view name, cut_input& input
   }
 }
 
+// Whether a listed prefix of one character begins the text, and the engine reads the two after it
+// as a person: 阿 and 宝姐 of 阿宝姐.
+bool contact_expand_impl::begins_prefixed_person(const cut_input& input) const {
+  const placed_word* person = input.word_at(wide, 2 * wide);
+  return person && person->kind == word_kind::person &&
+         is_listed_prefix(std::string_view(input.text).substr(0, wide));
+}
+
 // Whether the engine reads the first two characters of a text as one word that is no person. Few
 // texts are asked: a bare name of three that may be a word, and begins with a common surname.
 bool contact_expand_impl::begins_with_word(std::string_view text) const {
@@ -1240,14 +1248,17 @@ contact_expand_impl::contact_cut contact_expand_impl::cut_contact(std::string_vi
   const cut_run& run = input.runs[main];
   // Both readings of 汪云姐 are common, and a bare name tells neither: 汪云 called 汪姐, and 汪
   // called 云姐. So it is where the engine reads the name whole, or its end is a kinship word.
-  // 王招弟 is read whole already.
+  // 王招弟 is read whole already. 阿 of 阿宝姐 is no surname, but where the engine reads a person
+  // after such a prefix the name is read both ways too: 阿宝 called 阿姐, and 宝姐.
   const placed_word* whole = input.word_at(0, 3 * wide);
   const auto both_ways = [&] {
     return (whole && whole->kind == word_kind::person) ||
            family_.contains(std::string_view(input.text).substr(2 * wide));
   };
   if (name == input.text && input.text.size() == 3 * wide && choice.at == 0 &&
-      choice.end == 2 * wide && choice.surname == wide && !choice.called && both_ways()) {
+      choice.end == 2 * wide && !choice.called &&
+      (choice.surname == wide || (choice.surname == 0 && begins_prefixed_person(input))) &&
+      both_ways()) {
     std::string given(input.text, wide);
     if (!family_.contains(given) && !is_stopword(given)) cut.given_name_too = std::move(given);
   }

@@ -155,7 +155,7 @@ class Cuts : public Shapes {
         {"comp_name", "欧阳"},
         {"family_name", "王\n张\n陈\n刘\n马\n曾\n方\n何\n蔡\n郭\n任\n李\n冯\n游"},
         {"stopwords_name", "南京\n南宁\n总经理\n手机"},
-        {"prefix_name", "老\n小\n邻居\n发小"},
+        {"prefix_name", "老\n小\n阿\n邻居\n发小"},
         {"suffix_name", "家\n号\n总\n邻居"}};
     expander.fini();
     for (const auto& [key, text] : lists) paths[key] = files.write(key, gbk(text));
@@ -251,6 +251,9 @@ TEST_F(Cuts, GivenNamesThatArePlacesWordsOrKinship) {
       {"张夏哥", "张夏哥/ngpngpngp", "张夏 张哥 张夏哥 夏哥"},
       {"李振家", "李振家/ngpngpngp", "李振 振家"},
       {"张帆哥", "张帆/ngpngp 哥/n", "张帆 张哥 张帆哥 帆哥"},
+      // So is a prefix before the engine's person that ends in one, but not before a word.
+      {"阿方姐", "阿/n 方姐/ngpngp", "阿方 阿姐 阿方姐 方姐"},
+      {"阿明哥", "阿明/n 哥/n", "阿明 阿哥 阿明哥"},
       // Beside anything else, the engine's person stays whole.
       {"王多哥南京", "王多哥/ngpngpngp 南京/ns", "王多哥 多哥 南京王多哥 南京的王多哥", "南京"},
   });
