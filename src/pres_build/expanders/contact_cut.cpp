@@ -225,6 +225,8 @@ struct contact_expand_impl::cut_choice {
 
 contact_expand_impl::cut_input contact_expand_impl::read_runs(std::string_view name) {
   cut_input input;
+  // The ideographs are most of a contact, and a text longer than a short string grows once.
+  input.text.reserve(name.size());
   bool open = false;    // The last character was an ideograph, or a dot after one.
   bool listed = false;  // A separator of people came before the next run.
   const auto dot_at_end = [&] {
@@ -1201,19 +1203,19 @@ contact_expand_impl::contact_cut contact_expand_impl::cut_contact(std::string_vi
     }
     return person;
   };
-  std::vector<size_t> person_runs;
+  // What is joined to a person by 和 is a person too, though only what is around tells it:
+  // 让切克 of 游锡昆与让切克.
+  const auto is_person = [&](size_t at) {
+    const cut_run& run = input.runs[at];
+    const int needed = run.joined ? 0 : run.listed ? listed_person : surely_a_person;
+    const bool sure = !choices[at].guessed || run.joined;
+    return at == main || (choices[at].score >= needed && sure);
+  };
   cut.persons.reserve(choices.size());
   for (size_t at = 0; at < choices.size(); ++at) {
-    const int needed = input.runs[at].joined   ? 0
-                       : input.runs[at].listed ? listed_person
-                                               : surely_a_person;
     const cut_run& run = input.runs[at];
-    // What is joined to a person by 和 is a person too, though only what is around tells it:
-    // 让切克 of 游锡昆与让切克.
-    const bool sure = !choices[at].guessed || input.runs[at].joined;
-    if (at == main || (choices[at].score >= needed && sure)) {
+    if (is_person(at)) {
       cut.persons.push_back(person_of(choices[at]));
-      person_runs.push_back(at);
     } else if (at < main) {
       // 电力 of 电力3厂张伟 is where the person works; 销售 of 张三 销售 is a note.
       cut.firms.emplace_back(input.text, run.at, run.end - run.at);
@@ -1227,7 +1229,8 @@ contact_expand_impl::contact_cut contact_expand_impl::cut_contact(std::string_vi
   std::erase_if(cut.firms, is_no_firm);
   if (cut.persons.size() > 1) {
     cut.notes.clear();
-    for (const size_t at : person_runs) {
+    for (size_t at = 0; at < choices.size(); ++at) {
+      if (!is_person(at)) continue;
       const cut_run& run = input.runs[at];
       cut.firms.emplace_back(input.text, run.at, choices[at].at - run.at);
       cut.firms.emplace_back(input.text, choices[at].after, run.end - choices[at].after);
