@@ -1033,8 +1033,12 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
 
   int score = (engine_person ? read_as_person : 0) + (choice.surname ? begins_with_surname : 0);
   // So is a given name that the lists know as a city: 马南宁 of 技术部马南宁 is somebody, but
-  // 蓬沈阳 of 哥蓬沈阳 is less sure than 哥蓬 before 沈阳.
-  if (word && word->kind == word_kind::place_or_body) score += is_a_place;
+  // 蓬沈阳 of 哥蓬沈阳 is less sure than 哥蓬 before 沈阳. One of the commonest surnames alone
+  // after another word is no place, though the engine reads it as one: 郑 of 华为郑总 and of
+  // 妇幼郑药师, but 德 of 弗拉德总 is.
+  const bool read_as_place = word && word->kind == word_kind::place_or_body &&
+                             !(alone && !before.empty() && commonest_surnames_.contains(person));
+  if (read_as_place) score += is_a_place;
   if (!alone && is_stopword(given)) score += 2 * is_a_place;
   // 中国人 and 南塔省 are a place and what it is, not a surname and a given name; 中山樵 may be
   // a name.
@@ -1104,9 +1108,10 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
   // What is around tells as much as a surname would.
   if (by_around) score += begins_with_surname;
   // A surname alone is somebody only before a title: 王医生, 张小姐; not 德 of 弗拉德总, which the
-  // engine reads as a place, but 郑 of 人民医院郑药师, which a firm before tells.
+  // engine reads as a place, but 郑 of 人民医院郑药师, which a firm before tells, and 郑 of
+  // 妇幼郑药师, which is one of the commonest surnames.
   if (alone && (!choice.title || choice.end + choice.title->size() > choice.after ||
-                (word && word->kind == word_kind::place_or_body && !ends_firm(before)))) {
+                (read_as_place && !ends_firm(before)))) {
     return {};
   }
   // The engine's person of three stays whole beside anything else, as after a firm: 郭恩哥 of

@@ -322,6 +322,14 @@ TEST_F(BareNames, GiveTheirGivenNameWhereTheEngineReadsAWord) {
   });
 }
 
+// One of the commonest surnames alone after a noun and before a title is the person's, though the
+// engine reads it as a place.
+TEST_F(BareNames, AShortFirmOrANounBeforeTheName) {
+  expect_analysis({
+      {"卫健刘主任", "卫健/n 刘/ns 主任/n", "刘主任", "卫健"},
+  });
+}
+
 // A surname with a title or a way of addressing someone is a surname alone: 王阿姨 is nobody's
 // 王阿, and a firm before it is no one's surname.
 TEST_F(Cuts, ASurnameBeforeATitle) {
