@@ -406,8 +406,10 @@ void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run)
   if (std::ranges::none_of(input.words, [&](const placed_word& word) {
         return word.place.at < end && end < word.place.at + word.place.size;
       })) {
+    // A firm of two and a name of three, and a title or nothing.
+    constexpr size_t firm_and_name = 5 * wide;
     const size_t size = run.end - run.at;
-    if (at == run.at && size >= 5 * wide && size <= 5 * wide + longest_title &&
+    if (at == run.at && size >= firm_and_name && size <= firm_and_name + longest_title &&
         heads_a_stranger(input, run)) {
       std::erase_if(input.words, [&](const placed_word& word) {
         return word.place.at >= at && word.place.at + word.place.size <= end;
