@@ -225,6 +225,8 @@ struct contact_expand_impl::cut_choice {
 
 contact_expand_impl::cut_input contact_expand_impl::read_runs(std::string_view name) {
   cut_input input;
+  // The ideographs are most of a contact, and a text longer than a short string grows once.
+  input.text.reserve(name.size());
   bool open = false;    // The last character was an ideograph, or a dot after one.
   bool listed = false;  // A separator of people came before the next run.
   const auto dot_at_end = [&] {
@@ -387,22 +389,46 @@ void contact_expand_impl::part_at_conjunctions(cut_input& input) const {
 // A firm's short name of two characters, after a place or at the start of a contact and before a
 // name of two or three: 人保 of 唐山人保哥蓬, 交行 of 交行李必. No list holds such names, and the
 // engine reads them into the person (格力薛 of 扬州格力薛平南, 储李鹏 of 邮储李鹏) or into a word
-// across the surname (行李 of 交行李必) as readily as apart. A person that the engine reads from
-// the firm's start to the end of the name stands: 欧阳小明 of 南京欧阳小明.
+// across the surname (行李 of 交行李必) as readily as whole or apart. At the start of a contact,
+// two characters that it reads whole or apart are a firm only before a name that nothing else
+// tells (heads_a_stranger). A person that the engine reads from the firm's start to the end of
+// the name stands: 欧阳小明 of 南京欧阳小明.
 void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run) const {
   const std::string_view text(input.text);
   const size_t at = run.place_end;
   const size_t end = at + 2 * wide;
+  if (run.end < end + 2 * wide) return;
+  const placed_word firm_read{.place = {at, 2 * wide},
+                              .kind = word_kind::place_or_body,
+                              .listed = true,
+                              .short_firm = true};
   // Most often, the engine reads no word across the firm's end.
-  if (run.end < end + 2 * wide || std::ranges::none_of(input.words, [&](const placed_word& word) {
+  if (std::ranges::none_of(input.words, [&](const placed_word& word) {
         return word.place.at < end && end < word.place.at + word.place.size;
       })) {
+    // A firm of two and a name of three, and a title or nothing.
+    constexpr size_t firm_and_name = 5 * wide;
+    const size_t size = run.end - run.at;
+    if (at == run.at && size >= firm_and_name && size <= firm_and_name + longest_title &&
+        heads_a_stranger(input, run)) {
+      std::erase_if(input.words, [&](const placed_word& word) {
+        return word.place.at >= at && word.place.at + word.place.size <= end;
+      });
+      input.words.push_back(firm_read);
+    }
     return;
   }
   // At the start of a contact, what begins with a surname is a name (张王小明, 黄万福前台) unless
-  // it ends as a firm does (招行). A prefix begins a name: 小 of 小欧阳明.
+  // it ends as a firm does (招行), or a rarer surname begins it before one of the commonest and a
+  // name of three: two such characters are a firm's short name more often than a surname and a
+  // given character, as 国寿 of 国寿蔡立新. Before a name of two, they are as often the head of a
+  // name of four (心月了然). A prefix begins a name: 小 of 小欧阳明.
   const std::string_view firm = text.substr(at, 2 * wide);
-  if ((at == run.at && surname_size(firm) > 0 && !ends_firm(firm)) ||
+  const auto rare_before_common = [&] {
+    return at == run.at && is_rarer_before_commonest(firm, text.substr(end, wide)) &&
+           find_name_end(input, run) == end + 3 * wide;
+  };
+  if ((at == run.at && surname_size(firm) > 0 && !ends_firm(firm) && !rare_before_common()) ||
       is_listed_prefix(firm.substr(0, wide))) {
     return;
   }
@@ -412,25 +438,75 @@ void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run)
   // the name at its surname, before a given name that is no other word: 李 of 行李, not 办 of
   // 总经办, 油 of 中石油 or 云 of 白云和尚. The engine's person that begins the firm and ends the
   // name is the person, and so is one that begins a run: 罗卓英 of 罗卓英前台, and 喜塔腊 of
-  // 喜塔腊庆昀, where 塔腊庆 ends inside the name; but 储李鹏 of 邮储李鹏 ends where the name does.
+  // 喜塔腊庆昀, where 塔腊庆 ends inside the name; but 储李鹏 of 邮储李鹏 ends where the name does,
+  // and 国寿蔡 of 国寿蔡立新 takes the surname of the name after a firm.
   const std::string_view last = text.substr(end, wide);
   const bool given_is_a_word = std::ranges::any_of(input.words, [&](const placed_word& word) {
     return word.place.at > end && word.place.at < name_end && word.place.size > wide &&
            (word.kind == word_kind::other || word.kind == word_kind::title);
   });
   const bool at_surname = family_name_.contains(last) && !ends_firm(last) && !given_is_a_word;
+  // 邱瑞金 of 邱瑞金沈阳 is a name before a place, which is stored more often than a name whose
+  // given name is a place, and the engine's person before another that it found is a name too.
+  const auto place_or_person_begins = [&](size_t from) {
+    return std::ranges::any_of(input.words, [&](const placed_word& word) {
+      return word.place.at == from &&
+             (word.kind == word_kind::place_or_body || word.kind == word_kind::person);
+    });
+  };
   const auto crosses = [&](const placed_word& word) {
     const size_t word_end = word.place.at + word.place.size;
     const bool person = word.kind == word_kind::person;
-    const bool person_crosses = word.place.at == at ? at > run.at && word_end != name_end
-                                                    : at > run.at || word_end == name_end;
+    const bool person_crosses =
+        word.place.at == at
+            ? (at > run.at || (rare_before_common() && !place_or_person_begins(word_end))) &&
+                  word_end != name_end
+            : at > run.at || word_end == name_end;
     return !word.listed && at <= word.place.at && word.place.at < end && end < word_end &&
            (person ? person_crosses
                    : word.place.size == 2 * wide && word_end == end + wide && at_surname);
   };
   if (std::ranges::none_of(input.words, crosses)) return;
   std::erase_if(input.words, crosses);
-  input.words.push_back({{at, 2 * wide}, word_kind::place_or_body, true, false, true});
+  input.words.push_back(firm_read);
+}
+
+// Whether two characters begin with none of the commonest surnames, and what follows them with
+// one of those: 国寿 and 蔡 of 国寿蔡立新. A compound surname begins a name.
+bool contact_expand_impl::is_rarer_before_commonest(std::string_view pair,
+                                                    std::string_view next) const {
+  return !commonest_surnames_.contains(pair.substr(0, wide)) &&
+         commonest_surnames_.contains(next) && !comp_name_.contains(pair);
+}
+
+// Whether the two characters that begin a run of five, or of five and a title, are a firm's short
+// name before a name of three that no surname begins and that the engine does not know: 长虹 of
+// 长虹让雷诺, and 滴滴 of 滴滴让雷诺, which the engine reads apart. One of the commonest surnames
+// begins a name instead (高宗 of 高宗纯皇帝), and a word of the engine's after them is no
+// stranger's name (宽带 of 长城宽带), nor is what ends a body (法务部阿强, 贝卡运营部). A name of
+// two after two characters is as often the end of a name of four (心月了然).
+bool contact_expand_impl::heads_a_stranger(const cut_input& input, const cut_run& run) const {
+  const std::string_view text(input.text);
+  const size_t end = run.at + 2 * wide;
+  const size_t name_end = end + 3 * wide;
+  const std::string_view firm = text.substr(run.at, 2 * wide);
+  if (commonest_surnames_.contains(firm.substr(0, wide)) ||
+      surname_size(text.substr(end, 2 * wide)) > 0 || surname_size(firm) == 2 * wide ||
+      (name_end < run.end && !is_listed_title(text.substr(name_end, run.end - name_end)))) {
+    return false;
+  }
+  const placed_word* word = input.word_at(run.at, 2 * wide);
+  const bool read_as_firm = word
+                                ? word->kind != word_kind::person && word->kind != word_kind::title
+                                : input.word_at(run.at, wide) && input.word_at(run.at + wide, wide);
+  return read_as_firm && !input.word_at(end, name_end - end) &&
+         std::ranges::none_of(input.words,
+                              [&](const placed_word& other) {
+                                return other.kind == word_kind::person && other.place.at >= end &&
+                                       other.place.at < name_end;
+                              }) &&
+         !ends_firm(text.substr(run.at, 3 * wide)) && !ends_firm(text.substr(end, 3 * wide)) &&
+         !is_listed_prefix(firm.substr(0, wide));
 }
 
 // 小 or 老 at the start of a run calls a person by the surname after it, which the engine reads
@@ -1039,8 +1115,12 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
 
   int score = (engine_person ? read_as_person : 0) + (choice.surname ? begins_with_surname : 0);
   // So is a given name that the lists know as a city: 马南宁 of 技术部马南宁 is somebody, but
-  // 蓬沈阳 of 哥蓬沈阳 is less sure than 哥蓬 before 沈阳.
-  if (word && word->kind == word_kind::place_or_body) score += is_a_place;
+  // 蓬沈阳 of 哥蓬沈阳 is less sure than 哥蓬 before 沈阳. One of the commonest surnames alone
+  // after another word is no place, though the engine reads it as one: 郑 of 华为郑总 and of
+  // 妇幼郑药师, but 德 of 弗拉德总 is.
+  const bool read_as_place = word && word->kind == word_kind::place_or_body &&
+                             !(alone && !before.empty() && commonest_surnames_.contains(person));
+  if (read_as_place) score += is_a_place;
   if (!alone && is_stopword(given)) score += 2 * is_a_place;
   // 中国人 and 南塔省 are a place and what it is, not a surname and a given name; 中山樵 may be
   // a name.
@@ -1110,9 +1190,10 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
   // What is around tells as much as a surname would.
   if (by_around) score += begins_with_surname;
   // A surname alone is somebody only before a title: 王医生, 张小姐; not 德 of 弗拉德总, which the
-  // engine reads as a place, but 郑 of 人民医院郑药师, which a firm before tells.
+  // engine reads as a place, but 郑 of 人民医院郑药师, which a firm before tells, and 郑 of
+  // 妇幼郑药师, which is one of the commonest surnames.
   if (alone && (!choice.title || choice.end + choice.title->size() > choice.after ||
-                (word && word->kind == word_kind::place_or_body && !ends_firm(before)))) {
+                (read_as_place && !ends_firm(before)))) {
     return {};
   }
   // The engine's person of three stays whole beside anything else, as after a firm: 郭恩哥 of
@@ -1209,19 +1290,19 @@ contact_expand_impl::contact_cut contact_expand_impl::cut_contact(std::string_vi
     }
     return person;
   };
-  std::vector<size_t> person_runs;
+  // What is joined to a person by 和 is a person too, though only what is around tells it:
+  // 让切克 of 游锡昆与让切克.
+  const auto is_person = [&](size_t at) {
+    const cut_run& run = input.runs[at];
+    const int needed = run.joined ? 0 : run.listed ? listed_person : surely_a_person;
+    const bool sure = !choices[at].guessed || run.joined;
+    return at == main || (choices[at].score >= needed && sure);
+  };
   cut.persons.reserve(choices.size());
   for (size_t at = 0; at < choices.size(); ++at) {
-    const int needed = input.runs[at].joined   ? 0
-                       : input.runs[at].listed ? listed_person
-                                               : surely_a_person;
     const cut_run& run = input.runs[at];
-    // What is joined to a person by 和 is a person too, though only what is around tells it:
-    // 让切克 of 游锡昆与让切克.
-    const bool sure = !choices[at].guessed || input.runs[at].joined;
-    if (at == main || (choices[at].score >= needed && sure)) {
+    if (is_person(at)) {
       cut.persons.push_back(person_of(choices[at]));
-      person_runs.push_back(at);
     } else if (at < main) {
       // 电力 of 电力3厂张伟 is where the person works; 销售 of 张三 销售 is a note.
       cut.firms.emplace_back(input.text, run.at, run.end - run.at);
@@ -1235,7 +1316,8 @@ contact_expand_impl::contact_cut contact_expand_impl::cut_contact(std::string_vi
   std::erase_if(cut.firms, is_no_firm);
   if (cut.persons.size() > 1) {
     cut.notes.clear();
-    for (const size_t at : person_runs) {
+    for (size_t at = 0; at < choices.size(); ++at) {
+      if (!is_person(at)) continue;
       const cut_run& run = input.runs[at];
       cut.firms.emplace_back(input.text, run.at, choices[at].at - run.at);
       cut.firms.emplace_back(input.text, choices[at].after, run.end - choices[at].after);

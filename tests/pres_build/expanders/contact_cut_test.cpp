@@ -325,6 +325,21 @@ TEST_F(BareNames, GiveTheirGivenNameWhereTheEngineReadsAWord) {
   });
 }
 
+// Two characters at the start are a firm's short name where a rarer surname or none begins them:
+// before one of the commonest surnames and a name of three, and before a name of three that no
+// surname begins and that the engine does not know. One of the commonest surnames alone after a
+// noun and before a title is the person's, though the engine reads it as a place.
+TEST_F(BareNames, AShortFirmOrANounBeforeTheName) {
+  expect_analysis({
+      {"崇光吴永安", "崇光吴/ngpngpngp 永安/n", "吴永安 永安 崇光吴永安 崇光的吴永安", "崇光"},
+      // Before a place, the engine's person stays.
+      {"莫文金沈阳", "莫文金/ngpngpngp 沈阳/ns", "莫文金 文金 沈阳莫文金 沈阳的莫文金", "沈阳"},
+      {"海尔让雷诺", "海尔/n 让/v 雷诺/n", "让雷诺 雷诺 海尔让雷诺 海尔的让雷诺", "海尔"},
+      {"美美让雷诺", "美/a 美/a 让/v 雷诺/n", "让雷诺 雷诺 美美让雷诺 美美的让雷诺", "美美"},
+      {"卫健刘主任", "卫健/n 刘/ns 主任/n", "刘主任", "卫健"},
+  });
+}
+
 // A surname with a title or a way of addressing someone is a surname alone: 王阿姨 is nobody's
 // 王阿, and a firm before it is no one's surname.
 TEST_F(Cuts, ASurnameBeforeATitle) {
