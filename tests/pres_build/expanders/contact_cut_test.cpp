@@ -203,6 +203,11 @@ TEST_F(Cuts, AFirmsShortNameBeforeTheName) {
        "南京飞飞"},
       // At the start, a word across the firm and the surname.
       {"农行李大勇", "农/n 行李/n 大勇/ngpngp", "李大勇 大勇 农行李大勇 农行的李大勇", "农行"},
+      // A school is a body, which its level ends.
+      {"保定育才小学绿原", "保定/ns 育才/n 小学/n 绿/n 原/n",
+       "绿原 保定育才小学绿原 保定育才小学的绿原", "保定育才小学"},
+      {"开封外国语中学绿原", "开封/v 外国语/n 中学/n 绿/n 原/n",
+       "绿原 开封外国语中学绿原 开封外国语中学的绿原", "开封外国语中学"},
       // The engine's person that begins a contact stays, and a department follows it.
       {"罗卓英前台", "罗卓英/ngpngpngp 前台/n", "罗卓英 卓英 前台罗卓英 前台的罗卓英", "前台"},
   });
