@@ -430,7 +430,10 @@ void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run)
   };
   if (std::ranges::none_of(input.words, crosses)) return;
   std::erase_if(input.words, crosses);
-  input.words.push_back({{at, 2 * wide}, word_kind::place_or_body, true, false, true});
+  input.words.push_back({.place = {at, 2 * wide},
+                         .kind = word_kind::place_or_body,
+                         .listed = true,
+                         .short_firm = true});
 }
 
 // 小 or 老 at the start of a run calls a person by the surname after it, which the engine reads
