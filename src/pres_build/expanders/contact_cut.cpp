@@ -510,13 +510,14 @@ size_t contact_expand_impl::find_name_end(const cut_input& input, const cut_run&
 bool contact_expand_impl::ends_short_firm(const cut_input& input, const cut_run& run,
                                           size_t end) const {
   size_t at = run.place_end;
-  // The engine reads many a city as a word of another kind (大同 as an adverb, 运城 as a noun),
-  // and the lists leave out those that are given names too. A word of two before a firm's short
-  // name that the engine reads whole is the city where a name of two ends the contact after
-  // them: 大同华润隐地, but not 品质 of 品质部哈比比.
-  if (at == run.at && end == run.at + 4 * wide && end + 2 * wide == run.end) {
-    const placed_word* place = input.word_at(run.at, 2 * wide);
-    const placed_word* firm = input.word_at(run.at + 2 * wide, 2 * wide);
+  // The engine reads many a city as a word of another kind (大同 as an adverb, 张家界 as a noun),
+  // and the lists leave out those that are given names too. A word of two or three before a
+  // firm's short name that the engine reads whole is the city where a name of two ends the
+  // contact after them: 大同华润隐地, but not 品质 of 品质部哈比比.
+  if (at == run.at && end + 2 * wide == run.end && end >= run.at + 4 * wide &&
+      end <= run.at + 5 * wide) {
+    const placed_word* place = input.word_at(run.at, end - 2 * wide - run.at);
+    const placed_word* firm = input.word_at(end - 2 * wide, 2 * wide);
     if (place && firm && place->kind == word_kind::other && !place->listed) at = firm->place.at;
   }
   if (end >= run.end || at == run.at || at + 2 * wide != end) return false;

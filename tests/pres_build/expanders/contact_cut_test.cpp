@@ -205,6 +205,8 @@ TEST_F(Cuts, AFirmsShortNameBeforeTheName) {
       {"农行李大勇", "农/n 行李/n 大勇/ngpngp", "李大勇 大勇 农行李大勇 农行的李大勇", "农行"},
       // A city that the engine reads as another word is one before a firm and a name of two.
       {"开封飞达绿原", "开封/v 飞达/n 绿/n 原/n", "绿原 开封飞达绿原 开封飞达的绿原", "开封飞达"},
+      {"神农架飞达绿原", "神农架/n 飞达/n 绿/n 原/n", "绿原 神农架飞达绿原 神农架飞达的绿原",
+       "神农架飞达"},
       // A school is a body, which its level ends.
       {"保定育才小学绿原", "保定/ns 育才/n 小学/n 绿/n 原/n",
        "绿原 保定育才小学绿原 保定育才小学的绿原", "保定育才小学"},
