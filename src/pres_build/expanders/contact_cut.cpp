@@ -410,7 +410,9 @@ void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run)
   if (name_end < end + 2 * wide || name_end > end + 3 * wide) return;
   // A word of three is a firm or body of its own: 幼儿园 of 幼儿园周亮. Of two, it crosses into
   // the name at its surname, before a given name that is no other word: 李 of 行李, not 办 of
-  // 总经办, 油 of 中石油 or 云 of 白云和尚. The engine's person that begins the firm and ends the
+  // 总经办, 油 of 中石油 or 云 of 白云和尚. After a place, it crosses into a name of two, as the
+  // one character that it would leave is no name unless a surname: 央 of 潍坊二中央珍, read 二,
+  // 中央 and 珍, but not 油 of 中石油王经理. The engine's person that begins the firm and ends the
   // name is the person, and so is one that begins a run: 罗卓英 of 罗卓英前台, and 喜塔腊 of
   // 喜塔腊庆昀, where 塔腊庆 ends inside the name; but 储李鹏 of 邮储李鹏 ends where the name does.
   const std::string_view last = text.substr(end, wide);
@@ -419,6 +421,8 @@ void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run)
            (word.kind == word_kind::other || word.kind == word_kind::title);
   });
   const bool at_surname = family_name_.contains(last) && !ends_firm(last) && !given_is_a_word;
+  const bool leaves_one = at > run.at && name_end == end + 2 * wide &&
+                          !family_name_.contains(text.substr(end + wide, wide));
   const auto crosses = [&](const placed_word& word) {
     const size_t word_end = word.place.at + word.place.size;
     const bool person = word.kind == word_kind::person;
@@ -426,7 +430,8 @@ void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run)
                                                     : at > run.at || word_end == name_end;
     return !word.listed && at <= word.place.at && word.place.at < end && end < word_end &&
            (person ? person_crosses
-                   : word.place.size == 2 * wide && word_end == end + wide && at_surname);
+                   : word.place.size == 2 * wide && word_end == end + wide &&
+                         (at_surname || leaves_one));
   };
   if (std::ranges::none_of(input.words, crosses)) return;
   std::erase_if(input.words, crosses);

@@ -203,6 +203,13 @@ TEST_F(Cuts, AFirmsShortNameBeforeTheName) {
        "南京飞飞"},
       // At the start, a word across the firm and the surname.
       {"农行李大勇", "农/n 行李/n 大勇/ngpngp", "李大勇 大勇 农行李大勇 农行的李大勇", "农行"},
+      // A name of three ends the firm where the engine reads it.
+      {"南京中石油王伟", "南京/ns 中/f 石油/n 王伟/ngpngp", "王伟 南京中石油王伟 南京中石油的王伟",
+       "南京中石油"},
+      // After a place, a word across the firm and a name of two, which leaves no name but a
+      // surname.
+      {"南京附中秋苇", "南京/ns 附/v 中秋/t 苇/n", "秋苇 南京附中秋苇 南京附中的秋苇", "南京附中"},
+      {"南京中石油王经理", "南京/ns 中/f 石油/n 王/n 经理/n", "王经理", "南京中石油"},
       // A city that the engine reads as another word is one before a firm and a name of two.
       {"开封飞达绿原", "开封/v 飞达/n 绿/n 原/n", "绿原 开封飞达绿原 开封飞达的绿原", "开封飞达"},
       {"神农架飞达绿原", "神农架/n 飞达/n 绿/n 原/n", "绿原 神农架飞达绿原 神农架飞达的绿原",
