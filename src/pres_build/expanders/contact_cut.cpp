@@ -517,13 +517,24 @@ bool contact_expand_impl::ends_short_firm(const cut_input& input, const cut_run&
   size_t at = run.place_end;
   // The engine reads many a city as a word of another kind (大同 as an adverb, 张家界 as a noun),
   // and the lists leave out those that are given names too. A word of two or three before a
-  // firm's short name that the engine reads whole is the city where a name of two ends the
-  // contact after them: 大同华润隐地, but not 品质 of 品质部哈比比.
+  // firm's short name is the city where a name of two ends the contact after them: the firm one
+  // word of the engine's or two characters that it reads apart (大同华润隐地, 大同国网隐地), but
+  // not a character that ends a department with the word (部 of 品质部哈比比); the name no word
+  // of the engine's but a noun, as it reads persons of its dictionary (藤森), and not 组织 of
+  // 世界学习组织.
   if (at == run.at && end + 2 * wide == run.end && end >= run.at + 4 * wide &&
       end <= run.at + 5 * wide) {
-    const placed_word* place = input.word_at(run.at, end - 2 * wide - run.at);
-    const placed_word* firm = input.word_at(end - 2 * wide, 2 * wide);
-    if (place && firm && place->kind == word_kind::other && !place->listed) at = firm->place.at;
+    const size_t firm = end - 2 * wide;
+    const placed_word* place = input.word_at(run.at, firm - run.at);
+    const bool read_as_firm =
+        input.word_at(firm, 2 * wide) ||
+        (input.word_at(firm, wide) && input.word_at(firm + wide, wide) &&
+         !ends_firm(std::string_view(input.text).substr(run.at, firm + wide - run.at)));
+    const placed_word* name = input.word_at(end, 2 * wide);
+    if (place && read_as_firm && place->kind == word_kind::other && !place->listed &&
+        (!name || name->noun)) {
+      at = firm;
+    }
   }
   if (end >= run.end || at == run.at || at + 2 * wide != end) return false;
   if (const placed_word* firm = input.word_at(at, 2 * wide)) {
