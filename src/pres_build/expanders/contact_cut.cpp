@@ -514,28 +514,7 @@ size_t contact_expand_impl::find_name_end(const cut_input& input, const cut_run&
 // 高宗纯皇帝.
 bool contact_expand_impl::ends_short_firm(const cut_input& input, const cut_run& run,
                                           size_t end) const {
-  size_t at = run.place_end;
-  // The engine reads many a city as a word of another kind (大同 as an adverb, 张家界 as a noun),
-  // and the lists leave out those that are given names too. A word of two or three before a
-  // firm's short name is the city where a name of two ends the contact after them: the firm one
-  // word of the engine's or two characters that it reads apart (大同华润隐地, 大同国网隐地), but
-  // not a character that ends a department with the word (部 of 品质部哈比比); the name no word
-  // of the engine's but a noun, as it reads persons of its dictionary (藤森), and not 组织 of
-  // 世界学习组织.
-  if (at == run.at && end + 2 * wide == run.end && end >= run.at + 4 * wide &&
-      end <= run.at + 5 * wide) {
-    const size_t firm = end - 2 * wide;
-    const placed_word* place = input.word_at(run.at, firm - run.at);
-    const bool read_as_firm =
-        input.word_at(firm, 2 * wide) ||
-        (input.word_at(firm, wide) && input.word_at(firm + wide, wide) &&
-         !ends_firm(std::string_view(input.text).substr(run.at, firm + wide - run.at)));
-    const placed_word* name = input.word_at(end, 2 * wide);
-    if (place && read_as_firm && place->kind == word_kind::other && !place->listed &&
-        (!name || name->noun)) {
-      at = firm;
-    }
-  }
+  const size_t at = run.place_end == run.at ? unread_place_end(input, run, end) : run.place_end;
   if (end >= run.end || at == run.at || at + 2 * wide != end) return false;
   if (const placed_word* firm = input.word_at(at, 2 * wide)) {
     return firm->kind != word_kind::person && firm->kind != word_kind::title;
@@ -544,6 +523,29 @@ bool contact_expand_impl::ends_short_firm(const cut_input& input, const cut_run&
   // 岳阳国 and 网.
   return (input.word_at(at, wide) || input.word_at(at + wide, wide)) &&
          input.is_edge(at + wide, run, true) && input.is_edge(end, run, true);
+}
+
+// Where the place that begins a run ends though the engine reads it as a word of another kind, or
+// the run's start. Many a city is such a word (大同 as an adverb, 张家界 as a noun), and the lists
+// leave out those that are given names too. A word of two or three before a firm's short name is
+// the city where a name of two ends the contact after them: the firm one word of the engine's or
+// two characters that it reads apart (大同华润隐地, 大同国网隐地), but not a character that ends
+// a department with the word (部 of 品质部哈比比); the name no word of the engine's but a noun,
+// as it reads persons of its dictionary (藤森), and not 组织 of 世界学习组织.
+size_t contact_expand_impl::unread_place_end(const cut_input& input, const cut_run& run,
+                                             size_t end) const {
+  if (end + 2 * wide != run.end || end < run.at + 4 * wide || end > run.at + 5 * wide) {
+    return run.at;
+  }
+  const size_t firm = end - 2 * wide;
+  const placed_word* place = input.word_at(run.at, firm - run.at);
+  const bool read_as_firm =
+      input.word_at(firm, 2 * wide) ||
+      (input.word_at(firm, wide) && input.word_at(firm + wide, wide) &&
+       !ends_firm(std::string_view(input.text).substr(run.at, firm + wide - run.at)));
+  const placed_word* name = input.word_at(end, 2 * wide);
+  const bool unread = place && place->kind == word_kind::other && !place->listed;
+  return unread && read_as_firm && (!name || name->noun) ? firm : run.at;
 }
 
 // A listed word at either end of a run, such as a city, is a word even where the engine reads its

@@ -245,6 +245,7 @@ class contact_expand_impl {
   size_t find_place_end(const cut_input& input, const cut_run& run) const;
   size_t find_name_end(const cut_input& input, const cut_run& run) const;
   bool ends_short_firm(const cut_input& input, const cut_run& run, size_t end) const;
+  size_t unread_place_end(const cut_input& input, const cut_run& run, size_t end) const;
   std::vector<placed_word> place_words(std::string_view text, const seg_items& items) const;
   size_t surname_size(std::string_view person) const;
   std::optional<std::string> title_at(const cut_input& input, size_t at, const cut_run& run) const;
