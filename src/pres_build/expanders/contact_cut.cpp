@@ -436,7 +436,9 @@ void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run)
   if (name_end < end + 2 * wide || name_end > end + 3 * wide) return;
   // A word of three is a firm or body of its own: 幼儿园 of 幼儿园周亮. Of two, it crosses into
   // the name at its surname, before a given name that is no other word: 李 of 行李, not 办 of
-  // 总经办, 油 of 中石油 or 云 of 白云和尚. The engine's person that begins the firm and ends the
+  // 总经办, 油 of 中石油 or 云 of 白云和尚. After a place, it crosses into a name of two, as the
+  // one character that it would leave is no name unless a surname: 央 of 潍坊二中央珍, read 二,
+  // 中央 and 珍, but not 油 of 中石油王经理. The engine's person that begins the firm and ends the
   // name is the person, and so is one that begins a run: 罗卓英 of 罗卓英前台, and 喜塔腊 of
   // 喜塔腊庆昀, where 塔腊庆 ends inside the name; but 储李鹏 of 邮储李鹏 ends where the name does,
   // and 国寿蔡 of 国寿蔡立新 takes the surname of the name after a firm.
@@ -446,6 +448,8 @@ void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run)
            (word.kind == word_kind::other || word.kind == word_kind::title);
   });
   const bool at_surname = family_name_.contains(last) && !ends_firm(last) && !given_is_a_word;
+  const bool leaves_one = at > run.at && name_end == end + 2 * wide &&
+                          !family_name_.contains(text.substr(end + wide, wide));
   // 邱瑞金 of 邱瑞金沈阳 is a name before a place, which is stored more often than a name whose
   // given name is a place, and the engine's person before another that it found is a name too.
   const auto place_or_person_begins = [&](size_t from) {
@@ -464,7 +468,8 @@ void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run)
             : at > run.at || word_end == name_end;
     return !word.listed && at <= word.place.at && word.place.at < end && end < word_end &&
            (person ? person_crosses
-                   : word.place.size == 2 * wide && word_end == end + wide && at_surname);
+                   : word.place.size == 2 * wide && word_end == end + wide &&
+                         (at_surname || leaves_one));
   };
   if (std::ranges::none_of(input.words, crosses)) return;
   std::erase_if(input.words, crosses);
@@ -582,8 +587,8 @@ size_t contact_expand_impl::find_name_end(const cut_input& input, const cut_run&
 // 高宗纯皇帝.
 bool contact_expand_impl::ends_short_firm(const cut_input& input, const cut_run& run,
                                           size_t end) const {
-  if (end >= run.end || run.place_end == run.at || run.place_end + 2 * wide != end) return false;
-  const size_t at = run.place_end;
+  const size_t at = run.place_end == run.at ? unread_place_end(input, run, end) : run.place_end;
+  if (end >= run.end || at == run.at || at + 2 * wide != end) return false;
   if (const placed_word* firm = input.word_at(at, 2 * wide)) {
     return firm->kind != word_kind::person && firm->kind != word_kind::title;
   }
@@ -591,6 +596,29 @@ bool contact_expand_impl::ends_short_firm(const cut_input& input, const cut_run&
   // 岳阳国 and 网.
   return (input.word_at(at, wide) || input.word_at(at + wide, wide)) &&
          input.is_edge(at + wide, run, true) && input.is_edge(end, run, true);
+}
+
+// Where the place that begins a run ends though the engine reads it as a word of another kind, or
+// the run's start. Many a city is such a word (大同 as an adverb, 张家界 as a noun), and the lists
+// leave out those that are given names too. A word of two or three before a firm's short name is
+// the city where a name of two ends the contact after them: the firm one word of the engine's or
+// two characters that it reads apart (大同华润隐地, 大同国网隐地), but not a character that ends
+// a department with the word (部 of 品质部哈比比); the name no word of the engine's but a noun,
+// as it reads persons of its dictionary (藤森), and not 组织 of 世界学习组织.
+size_t contact_expand_impl::unread_place_end(const cut_input& input, const cut_run& run,
+                                             size_t end) const {
+  if (end + 2 * wide != run.end || end < run.at + 4 * wide || end > run.at + 5 * wide) {
+    return run.at;
+  }
+  const size_t firm = end - 2 * wide;
+  const placed_word* place = input.word_at(run.at, firm - run.at);
+  const bool read_as_firm =
+      input.word_at(firm, 2 * wide) ||
+      (input.word_at(firm, wide) && input.word_at(firm + wide, wide) &&
+       !ends_firm(std::string_view(input.text).substr(run.at, firm + wide - run.at)));
+  const placed_word* name = input.word_at(end, 2 * wide);
+  const bool unread = place && place->kind == word_kind::other && !place->listed;
+  return unread && read_as_firm && (!name || name->noun) ? firm : run.at;
 }
 
 // A listed word at either end of a run, such as a city, is a word even where the engine reads its

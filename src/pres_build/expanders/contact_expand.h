@@ -189,16 +189,17 @@ class contact_expand_impl {
                                                    "、"_gbk, "&"_gbk, "+"_gbk};
   // The last words of the names of firms, bodies and places. One character ends many (商会 and
   // 协会, 崇明县); those that end given names as often (国, 华) are not among them. A workplace
-  // names a department as well as 部 does: 前台, 仓库.
+  // names a department as well as 部 does: 前台, 仓库; and a school its level, as 大学 does:
+  // 实验小学.
   static constexpr std::array body_endings = {
-      "公司"_gbk, "集团"_gbk, "中心"_gbk, "大学"_gbk, "学院"_gbk, "银行"_gbk, "医院"_gbk,
-      "学校"_gbk, "政府"_gbk, "超市"_gbk, "前台"_gbk, "仓库"_gbk, "车间"_gbk, "食堂"_gbk,
-      "门卫"_gbk, "工地"_gbk, "电台"_gbk, "局"_gbk,   "厂"_gbk,   "院"_gbk,   "所"_gbk,
-      "部"_gbk,   "处"_gbk,   "会"_gbk,   "社"_gbk,   "团"_gbk,   "馆"_gbk,   "站"_gbk,
-      "室"_gbk,   "店"_gbk,   "厅"_gbk,   "署"_gbk,   "办"_gbk,   "组"_gbk,   "队"_gbk,
-      "系"_gbk,   "科"_gbk,   "校"_gbk,   "行"_gbk,   "司"_gbk,   "委"_gbk,   "党"_gbk,
-      "班"_gbk,   "县"_gbk,   "省"_gbk,   "市"_gbk,   "区"_gbk,   "镇"_gbk,   "乡"_gbk,
-      "村"_gbk,   "园"_gbk};
+      "公司"_gbk, "集团"_gbk, "中心"_gbk, "大学"_gbk, "中学"_gbk, "小学"_gbk, "学院"_gbk,
+      "银行"_gbk, "医院"_gbk, "学校"_gbk, "政府"_gbk, "超市"_gbk, "前台"_gbk, "仓库"_gbk,
+      "车间"_gbk, "食堂"_gbk, "门卫"_gbk, "工地"_gbk, "电台"_gbk, "局"_gbk,   "厂"_gbk,
+      "院"_gbk,   "所"_gbk,   "部"_gbk,   "处"_gbk,   "会"_gbk,   "社"_gbk,   "团"_gbk,
+      "馆"_gbk,   "站"_gbk,   "室"_gbk,   "店"_gbk,   "厅"_gbk,   "署"_gbk,   "办"_gbk,
+      "组"_gbk,   "队"_gbk,   "系"_gbk,   "科"_gbk,   "校"_gbk,   "行"_gbk,   "司"_gbk,
+      "委"_gbk,   "党"_gbk,   "班"_gbk,   "县"_gbk,   "省"_gbk,   "市"_gbk,   "区"_gbk,
+      "镇"_gbk,   "乡"_gbk,   "村"_gbk,   "园"_gbk};
   // Whether a text ends in one of body_endings that ends few given names: 林安行 and 文三省 are
   // names.
   static bool ends_as_body(std::string_view text);
@@ -247,6 +248,7 @@ class contact_expand_impl {
   size_t find_place_end(const cut_input& input, const cut_run& run) const;
   size_t find_name_end(const cut_input& input, const cut_run& run) const;
   bool ends_short_firm(const cut_input& input, const cut_run& run, size_t end) const;
+  size_t unread_place_end(const cut_input& input, const cut_run& run, size_t end) const;
   std::vector<placed_word> place_words(std::string_view text, const seg_items& items) const;
   size_t surname_size(std::string_view person) const;
   std::optional<std::string> title_at(const cut_input& input, size_t at, const cut_run& run) const;

@@ -203,6 +203,24 @@ TEST_F(Cuts, AFirmsShortNameBeforeTheName) {
        "南京飞飞"},
       // At the start, a word across the firm and the surname.
       {"农行李大勇", "农/n 行李/n 大勇/ngpngp", "李大勇 大勇 农行李大勇 农行的李大勇", "农行"},
+      // A name of three ends the firm where the engine reads it.
+      {"南京中储粮王伟", "南京/ns 中/f 储粮/n 王伟/ngpngp", "王伟 南京中储粮王伟 南京中储粮的王伟",
+       "南京中储粮"},
+      // After a place, a word across the firm and a name of two, which leaves no name but a
+      // surname.
+      {"南京附中秋苇", "南京/ns 附/v 中秋/t 苇/n", "秋苇 南京附中秋苇 南京附中的秋苇", "南京附中"},
+      {"南京中储粮王经理", "南京/ns 中/f 储粮/n 王/n 经理/n", "王经理", "南京中储粮"},
+      // A city that the engine reads as another word is one before a firm and a name of two.
+      {"吕梁飞达绿原", "吕梁/v 飞达/n 绿/n 原/n", "绿原 吕梁飞达绿原 吕梁飞达的绿原", "吕梁飞达"},
+      {"神农架飞达绿原", "神农架/n 飞达/n 绿/n 原/n", "绿原 神农架飞达绿原 神农架飞达的绿原",
+       "神农架飞达"},
+      {"吕梁国电绿原", "吕梁/v 国/n 电/n 绿/n 原/n", "绿原 吕梁国电绿原 吕梁国电的绿原",
+       "吕梁国电"},
+      // A school is a body, which its level ends.
+      {"锦州育才小学绿原", "锦州/ns 育才/n 小学/n 绿/n 原/n",
+       "绿原 锦州育才小学绿原 锦州育才小学的绿原", "锦州育才小学"},
+      {"吕梁外国语中学绿原", "吕梁/v 外国语/n 中学/n 绿/n 原/n",
+       "绿原 吕梁外国语中学绿原 吕梁外国语中学的绿原", "吕梁外国语中学"},
       // The engine's person that begins a contact stays, and a department follows it.
       {"罗卓英前台", "罗卓英/ngpngpngp 前台/n", "罗卓英 卓英 前台罗卓英 前台的罗卓英", "前台"},
   });
