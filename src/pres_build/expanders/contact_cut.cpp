@@ -520,6 +520,7 @@ bool contact_expand_impl::heads_a_stranger(const cut_input& input, const cut_run
 void contact_expand_impl::place_caller(cut_input& input, const cut_run& run) const {
   const std::string_view text(input.text);
   if (run.end - run.at < 4 * wide || !begins_with_caller(text.substr(run.at))) return;
+  read_caller_before_person(input, run);
   const auto person = std::ranges::find_if(input.words, [&](const placed_word& word) {
     return word.place.at == run.at + wide && word.kind == word_kind::person;
   });
@@ -533,6 +534,28 @@ void contact_expand_impl::place_caller(cut_input& input, const cut_run& run) con
   const placed_word rest{{person->place.at + surname, 2 * wide}, word_kind::place_or_body};
   *person = {{person->place.at, surname}, word_kind::other};
   input.words.insert(person + 1, rest);
+}
+
+// The engine reads a caller and a surname as one word (小熊, 小孔), and the given name after it as
+// a person of its own: 熊素敬 of 小熊素敬 is the person, whom the prefix calls.
+void contact_expand_impl::read_caller_before_person(cut_input& input, const cut_run& run) const {
+  const std::string_view text(input.text);
+  const auto called = std::ranges::find_if(input.words, [&](const placed_word& word) {
+    return word.place.at == run.at && word.place.size == 2 * wide &&
+           word.kind != word_kind::person && !word.listed;
+  });
+  if (called == input.words.end() || surname_size(text.substr(run.at + wide, wide)) != wide) {
+    return;
+  }
+  const size_t given_at = run.at + 2 * wide;
+  const auto given = std::ranges::find_if(input.words, [&](const placed_word& word) {
+    return word.place.at == given_at && word.place.size == longest_given_name &&
+           word.kind == word_kind::person &&
+           given_at + word.place.size == find_name_end(input, run);
+  });
+  if (given == input.words.end()) return;
+  *given = {.place = {run.at + wide, 3 * wide}, .kind = word_kind::person};
+  *called = {.place = {run.at, wide}, .kind = word_kind::other};
 }
 
 // Whether two characters after a surname name a place or a firm rather than a given name: 西安,

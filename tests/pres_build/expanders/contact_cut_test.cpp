@@ -388,6 +388,10 @@ TEST_F(Cuts, APersonCalledByTheSurnameAfterAPrefix) {
       // A person of the engine's goes on past the surname, unless a place or firm is read into it.
       {"小王建国", "小/a 王建国/ngpngpngp", "王建国 建国"},
       {"老马南京", "老/a 马南京/ngpngpngp", "老马 南京老马 南京的老马", "南京"},
+      // The engine reads the prefix and the surname as a word: a person after it is the given name,
+      // and a firm after it is the firm.
+      {"小马文博", "小马/n 文博/ngpngp", "马文博 文博"},
+      {"小马华为", "小马/n 华为/n", "小马 华为小马 华为的小马", "华为"},
       {"小王经理", "小/a 王/n 经理/n", "小王 王经理 小王经理"},
       {"华为小李经理", "华为/n 小/a 李/n 经理/n", "小李 李经理 小李经理", "华为"},
       {"老欧阳经理", "老/a 欧阳/nr 经理/n", "老欧阳 欧阳 欧阳经理 老欧阳经理"},
