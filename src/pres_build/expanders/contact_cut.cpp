@@ -515,8 +515,9 @@ bool contact_expand_impl::heads_a_stranger(const cut_input& input, const cut_run
 }
 
 // 小 or 老 at the start of a run calls a person by the surname after it, which the engine reads
-// into a person with a place or firm that follows: 吴西安 of 老吴西安, 罗格力 of 小罗格力. The
-// surname is the caller's, and the rest a word of its own; 王建国 of 老王建国 stays whole.
+// into a person with a city or a body that follows: 吴西安 of 老吴西安. The surname is the
+// caller's, and the rest a word of its own; 王建国 of 小王建国 stays whole. A firm's short name
+// that no list holds is read into the person (罗格力 of 小罗格力), as a given name would be.
 void contact_expand_impl::place_caller(cut_input& input, const cut_run& run) const {
   const std::string_view text(input.text);
   if (run.end - run.at < 4 * wide || !begins_with_caller(text.substr(run.at))) return;
@@ -559,11 +560,13 @@ void contact_expand_impl::read_caller_before_person(cut_input& input, const cut_
 }
 
 // Whether two characters after a surname name a place or a firm rather than a given name: 西安,
-// 格力, but not 建国.
+// or a body that the engine knows, but not 建国 or 永昌, which it knows as places too. The places
+// that people store beside a name are the listed cities, and an unlisted place of two is as often
+// a given name.
 bool contact_expand_impl::names_place_or_firm(std::string_view word) const {
   if (is_stopword(word)) return true;
-  const std::optional<word_kind> kind = one_word_kind(word);
-  return kind && *kind == word_kind::place_or_body;
+  const std::optional<seg_items> items = segment(word);
+  return items && items->size() == 1 && items->front().word == word && items->front().tag == "nt";
 }
 
 // Where the place that begins a run ends, or the run's start: 扬州 of 扬州格力薛平南, and 义乌市,

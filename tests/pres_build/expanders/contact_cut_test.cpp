@@ -387,6 +387,8 @@ TEST_F(Cuts, APersonCalledByTheSurnameAfterAPrefix) {
       {"小李华为", "小/a 李/n 华为/n", "小李 华为小李 华为的小李", "华为"},
       // A person of the engine's goes on past the surname, unless a place or firm is read into it.
       {"小王建国", "小/a 王建国/ngpngpngp", "王建国 建国"},
+      // A place of the engine's that no list holds is a given name as often.
+      {"小王永昌", "小/a 王永昌/ngpngpngp | 永昌/ns", "王永昌 永昌"},
       {"老马南京", "老/a 马南京/ngpngpngp", "老马 南京老马 南京的老马", "南京"},
       // The engine reads the prefix and the surname as a word: a person after it is the given name,
       // and a firm after it is the firm.
