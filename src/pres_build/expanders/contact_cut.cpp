@@ -1455,7 +1455,9 @@ contact_expand_impl::contact_cut contact_expand_impl::cut_contact(std::string_vi
       (note.at > run.at ? cut.after : cut.before) = cut.notes.front();
     }
   }
+  // Most contacts hold nothing on one side of the person or on both, which no list or word holds.
   const auto names_something = [&](const std::string& around, size_t at) {
+    if (around.empty()) return true;
     const placed_word* word = input.word_at(at, around.size());
     const bool place = word && word->kind == word_kind::place_or_body && !word->listed;
     return place || !(is_stopword(around) || is_listed_title(around) || is_listed_suffix(around) ||
