@@ -211,7 +211,7 @@ class OtherPeople : public Contacts {
     load({{"family", "妈妈"},
           {"title", "经理\n会计\n工程师\n经纪人"},
           {"comp_name", "诸葛\n公孙\n司马"},
-          {"family_name", "王\n刘\n田\n倪\n葛\n孙\n马\n程\n纪\n任\n诸\n公\n经\n李"},
+          {"family_name", "王\n田\n倪\n葛\n孙\n马\n程\n纪\n任\n诸\n公\n经\n李"},
           {"stopwords_name", "手机"},
           {"prefix_name", "老"},
           {"suffix_name", "家"}});
