@@ -521,7 +521,7 @@ contact_expand_impl::placed_word* contact_expand_impl::word_across_surname(
     return nullptr;
   }
   if (read->kind == word_kind::person && read->place.at > at) {
-    return is_rarer_before_commonest(text.substr(at + wide, 2 * wide), surname) ? read : nullptr;
+    return commonest_surnames_.contains(firm.substr(wide)) ? nullptr : read;
   }
   const std::optional<word_kind> kind = one_word_kind(firm);
   return kind && *kind != word_kind::person && *kind != word_kind::place_or_body ? read : nullptr;
