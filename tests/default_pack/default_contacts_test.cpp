@@ -105,6 +105,18 @@ TEST_F(DefaultContacts, AFirmThatBeginsWithASurnameIsAFirm) {
   expect_variants(cases);
 }
 
+// A firm's short name before a surname and a title, which the engine reads into a person or a word
+// with the surname, is the firm; the head of a name of three before a title stays the name's.
+TEST_F(DefaultContacts, AShortFirmBeforeASurnameAndATitle) {
+  const contact_case cases[] = {{"招行李经理", {"李经理", "招行"}, {"行李", "行李经理", "招经理"}},
+                                {"格力董总", {"董总", "格力"}, {"力董", "格总"}},
+                                {"人保王经理", {"王经理", "人保"}, {"保王", "人经理"}},
+                                {"平安李经理", {"李经理", "平安"}, {"安李", "平经理"}},
+                                {"柴骥程总", {"柴骥程", "柴总"}, {"程总"}},
+                                {"古文德医生", {"古文德", "古医生"}, {"德医生"}}};
+  expect_variants(cases);
+}
+
 // What a device hears for a contact: a surname of several readings that begins it reads as a
 // surname, though the engine would read the text otherwise, as a word (查明, 盖德) or as a
 // character of running text (区建国, 过海燕和李娜). A word that is no name keeps its reading in a

@@ -14,8 +14,9 @@
 // cuts a word or is a place loses to one that does not, and one that leaves an unexplained end
 // loses to either. That is a dozen lookups for each character of a contact, and one run of the
 // engine (two for a bare word of three that may be a name, a department that the engine reads
-// across, or 小 or 老 before a person of three: see read_bare_name, place_listed_edges and
-// place_caller).
+// across, 小 or 老 before a person of three, or a firm's short name that it reads into a surname
+// before a title: see read_bare_name, place_listed_edges, place_caller and
+// word_across_surname).
 #include <algorithm>
 #include <array>
 
@@ -392,7 +393,8 @@ void contact_expand_impl::part_at_conjunctions(cut_input& input) const {
 // across the surname (行李 of 交行李必) as readily as whole or apart. At the start of a contact,
 // two characters that it reads whole or apart are a firm only before a name that nothing else
 // tells (heads_a_stranger). A person that the engine reads from the firm's start to the end of
-// the name stands: 欧阳小明 of 南京欧阳小明.
+// the name stands: 欧阳小明 of 南京欧阳小明. Before a surname alone and a title, the engine's word
+// across gives way to the firm where word_across_surname says so: 招行 of 招行李经理.
 void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run) const {
   const std::string_view text(input.text);
   const size_t at = run.place_end;
@@ -416,6 +418,11 @@ void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run)
       });
       input.words.push_back(firm_read);
     }
+    return;
+  }
+  // The firm's first character may stay a word of its own inside the firm: 招 of 招行李经理.
+  if (placed_word* across = word_across_surname(input, run)) {
+    *across = firm_read;
     return;
   }
   // At the start of a contact, what begins with a surname is a name (张王小明, 黄万福前台) unless
@@ -474,6 +481,50 @@ void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run)
   if (std::ranges::none_of(input.words, crosses)) return;
   std::erase_if(input.words, crosses);
   input.words.push_back(firm_read);
+}
+
+// The engine's word that reads a surname alone, before a title that ends the run, into the firm's
+// short name of two before it, after a place or at a run's start, and gives way to the firm; or
+// null. It is a person with the firm (格力董 of 格力董总), a person with the firm's last character
+// (保王 of 人保王经理) or another word with that character (行李 of 招行李经理). The lists cannot
+// tell such a firm from the head of a name of three before a title, which is the commoner
+// (柴骥程总, 古文德医生). So the firm goes only before one of the commonest surnames, where a
+// rarer one or none begins it, as before a name of three (国寿蔡立新); and there the engine, asked
+// for the two characters alone, tells: it reads a firm as one word of another kind than a person
+// or a place (格力, 平安, 招行), and the head of a name as a person, apart or a word of another
+// kind (柴骥, 古文; 国网 too). 中山 of 中山王总 may be the city, but is as often the head of the
+// name. The engine's person from the firm's last character is the surname and a given name of one
+// where that character is one of the commonest surnames (张伟 of 大张伟经理), and the firm's
+// otherwise. Few contacts are asked twice: those of this shape that the engine reads across.
+contact_expand_impl::placed_word* contact_expand_impl::word_across_surname(
+    cut_input& input, const cut_run& run) const {
+  const std::string_view text(input.text);
+  const size_t at = run.place_end;
+  const size_t end = at + 2 * wide;
+  const size_t title = end + wide;
+  if (run.end <= title || run.end > title + longest_title ||
+      !title_.contains(text.substr(title, run.end - title))) {
+    return nullptr;
+  }
+  // A word of three that is no person is one of its own: 十余年 of 十余年总.
+  placed_word* read = nullptr;
+  for (placed_word& word : input.words) {
+    if (!word.listed && word.place.at + word.place.size == title &&
+        (word.place.at == at ? word.kind == word_kind::person : word.place.at == at + wide)) {
+      read = &word;
+    }
+  }
+  const std::string_view firm = text.substr(at, 2 * wide);
+  const std::string_view surname = text.substr(end, wide);
+  if (!read || !is_rarer_before_commonest(firm, surname) ||
+      is_listed_prefix(firm.substr(0, wide))) {
+    return nullptr;
+  }
+  if (read->kind == word_kind::person && read->place.at > at) {
+    return commonest_surnames_.contains(firm.substr(wide)) ? nullptr : read;
+  }
+  const std::optional<word_kind> kind = one_word_kind(firm);
+  return kind && *kind != word_kind::person && *kind != word_kind::place_or_body ? read : nullptr;
 }
 
 // Whether two characters begin with none of the commonest surnames, and what follows them with
@@ -1430,7 +1481,9 @@ contact_expand_impl::contact_cut contact_expand_impl::cut_contact(std::string_vi
       (note.at > run.at ? cut.after : cut.before) = cut.notes.front();
     }
   }
+  // Most contacts hold nothing on one side of the person or on both, which no list or word holds.
   const auto names_something = [&](const std::string& around, size_t at) {
+    if (around.empty()) return true;
     const placed_word* word = input.word_at(at, around.size());
     const bool place = word && word->kind == word_kind::place_or_body && !word->listed;
     return place || !(is_stopword(around) || is_listed_title(around) || is_listed_suffix(around) ||

@@ -240,6 +240,7 @@ class contact_expand_impl {
   std::optional<word_kind> one_word_kind(std::string_view text) const;
   void part_at_conjunctions(cut_input& input) const;
   void place_short_firm(cut_input& input, const cut_run& run) const;
+  placed_word* word_across_surname(cut_input& input, const cut_run& run) const;
   bool is_rarer_before_commonest(std::string_view pair, std::string_view next) const;
   bool heads_a_stranger(const cut_input& input, const cut_run& run) const;
   void place_caller(cut_input& input, const cut_run& run) const;

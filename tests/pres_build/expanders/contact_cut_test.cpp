@@ -358,6 +358,23 @@ TEST_F(BareNames, AShortFirmOrANounBeforeTheName) {
   });
 }
 
+// A firm's short name before a surname and a title, which the engine reads into a person with the
+// firm or with its last character, or into a word across them. The engine asked for the two
+// characters alone reads a firm as one word; a name begins with one of the commonest surnames, and
+// a rarer surname after the engine's person of three leaves it whole.
+TEST_F(BareNames, AShortFirmBeforeASurnameAndATitle) {
+  expect_analysis({
+      {"崇光王经理", "崇光王/ngpngpngp 经理/n | 崇光/n", "王经理", "崇光"},
+      {"农行王经理", "农/n 行王/n 经理/n | 农行/n", "王经理", "农行"},
+      {"人保王经理", "人/n 保王/ngpngp 经理/n", "王经理", "人保"},
+      {"南宁崇光王经理", "南宁/ns 崇光王/ngpngpngp 经理/n | 崇光/n", "王经理", "南宁崇光"},
+      {"崇光王经理", "崇光王/ngpngpngp 经理/n | 崇光/ngpngp",
+       "崇光王 光王 崇经理 光王经理 崇光王经理"},
+      {"崇光莫经理", "崇光莫/ngpngpngp 经理/n | 崇光/n", "崇光莫 光莫 崇经理 光莫经理 崇光莫经理"},
+      {"金山王经理", "金山王/ngpngpngp 经理/n | 金山/n", "金山王 山王 金经理 山王经理 金山王经理"},
+  });
+}
+
 // A surname with a title or a way of addressing someone is a surname alone: 王阿姨 is nobody's
 // 王阿, and a firm before it is no one's surname.
 TEST_F(Cuts, ASurnameBeforeATitle) {
