@@ -5,6 +5,7 @@
 #include "pres_build/expanders/contact_expand.h"
 #include "pres_build/expanders/whole_characters.h"
 #include "pres_build/log.h"
+#include "support/text/ascii.h"
 #include "support/text/strings.h"
 
 namespace pres {
@@ -31,8 +32,13 @@ void contact_expand_impl::parse_segmentation(std::string_view segmentation, seg_
   for (size_t start = 0; start < segmentation.size();) {
     size_t end = start;
     while (end < segmentation.size() && !ends_token(segmentation[end])) ++end;
-    const std::string_view token =
-        support::trimmed(segmentation.substr(start, std::min(end - start, longest_token)));
+    std::string_view token = segmentation.substr(start, std::min(end - start, longest_token));
+    // A blank ends a token, so all that trimming may take is a control character at its edge,
+    // which the engine never writes: the two edges are looked at before the call.
+    if (!token.empty() &&
+        (support::is_control(token.front()) || support::is_control(token.back()))) {
+      token = support::trimmed(token);
+    }
     start = end + 1;
     // A missing field at the end is empty, and so needs nothing.
     switch (next) {
