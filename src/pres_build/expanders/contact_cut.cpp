@@ -432,7 +432,7 @@ void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run)
   // name of four (心月了然). A prefix begins a name: 小 of 小欧阳明.
   const std::string_view firm = text.substr(at, 2 * wide);
   const auto rare_before_common = [&] {
-    return at == run.at && is_rarer_before_commonest(firm, text.substr(end, wide)) &&
+    return at == run.at && is_rarer_before(firm, text.substr(end, wide), commonest_surnames_) &&
            find_name_end(input, run) == end + 3 * wide;
   };
   if ((at == run.at && surname_size(firm) > 0 && !ends_firm(firm) && !rare_before_common()) ||
@@ -488,14 +488,17 @@ void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run)
 // null. It is a person with the firm (格力董 of 格力董总), a person with the firm's last character
 // (保王 of 人保王经理) or another word with that character (行李 of 招行李经理). The lists cannot
 // tell such a firm from the head of a name of three before a title, which is the commoner
-// (柴骥程总, 古文德医生). So the firm goes only before one of the commonest surnames, where a
-// rarer one or none begins it, as before a name of three (国寿蔡立新); and there the engine, asked
-// for the two characters alone, tells: it reads a firm as one word of another kind than a person
+// (柴骥程总, 古文德医生). So the firm goes only where none of the commonest surnames begins it, as
+// before a name of three (国寿蔡立新), and the engine tells. Before one of the commonest surnames,
+// asked for the two characters alone, it reads a firm as one word of another kind than a person
 // or a place (格力, 平安, 招行), and the head of a name as a person, apart or a word of another
-// kind (柴骥, 古文; 国网 too). 中山 of 中山王总 may be the city, but is as often the head of the
-// name. The engine's person from the firm's last character is the surname and a given name of one
-// where that character is one of the commonest surnames (张伟 of 大张伟经理), and the firm's
-// otherwise. Few contacts are asked twice: those of this shape that the engine reads across.
+// kind (柴骥, 古文). 中山 of 中山王总 may be the city, but is as often the head of the name. The
+// engine's person from the firm's last character is the surname and a given name of one where
+// that character is one of the commonest surnames (张伟 of 大张伟经理), and the firm's otherwise.
+// Where that does not tell, and before a rarer surname of the common ones, the surname after a
+// firm begins a person of its own where the given name is left unsaid (unsaid_name_begins): 国网
+// of 国网王经理, which the engine reads alone as a person, and 格力 of 格力鲍科长. Few contacts
+// are asked more than once: those of this shape that the engine reads across.
 contact_expand_impl::placed_word* contact_expand_impl::word_across_surname(
     cut_input& input, const cut_run& run) const {
   const std::string_view text(input.text);
@@ -516,23 +519,26 @@ contact_expand_impl::placed_word* contact_expand_impl::word_across_surname(
   }
   const std::string_view firm = text.substr(at, 2 * wide);
   const std::string_view surname = text.substr(end, wide);
-  if (!read || !is_rarer_before_commonest(firm, surname) ||
+  if (!read || !is_rarer_before(firm, surname, common_surnames_) ||
       is_listed_prefix(firm.substr(0, wide))) {
     return nullptr;
   }
-  if (read->kind == word_kind::person && read->place.at > at) {
-    return commonest_surnames_.contains(firm.substr(wide)) ? nullptr : read;
+  if (commonest_surnames_.contains(surname)) {
+    if (read->kind == word_kind::person && read->place.at > at) {
+      return commonest_surnames_.contains(firm.substr(wide)) ? nullptr : read;
+    }
+    const std::optional<word_kind> kind = one_word_kind(firm);
+    if (kind && *kind != word_kind::person && *kind != word_kind::place_or_body) return read;
   }
-  const std::optional<word_kind> kind = one_word_kind(firm);
-  return kind && *kind != word_kind::person && *kind != word_kind::place_or_body ? read : nullptr;
+  return unsaid_name_begins(firm, surname) ? read : nullptr;
 }
 
 // Whether two characters begin with none of the commonest surnames, and what follows them with
-// one of those: 国寿 and 蔡 of 国寿蔡立新. A compound surname begins a name.
-bool contact_expand_impl::is_rarer_before_commonest(std::string_view pair,
-                                                    std::string_view next) const {
-  return !commonest_surnames_.contains(pair.substr(0, wide)) &&
-         commonest_surnames_.contains(next) && !comp_name_.contains(pair);
+// one of `surnames`: 国寿 and 蔡 of 国寿蔡立新. A compound surname begins a name.
+bool contact_expand_impl::is_rarer_before(std::string_view pair, std::string_view next,
+                                          const word_set& surnames) const {
+  return !commonest_surnames_.contains(pair.substr(0, wide)) && surnames.contains(next) &&
+         !comp_name_.contains(pair);
 }
 
 // Whether the two characters that begin a run of five, or of five and a title, are a firm's short

@@ -238,10 +238,13 @@ class contact_expand_impl {
   bool begins_with_word(std::string_view text) const;
   bool begins_prefixed_person(const cut_input& input) const;
   std::optional<word_kind> one_word_kind(std::string_view text) const;
+  std::optional<word_kind> last_word_kind(std::string_view text, size_t at) const;
   void part_at_conjunctions(cut_input& input) const;
   void place_short_firm(cut_input& input, const cut_run& run) const;
   placed_word* word_across_surname(cut_input& input, const cut_run& run) const;
-  bool is_rarer_before_commonest(std::string_view pair, std::string_view next) const;
+  bool unsaid_name_begins(std::string_view head, std::string_view surname) const;
+  bool is_rarer_before(std::string_view pair, std::string_view next,
+                       const word_set& surnames) const;
   bool heads_a_stranger(const cut_input& input, const cut_run& run) const;
   void place_caller(cut_input& input, const cut_run& run) const;
   void read_caller_before_person(cut_input& input, const cut_run& run) const;
@@ -290,6 +293,7 @@ class contact_expand_impl {
   word_set comp_name_;           // Surnames of two characters.
   word_set family_name_;         // Surnames of one.
   word_set commonest_surnames_;  // The first of family_name_, which most people bear.
+  word_set common_surnames_;     // More of the first, commonest_surnames_ among them.
   // These three are sorted. A suffix is stored with its bytes reversed, to be found as a prefix.
   std::vector<std::string> stopwords_;
   // The places of the stopwords that are not empty, under the first and under the last bytes of

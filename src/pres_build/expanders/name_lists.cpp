@@ -29,16 +29,23 @@ int load_set(const std::string& path, contact_expand_impl::word_set& list) {
 }
 
 // The surnames are listed the commonest first, and the first hundred, which some five in six
-// people bear, are kept apart too.
+// people bear, are kept apart too; so are the first hundred and fifty, after which a surname is
+// too rare to be asked of the engine where the lists alone cannot tell it.
 constexpr size_t commonest_surname_count = 100;
+constexpr size_t common_surname_count = 150;
 
-int load_surnames(const std::string& path, contact_expand_impl::word_set& surnames,
-                  contact_expand_impl::word_set& commonest) {
+struct surname_sets {
+  contact_expand_impl::word_set &all, &common, &commonest;
+};
+
+int load_surnames(const std::string& path, const surname_sets& sets) {
   std::vector<std::string> listed;
   const int status = support::load_list_vector(path, false, listed);
-  insert_all(surnames, listed);
+  insert_all(sets.all, listed);
+  listed.resize(std::min(listed.size(), common_surname_count));
+  insert_all(sets.common, listed);
   listed.resize(std::min(listed.size(), commonest_surname_count));
-  insert_all(commonest, listed);
+  insert_all(sets.commonest, listed);
   return status;
 }
 
@@ -97,7 +104,7 @@ size_t find_listed_prefix(const sorted_list& list, std::string_view text) {
 int contact_expand_impl::init(const list_paths& paths) {
   trace("contact_expand_impl::init");
   const auto load_commonest_too = [this](const std::string& path, word_set& surnames) {
-    return load_surnames(path, surnames, commonest_surnames_);
+    return load_surnames(path, {surnames, common_surnames_, commonest_surnames_});
   };
   const bool loaded = load(paths, "family", load_set, family_) &&
                       load(paths, "title", load_set, title_) &&

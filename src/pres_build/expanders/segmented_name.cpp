@@ -2,9 +2,11 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "gbk_literal.h"
 #include "pres_build/expanders/contact_expand.h"
 #include "pres_build/expanders/whole_characters.h"
 #include "pres_build/log.h"
+#include "support/text/ascii.h"
 #include "support/text/strings.h"
 
 namespace pres {
@@ -16,6 +18,9 @@ bool is_repeated(std::string_view tag, std::string_view unit) {
   while (tag.size() > unit.size() && tag.starts_with(unit)) tag.remove_prefix(unit.size());
   return tag == unit;
 }
+
+// What stands for a given name that is not said: 王某, a person called 王.
+constexpr std::string_view unsaid_given_name = "某"_gbk;
 
 }  // namespace
 
@@ -31,8 +36,13 @@ void contact_expand_impl::parse_segmentation(std::string_view segmentation, seg_
   for (size_t start = 0; start < segmentation.size();) {
     size_t end = start;
     while (end < segmentation.size() && !ends_token(segmentation[end])) ++end;
-    const std::string_view token =
-        support::trimmed(segmentation.substr(start, std::min(end - start, longest_token)));
+    std::string_view token = segmentation.substr(start, std::min(end - start, longest_token));
+    // A blank ends a token, so all that trimming may take is a control character at its edge,
+    // which the engine never writes: the two edges are looked at before the call.
+    if (!token.empty() &&
+        (support::is_control(token.front()) || support::is_control(token.back()))) {
+      token = support::trimmed(token);
+    }
     start = end + 1;
     // A missing field at the end is empty, and so needs nothing.
     switch (next) {
@@ -78,6 +88,25 @@ contact_expand_impl::word_kind contact_expand_impl::kind_of(const seg_item& item
   }
   if (is_repeated(item.tag, "ns") || item.tag == "nt") return word_kind::place_or_body;
   return word_kind::other;
+}
+
+// What the engine reads the end of a text from `at` as, where it reads that end as one word.
+std::optional<contact_expand_impl::word_kind> contact_expand_impl::last_word_kind(
+    std::string_view text, size_t at) const {
+  const std::optional<seg_items> items = segment(text);
+  if (!items || items->empty() || items->back().word != text.substr(at)) return std::nullopt;
+  return kind_of(items->back());
+}
+
+// Whether the engine, asked for two characters and a surname before 某, which stands for a given
+// name left unsaid (王某), reads a person from the surname: 国网 and 王某, 格力 and 鲍某, but
+// 柴骥程 and 某, 古文德 and 某. Before a title, it reads the head of a name and a firm alike into
+// a person of three (柴骥程总, 国网王经理); before 某, it weighs whether the two begin a name.
+bool contact_expand_impl::unsaid_name_begins(std::string_view head,
+                                             std::string_view surname) const {
+  const std::string text = std::string(head).append(surname).append(unsaid_given_name);
+  const std::optional<word_kind> kind = last_word_kind(text, head.size());
+  return kind && *kind == word_kind::person;
 }
 
 bool contact_expand_impl::is_no_name(const seg_item& item) const {

@@ -360,11 +360,17 @@ TEST_F(BareNames, AShortFirmOrANounBeforeTheName) {
 
 // A firm's short name before a surname and a title, which the engine reads into a person with the
 // firm or with its last character, or into a word across them. The engine asked for the two
-// characters alone reads a firm as one word; a name begins with one of the commonest surnames, and
-// a rarer surname after the engine's person of three leaves it whole.
+// characters alone reads a firm as one word; where it reads them as a person, or before a rarer
+// surname, it reads the surname before 某 as a person after a firm, and a name of three whole. A
+// name begins with one of the commonest surnames.
 TEST_F(BareNames, AShortFirmBeforeASurnameAndATitle) {
   expect_analysis({
       {"崇光王经理", "崇光王/ngpngpngp 经理/n | 崇光/n", "王经理", "崇光"},
+      {"崇光王经理", "崇光王/ngpngpngp 经理/n | 崇光/ngpngp | 崇/n 光/n 王某/ngpngp", "王经理",
+       "崇光"},
+      {"崇光莫律师", "崇光莫/ngpngpngp 律师/n | 崇光/n 莫某/ngpngp", "莫律师", "崇光"},
+      {"崇光莫律师", "崇光莫/ngpngpngp 律师/n | 崇光莫/ngpngpngp 某/r",
+       "崇光莫 光莫 崇律师 光莫律师 崇光莫律师"},
       {"农行王经理", "农/n 行王/n 经理/n | 农行/n", "王经理", "农行"},
       {"人保王经理", "人/n 保王/ngpngp 经理/n", "王经理", "人保"},
       {"南宁崇光王经理", "南宁/ns 崇光王/ngpngpngp 经理/n | 崇光/n", "王经理", "南宁崇光"},
