@@ -595,7 +595,9 @@ void contact_expand_impl::place_caller(cut_input& input, const cut_run& run) con
 }
 
 // The engine reads a caller and a surname as one word (小熊, 小孔), and the given name after it as
-// a person of its own: 熊素敬 of 小熊素敬 is the person, whom the prefix calls.
+// a person of its own, or as two characters that are no word: 熊素敬 of 小熊素敬 and 孔守正 of
+// 小孔守正 are the person, whom the prefix calls. Two such characters that a caller begins call
+// someone else by a surname.
 void contact_expand_impl::read_caller_before_person(cut_input& input, const cut_run& run) const {
   const std::string_view text(input.text);
   const auto called = std::ranges::find_if(input.words, [&](const placed_word& word) {
@@ -606,14 +608,21 @@ void contact_expand_impl::read_caller_before_person(cut_input& input, const cut_
     return;
   }
   const size_t given_at = run.at + 2 * wide;
-  const auto given = std::ranges::find_if(input.words, [&](const placed_word& word) {
-    return word.place.at == given_at && word.place.size == longest_given_name &&
-           word.kind == word_kind::person &&
-           given_at + word.place.size == find_name_end(input, run);
-  });
-  if (given == input.words.end()) return;
-  *given = {.place = {run.at + wide, 3 * wide}, .kind = word_kind::person};
+  const placed_word* given = input.word_at(given_at, longest_given_name);
+  const placed_word* first = input.word_at(given_at, wide);
+  const placed_word* second = input.word_at(given_at + wide, wide);
+  const bool in_characters = first && second && first->kind == word_kind::other &&
+                             second->kind == word_kind::other &&
+                             !begins_with_caller(text.substr(given_at));
+  if ((!in_characters && !(given && given->kind == word_kind::person)) ||
+      given_at + longest_given_name != find_name_end(input, run)) {
+    return;
+  }
+  // The words lie in the order of the text, and the given name's first begins after the caller's.
   *called = {.place = {run.at, wide}, .kind = word_kind::other};
+  const auto person = called + 1;
+  *person = {.place = {run.at + wide, 3 * wide}, .kind = word_kind::person};
+  if (in_characters) input.words.erase(person + 1);
 }
 
 // Whether two characters after a surname name a place or a firm rather than a given name: 西安,

@@ -413,9 +413,10 @@ TEST_F(Cuts, APersonCalledByTheSurnameAfterAPrefix) {
       // A place of the engine's that no list holds is a given name as often.
       {"小王永昌", "小/a 王永昌/ngpngpngp | 永昌/ns", "王永昌 永昌"},
       {"老马南京", "老/a 马南京/ngpngpngp", "老马 南京老马 南京的老马", "南京"},
-      // The engine reads the prefix and the surname as a word: a person after it is the given name,
-      // and a firm after it is the firm.
+      // The engine reads the prefix and the surname as a word: a person after it, or two
+      // characters that are no word, is the given name, and a firm after it is the firm.
       {"小马文博", "小马/n 文博/ngpngp", "马文博 文博"},
+      {"小何守正", "小何/n 守/v 正/a", "何守正 守正"},
       {"小马华为", "小马/n 华为/n", "小马 华为小马 华为的小马", "华为"},
       {"小王经理", "小/a 王/n 经理/n", "小王 王经理 小王经理"},
       {"华为小李经理", "华为/n 小/a 李/n 经理/n", "小李 李经理 小李经理", "华为"},
