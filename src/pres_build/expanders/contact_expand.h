@@ -239,6 +239,7 @@ class contact_expand_impl {
   bool begins_prefixed_person(const cut_input& input) const;
   std::optional<word_kind> one_word_kind(std::string_view text) const;
   void part_at_conjunctions(cut_input& input) const;
+  bool reads_name_in_pieces(const cut_input& input, const placed_word& person) const;
   void place_short_firm(cut_input& input, const cut_run& run) const;
   placed_word* word_across_surname(cut_input& input, const cut_run& run) const;
   bool is_rarer_before_commonest(std::string_view pair, std::string_view next) const;
