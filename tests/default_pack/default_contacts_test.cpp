@@ -119,6 +119,26 @@ TEST_F(DefaultContacts, AShortFirmBeforeASurnameAndATitle) {
   expect_variants(cases);
 }
 
+// A blank, a separator or digits part a contact's ideographs, and those joined are read as one
+// name only where no form of that reading runs across the mark from inside a piece: none glues the
+// end of one piece to the start of the next (德蔡, 伟家, 明让), and none is cut where the joined
+// reading cut it (里查, 黄春). What the joined reading adds within the pieces stays: a second
+// person, or the note beside the person. 和 after a name that the engine reads in pieces joins two
+// people.
+TEST_F(DefaultContacts, IdeographsJoinedAcrossAMark) {
+  const contact_case cases[] = {{"里查德 蔡方柏", {"蔡方柏", "方柏", "里查德"}, {"德蔡", "里查"}},
+                                {"黄春明/让切克", {"黄春明", "春明"}, {"明让", "黄春"}},
+                                {"张伟 家", {"张伟"}, {"伟家"}},
+                                {"张伟-家", {"张伟"}, {"伟家"}},
+                                {"区金蓉1号", {"区金蓉", "金蓉"}, {"蓉号", "金蓉号"}},
+                                {"彭世生 藤森", {"彭世生", "世生", "藤森"}, {}},
+                                {"陈江 隐地", {"陈江", "隐地"}, {}},
+                                {"王齐/王义彬", {"王齐", "王义彬", "义彬"}, {"齐王"}},
+                                {"颜体字和商武", {"颜体字", "商武"}, {"和商武"}},
+                                {"长沙和安琪", {"和安琪", "安琪"}, {}}};
+  expect_variants(cases);
+}
+
 // What a device hears for a contact: a surname of several readings that begins it reads as a
 // surname, though the engine would read the text otherwise, as a word (查明, 盖德) or as a
 // character of running text (区建国, 过海燕和李娜). A word that is no name keeps its reading in a

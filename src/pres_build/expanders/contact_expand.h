@@ -240,6 +240,7 @@ class contact_expand_impl {
   std::optional<word_kind> one_word_kind(std::string_view text) const;
   std::optional<word_kind> last_word_kind(std::string_view text, size_t at) const;
   void part_at_conjunctions(cut_input& input) const;
+  bool reads_name_in_pieces(const cut_input& input, const placed_word& person) const;
   void place_short_firm(cut_input& input, const cut_run& run) const;
   placed_word* word_across_surname(cut_input& input, const cut_run& run) const;
   bool unsaid_name_begins(std::string_view head, std::string_view surname) const;

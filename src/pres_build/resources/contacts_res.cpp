@@ -11,6 +11,7 @@
 #include "pres_build/expanders/contact_expand.h"
 #include "pres_build/expanders/whole_characters.h"
 #include "pres_build/log.h"
+#include "support/text/conversion.h"
 #include "support/text/gbk.h"
 
 namespace pres {
@@ -24,25 +25,72 @@ constexpr size_t longest_bare_name = 6;
 enum contacts_list : size_t { names_list, ambiguous_list };
 constexpr std::string_view list_names[] = {"LST_contacts", "LST_contacts_ambgt"};
 
+// Where the marks of a contact part its ideographs, as places in the ideographs joined, which its
+// forms spell simplified. Most mixed contacts hold digits or letters at an end only, and have no
+// edge to look for.
+class pieces {
+ public:
+  pieces(std::string_view name, std::string_view ideographs) {
+    size_t at = 0;
+    bool open = false;
+    for (const std::string_view character : support::gbk_chars(name)) {
+      const bool ideograph = is_ideograph(character);
+      if (ideograph && !open && at > 0) edges_.push_back(at);
+      if (ideograph) at += character.size();
+      open = ideograph;
+    }
+    if (!is_one()) text_ = simplified(ideographs);
+  }
+
+  // No mark stands between two ideographs.
+  bool is_one() const { return edges_.empty(); }
+
+  // Whether the text spells the form only across an edge, beginning or ending inside a piece.
+  bool crossed_by(std::string_view form) const {
+    bool crossed = false;
+    for (size_t at = text_.find(form); at != std::string::npos; at = text_.find(form, at + 1)) {
+      if (at % wide != 0) continue;
+      const size_t end = at + form.size();
+      const bool across =
+          std::ranges::any_of(edges_, [&](size_t edge) { return at < edge && edge < end; });
+      if (!across || (is_edge(at) && is_edge(end))) return false;
+      crossed = true;
+    }
+    return crossed;
+  }
+
+ private:
+  static std::string simplified(std::string_view ideographs) {
+    std::string text = support::trad_to_simp(ideographs);
+    return text.size() == ideographs.size() ? text : std::string(ideographs);
+  }
+  bool is_edge(size_t at) const {
+    return at == 0 || at == text_.size() || std::ranges::find(edges_, at) != edges_.end();
+  }
+
+  std::string text_;
+  std::vector<size_t> edges_;
+};
+
 // The forms of one contact: those of its name, and those of the ideographs in its name.
 class contact {
  public:
   explicit contact(std::string_view name) : name_(name), ideographs_(ideographs_in(name)) {
     expander().expand_contact_items(name, aliases_, second_, third_);
     if (!is_mixed()) return;
-    // The cut reads a dotted name and a bracket whole, and what a separator of people parts
-    // apart; joined, the ideographs would glue pieces of a transliterated name, a person and a
-    // firm, or two people into someone else: 齐王 of 王齐/王义彬. What a blank parts is a person
-    // and a note more often, whose ideographs joined may tell a second person (藤森 of 彭世生
-    // 藤森), unless the cut has found it already: 德蔡 of 里查德 蔡方柏.
+    // The cut reads a dotted name and a bracket whole, and the pieces that other marks part; the
+    // ideographs joined are read as one name only for what they may add, a second person or a
+    // note beside the person (藤森 of 彭世生 藤森, 隐地 of 陈江 隐地). Where the cut found several
+    // people, it has read each already; joined, they would only glue pieces of two people into
+    // someone else: 齐王 of 王齐/王义彬.
     const mark found = mark_in(name);
     parted_ = found != mark::none;
-    if (found == mark::whole ||
-        (found == mark::blank && expander().cut_contact(name).persons.size() > 1)) {
+    const bool read_whole =
+        found == mark::whole ||
+        (found == mark::blank && expander().cut_contact(name).persons.size() > 1);
+    if (read_whole || !add_joined_reading()) {
       aliases_.insert(ideographs_);
       third_.insert(ideographs_);
-    } else {
-      expander().expand_contact_items(ideographs_, aliases_, second_, third_);
     }
   }
 
@@ -96,6 +144,30 @@ class contact {
     }
     return found;
   }
+  // Takes the forms of the ideographs read as one name, unless one of them begins or ends inside
+  // a piece that a mark parted and runs across the mark: the engine or the lists then read a
+  // person across it (德蔡 of 里查德 蔡方柏, 伟家 of 张伟 家, 明让 of 黄春明/让切克, 蓉号 of
+  // 区金蓉1号), and every form of that reading is suspect. A form that holds the pieces whole, or
+  // that the text does not spell as it stands (藤森彭世生), keeps to them.
+  bool add_joined_reading() {
+    const pieces parted(name_, ideographs_);
+    if (parted.is_one()) {
+      expander().expand_contact_items(ideographs_, aliases_, second_, third_);
+      return true;
+    }
+    support::text_set aliases, second, third;
+    expander().expand_contact_items(ideographs_, aliases, second, third);
+    const auto crosses = [&](const std::string& form) { return parted.crossed_by(form); };
+    if (std::ranges::any_of(aliases, crosses) || std::ranges::any_of(second, crosses)) {
+      return false;
+    }
+    aliases_.merge(aliases);
+    second_.merge(second);
+    third_.merge(third);
+    contact_expand_impl::drop_aliases_from(second_, aliases_);
+    return true;
+  }
+
   static std::string ideographs_in(std::string_view name) {
     std::string kept;
     return std::string(ideographs_of(name, kept));

@@ -451,6 +451,10 @@ TEST_F(Cuts, PeopleThatASeparatorOrADotJoins) {
       {"张立和王建军", "张立/ngpngp 和王建军/ngpngpngpngp", "张立 王建军 建军"},
       {"刘德和张千", "刘德和/ngpngpngp 张千/ngpngp", "刘德 张千"},
       {"郭子维和马林", "郭子/ngpngp 维和/n 马林/ngpngp", "郭子维 子维 马林"},
+      // A name that the engine does not know it reads in pieces; a place before the surname 和
+      // is one word.
+      {"冯体字和商武", "冯体/n 字/n 和商武/ngpngpngp", "冯体字 体字 商武"},
+      {"长沙和安琪", "长沙/ns 和安琪/ngpngpngp", "和安琪 安琪 长沙和安琪 长沙的和安琪", "长沙"},
       {"约翰·史密斯先生", "约翰/n 史密斯/n 先生/n", "约翰·史密斯 约翰史密斯"},
       {"尤利娅·格劳丁先生", "尤利娅/ngpngpngp 格劳丁/ngpngpngp 先生/n",
        "尤利娅·格劳丁 尤利娅格劳丁"},
