@@ -14,12 +14,14 @@ def to_half_width(text):
                    " " if c == "\u3000" else c for c in text)
 
 
-def segment(lines, build, pack=None):
-    """A list of (word, tag, reading) for each line. Words come back half-width, as written."""
+def segment(lines, build, pack=None, contacts=False):
+    """A list of (word, tag, reading) for each line. Words come back half-width, as written. With
+    contacts, each line is read as the contacts image reads a variant, a person first."""
     pack = pack or build / "dist" / "speech.pack"
     given = "".join(line + "\n" for line in lines).encode("gbk", errors="replace")
-    done = subprocess.run([str(build / "tools/read_lines/read_lines"), str(pack)], input=given,
-                          capture_output=True, check=False)
+    flags = ["--contacts"] if contacts else []
+    done = subprocess.run([str(build / "tools/read_lines/read_lines"), *flags, str(pack)],
+                          input=given, capture_output=True, check=False)
     results = done.stdout.decode("gbk", errors="replace").split("\n")[:-1]
     if len(results) != len(lines):
         raise SystemExit(f"{len(lines)} lines gave {len(results)}")

@@ -168,6 +168,30 @@ TEST_F(DefaultPack, ReadsASurnameWhereverAPersonStarts) {
   for (const auto& c : cases) EXPECT_EQ(analyse(gbk(c.text)).readings, c.readings) << c.text;
 }
 
+// Read as the contacts image reads a variant, where a person begins the text, a surname of several
+// readings that plain text reads as a word is a surname.
+TEST_F(DefaultPack, ReadsASurnameFirstAsThePersonsInAContactsVariant) {
+  const struct {
+    std::string_view text, plain, person_first;
+  } cases[] = {{"区子实", "qu1zi3shi2", "ou1zi3shi2"},
+               {"员崇仁", "yuan2chong2ren2", "yun4chong2ren2"},
+               {"单元", "dan1yuan2", "dan1yuan2"}};
+  ttsws_inst handle;
+  const auto readings = [&](std::string_view text, text_kind kind) {
+    std::string segmentation;
+    EXPECT_EQ(handle.segment(gbk(text), segmentation, kind), 0);
+    std::vector<std::string> fields;
+    support::split_tokens(utf8(segmentation), fields, "/;");
+    std::string read;
+    for (size_t at = 2; at < fields.size(); at += 3) read += fields[at];
+    return read;
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(readings(c.text, text_kind::plain), c.plain) << c.text;
+    EXPECT_EQ(readings(c.text, text_kind::person_first), c.person_first) << c.text;
+  }
+}
+
 TEST_F(DefaultPack, FindsNamesAndLeavesTheirNeighbours) {
   const struct {
     std::string_view text, words;

@@ -79,8 +79,8 @@ int ttsws_inst::each_word(std::string_view text, text_kind kind, Take take) {
   return 0;
 }
 
-int ttsws_inst::segment(std::string_view text, std::string& segmentation) {
-  return counted(segment_uncounted(text, text_kind::plain, segmentation));
+int ttsws_inst::segment(std::string_view text, std::string& segmentation, text_kind kind) {
+  return counted(segment_uncounted(text, kind_for(text, kind), segmentation));
 }
 
 int ttsws_inst::segment_uncounted(std::string_view text, text_kind kind,

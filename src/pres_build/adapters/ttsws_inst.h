@@ -26,7 +26,7 @@ class ttsws_inst {
   bool ready() const { return ready_; }
 
   // Replaces `segmentation`. Returns 0, or -1 when the handle is not ready or the engine fails.
-  int segment(std::string_view text, std::string& segmentation);
+  int segment(std::string_view text, std::string& segmentation, text_kind kind = text_kind::plain);
   // The same without the tags, "张伟/zhang1wei3;经理/jing1li3;", as the fuzzy index reads it.
   int pronounce(std::string_view text, std::string& pronunciation,
                 text_kind kind = text_kind::plain);
