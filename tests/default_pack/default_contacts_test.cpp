@@ -169,5 +169,22 @@ TEST_F(DefaultContacts, ASurnameThatBeginsAContactReadsAsASurname) {
   }
 }
 
+// A contact that names a firm before its person gives a variant with 的 between them, and the
+// surname reads as a surname there too.
+TEST_F(DefaultContacts, ASurnameAfterAFirmAndOfReadsAsASurname) {
+  const struct {
+    std::string_view contact, variant, form;
+  } cases[] = {
+      {"雪友公司员见", "雪友公司的员见", "雪/xue2;友/you3;公司/gong1si1;的/de5;员见/yun4jian4;"},
+      {"云龙堂分公司召冈", "云龙堂分公司的召冈",
+       "云龙堂/yun2long2tang2;分公司/fen1gong1si1;的/de5;召冈/shao4gang1;"}};
+  for (const auto& c : cases) {
+    const std::map<std::string, std::string> forms = pronounced("contacts", c.contact);
+    const auto found = forms.find(std::string(c.variant));
+    ASSERT_NE(found, forms.end()) << c.variant;
+    EXPECT_EQ(found->second, c.form) << c.variant;
+  }
+}
+
 }  // namespace
 }  // namespace pres
