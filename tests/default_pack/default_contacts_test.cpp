@@ -57,6 +57,13 @@ class DefaultContacts : public testing::Test {
                                     : std::map<std::string, std::string>();
   }
 
+  // How the image pronounces one text of a line's index.
+  std::string pronounced_as(const char* type, std::string_view line, std::string_view text) const {
+    const std::map<std::string, std::string> forms = pronounced(type, line);
+    const auto found = forms.find(std::string(text));
+    return found != forms.end() ? found->second : "(not in the index)";
+  }
+
   scratch_directory device;
   void* instance = nullptr;
 };
@@ -162,10 +169,21 @@ TEST_F(DefaultContacts, ASurnameThatBeginsAContactReadsAsASurname) {
                {"personal_dict", "盖饭", "盖/gai4;饭/fan4;"},
                {"personal_dict", "查明", "查明/cha2ming2;"}};
   for (const auto& c : cases) {
-    const std::map<std::string, std::string> forms = pronounced(c.type, c.text);
-    const auto found = forms.find(std::string(c.text));
-    ASSERT_NE(found, forms.end()) << c.text;
-    EXPECT_EQ(found->second, c.form) << c.type << ' ' << c.text;
+    EXPECT_EQ(pronounced_as(c.type, c.text, c.text), c.form) << c.type << ' ' << c.text;
+  }
+}
+
+// A contact that names a firm before its person gives a variant with 的 between them, and the
+// surname reads as a surname there too.
+TEST_F(DefaultContacts, ASurnameAfterAFirmAndOfReadsAsASurname) {
+  const struct {
+    std::string_view contact, variant, form;
+  } cases[] = {
+      {"雪友公司员见", "雪友公司的员见", "雪/xue2;友/you3;公司/gong1si1;的/de5;员见/yun4jian4;"},
+      {"云龙堂分公司召冈", "云龙堂分公司的召冈",
+       "云龙堂/yun2long2tang2;分公司/fen1gong1si1;的/de5;召冈/shao4gang1;"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(pronounced_as("contacts", c.contact, c.variant), c.form) << c.variant;
   }
 }
 

@@ -169,13 +169,20 @@ TEST_F(DefaultPack, ReadsASurnameWhereverAPersonStarts) {
 }
 
 // Read as the contacts image reads a variant, where a person begins the text, a surname of several
-// readings that plain text reads as a word is a surname.
+// readings that plain text reads as a word is a surname; so it is after a firm and 的, where the
+// variant names the firm first.
 TEST_F(DefaultPack, ReadsASurnameFirstAsThePersonsInAContactsVariant) {
   const struct {
     std::string_view text, plain, person_first;
   } cases[] = {{"区子实", "qu1zi3shi2", "ou1zi3shi2"},
                {"员崇仁", "yuan2chong2ren2", "yun4chong2ren2"},
-               {"单元", "dan1yuan2", "dan1yuan2"}};
+               {"单元", "dan1yuan2", "dan1yuan2"},
+               {"雪友公司的员见", "xue2you3gong1si1de5yuan2jian4", "xue2you3gong1si1de5yun4jian4"},
+               {"云龙堂分公司的召冈", "yun2long2tang2fen1gong1si1de5zhao4gang1",
+                "yun2long2tang2fen1gong1si1de5shao4gang1"},
+               {"推猫分公司的能事义", "tui1mao1fen1gong1si1de5neng2shi4yi4",
+                "tui1mao1fen1gong1si1de5nai4shi4yi4"},
+               {"华为公司的单元", "hua2wei2gong1si1de5dan1yuan2", "hua2wei2gong1si1de5dan1yuan2"}};
   ttsws_inst handle;
   const auto readings = [&](std::string_view text, text_kind kind) {
     std::string segmentation;

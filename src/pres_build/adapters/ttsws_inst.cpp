@@ -5,6 +5,7 @@
 #include <new>
 #include <utility>
 
+#include "gbk_literal.h"
 #include "support/text/ascii.h"
 #include "support/text/gbk.h"
 #include "support/text/strings.h"
@@ -24,15 +25,40 @@ int counted(int status) {
 
 auto entry_count(std::string_view list) { return std::ranges::count(list, '/'); }
 
-// Only a surname of several readings reads otherwise where a person begins the text (区建国). The
-// answer for any other text would differ at most in how the words of a name are grouped, which
-// the index does not hear, and the plain answer is the one that the build's memo may hold.
+bool begins_with_surname_reading(std::string_view text) {
+  return text.size() >= 2 && support::is_gbk_lead(text[0]) &&
+         tts::tts_has_surname_reading(support::gbk_code(text.substr(0, 2)));
+}
+
+bool starts_character(std::string_view text, size_t position) {
+  size_t at = 0;
+  while (at < position) at += support::gbk_char_size(text, at);
+  return at == position;
+}
+
+// Where a contact's variant names the firm before the person, the person ends it: 的, a surname and
+// a given name of one or two characters, after at least one character of the firm. The two places
+// where 的 may then stand are looked at, not the whole text.
+bool has_surname_reading_after_of(std::string_view text) {
+  constexpr std::string_view of = "的"_gbk;
+  constexpr size_t wide = of.size();
+  const auto person_after_of = [&](size_t person) {
+    if (text.size() < person + 2 * wide) return false;
+    const size_t at = text.size() - person - wide;
+    return text[at] == of[0] && text[at + 1] == of[1] &&
+           begins_with_surname_reading(text.substr(at + wide)) && starts_character(text, at);
+  };
+  return person_after_of(2 * wide) || person_after_of(3 * wide);
+}
+
+// Only a surname of several readings reads otherwise where a person begins the text (区建国) or
+// follows 的 in it (分公司的召冈). The answer for any other text would differ at most in how the
+// words of a name are grouped, which the index does not hear, and the plain answer is the one that
+// the build's memo may hold.
 text_kind kind_for(std::string_view text, text_kind kind) {
-  if (kind != text_kind::person_first || text.size() < 2 || !support::is_gbk_lead(text[0])) {
-    return text_kind::plain;
-  }
-  const uint16_t surname = support::gbk_code(text.substr(0, 2));
-  return tts::tts_has_surname_reading(surname) ? kind : text_kind::plain;
+  if (kind != text_kind::person_first) return text_kind::plain;
+  return begins_with_surname_reading(text) || has_surname_reading_after_of(text) ? kind
+                                                                                 : text_kind::plain;
 }
 
 // Takes the first entry off a list that has one.

@@ -171,9 +171,9 @@ TEST(WordGrammar, FavoursTheEndOfTheRunAndMergesOnlyItsOwnWords) {
 }
 
 // 张伟 scores 60 by the rules below, and 20 more where a person begins the text: only as the first
-// words of the text, not when the rule's first word stands before the name, and only when the name
-// ends the text or the rule names the word after it. A word that is a whole name begins with its
-// surname there.
+// words of the text or after 的, not when the rule's first word stands before the name, and only
+// when the name ends the text or the rule names the word after it. A word that is a whole name
+// begins with its surname there, and not after another word.
 TEST(WordGrammar, APersonThatBeginsTheTextIsLikelier) {
   const struct {
     std::vector<pack_writer::merge_rule> grammar;
@@ -184,9 +184,12 @@ TEST(WordGrammar, APersonThatBeginsTheTextIsLikelier) {
                {{{"xm", 79}}, "个张伟"_gbk, "个|张|伟"_gbk, "个|张|伟"_gbk},
                {{{"xm", 79}}, "张伟个"_gbk, "张|伟|个"_gbk, "张|伟|个"_gbk},
                {{{"xmq", 79, '}', 1, 2}}, "张伟个个"_gbk, "张|伟|个|个"_gbk, "张伟|个|个"_gbk},
-               {{{"qxm", 79, '}', 2, 2}}, "个张伟"_gbk, "个|张|伟"_gbk, "个|张|伟"_gbk}};
+               {{{"qxm", 79, '}', 2, 2}}, "个张伟"_gbk, "个|张|伟"_gbk, "个|张|伟"_gbk},
+               {{{"xm", 79}}, "个的张伟"_gbk, "个|的|张|伟"_gbk, "个|的|张伟"_gbk},
+               {{{"xm", 79}}, "个的张伟个"_gbk, "个|的|张|伟|个"_gbk, "个|的|张|伟|个"_gbk}};
   for (const auto& c : cases) {
     chinese_pack pack;
+    pack.add({{gbk("的"_gbk), {"de5"}, 100}});
     pack.grammar = c.grammar;
     chinese_engine engine(pack);
     EXPECT_EQ(engine.words(c.text), c.plain) << c.grammar[0].threshold;
@@ -196,12 +199,15 @@ TEST(WordGrammar, APersonThatBeginsTheTextIsLikelier) {
 
   chinese_pack pack;
   pack.add({{gbk("查"_gbk), {"cha2", "zha1"}, 120},
-            {gbk("查明"_gbk), {"cha2", "ming2"}, 0, {}, {{'w', 254}}}});
+            {gbk("查明"_gbk), {"cha2", "ming2"}, 0, {}, {{'w', 254}}},
+            {gbk("的"_gbk), {"de5"}, 100}});
   pack.grammar = {{"w", 60}};
   chinese_engine engine(pack);
   EXPECT_EQ(engine.readings("查明"_gbk), "查cha2明ming2"_gbk);
   engine.set(tts_param_person_text, 1);
   EXPECT_EQ(engine.readings("查明"_gbk), "查zha1明ming2"_gbk);
+  EXPECT_EQ(engine.readings("个查明"_gbk), "个ge4|查cha2明ming2"_gbk);
+  EXPECT_EQ(engine.readings("个的查明"_gbk), "个ge4|的de5|查zha1明ming2"_gbk);
 }
 
 TEST(WordGrammar, LongNamesAreReportedInParts) {

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
 #include <string_view>
 #include <utility>
 
@@ -112,17 +111,35 @@ constexpr std::string_view private_characters =
     "曱氹甴冧厾咇唞唥啋啫喥嗻嘚嘥噃坺奀嫲屌扱拃挜沊焗脷葾黐\0\0"_gbk;
 static_assert(private_characters.size() == 2 * (0xE7 - first_private_lead + 1));
 
+// Most characters that are looked up, one for each syllable read, have no row. A bit for each value
+// of a code's low ten bits rules out most of them in one load, where a search takes several steps.
+constexpr size_t filter_bits = 1024;
+using character_filter = std::array<uint64_t, filter_bits / 64>;
+
+constexpr size_t filter_word(uint16_t character) { return character % filter_bits / 64; }
+constexpr uint64_t filter_bit(uint16_t character) { return uint64_t{1} << character % 64; }
+
 // A table in the order of its characters, where the first row of a character stays first, so that
 // a binary search finds what a search from the start would.
 template <size_t size>
-consteval std::array<fixed_reading, size> by_character(const fixed_reading (&rows)[size]) {
-  std::array<fixed_reading, size> sorted = std::to_array(rows);
+struct fixed_table {
+  std::array<fixed_reading, size> rows;
+  character_filter filter;
+};
+
+template <size_t size>
+consteval fixed_table<size> by_character(const fixed_reading (&rows)[size]) {
+  fixed_table<size> table{std::to_array(rows), {}};
+  auto& sorted = table.rows;
   for (size_t i = 1; i < size; ++i) {
     for (size_t j = i; j > 0 && sorted[j - 1].character > sorted[j].character; --j) {
       std::swap(sorted[j - 1], sorted[j]);
     }
   }
-  return sorted;
+  for (const fixed_reading& row : sorted) {
+    table.filter[filter_word(row.character)] |= filter_bit(row.character);
+  }
+  return table;
 }
 
 constexpr auto surnames_by_character = by_character(surnames);
@@ -130,9 +147,11 @@ constexpr auto given_names_by_character = by_character(given_names);
 constexpr auto single_characters_by_character = by_character(single_characters);
 constexpr auto regional_readings_by_character = by_character(regional_readings);
 
-uint16_t find(std::span<const fixed_reading> table, uint16_t character) {
-  const auto row = std::ranges::lower_bound(table, character, {}, &fixed_reading::character);
-  return row != table.end() && row->character == character ? row->code : no_fixed_reading;
+template <size_t size>
+uint16_t find(const fixed_table<size>& table, uint16_t character) {
+  if ((table.filter[filter_word(character)] & filter_bit(character)) == 0) return no_fixed_reading;
+  const auto row = std::ranges::lower_bound(table.rows, character, {}, &fixed_reading::character);
+  return row != table.rows.end() && row->character == character ? row->code : no_fixed_reading;
 }
 
 }  // namespace

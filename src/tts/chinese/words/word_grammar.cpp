@@ -32,13 +32,14 @@ constexpr int long_word_bonus = 7;
 constexpr char surname_class = 'x';
 // A word of two characters, a surname and the first of a given name: the 单传 of 单传贤.
 constexpr char surname_and_middle_class = 'y';
-// A word that is a whole name, as 查明 and 盖德 may be in a text that a person begins. In running
-// text it is as often a piece of a name spelled by sound (特雷斯努拉盖斯), which the surname
-// reading would spoil.
+// A word that is a whole name, as 查明 and 盖德 may be where a person begins in a text that a
+// person begins. In running text, or after a place (鞍山华润), it is as often a piece of a name
+// spelled by sound (特雷斯努拉盖斯) or a firm's, which the surname reading would spoil.
 constexpr char full_name_class = 'w';
-// In a text that a person begins, a name that begins it and ends where the text, a title or 和
-// does is that much likelier: enough for 区建国, 查明 and 过海燕和李娜 to be people, too little for
-// 查询, 区政府 and 那里. A name that runs on into other words is a firm's (宁德时代).
+// In a text that a person begins, a name that begins it or follows 的, and ends where the text, a
+// title or 和 does, is that much likelier: enough for 区建国, 查明 and 过海燕和李娜 to be people,
+// too little for 查询, 区政府 and 那里. A name that runs on into other words is a firm's
+// (宁德时代).
 constexpr int person_text_bonus = 20;
 
 // For the classes that a word may join without being listed in them.
@@ -234,7 +235,7 @@ class word_merger {
 
   void run() {
     for (size_t start = 0; start < count_ && ctx_.ok();) {
-      const best_path best = cnlex_match_words(start, start == 0 && begins_text_);
+      const best_path best = cnlex_match_words(start, person_may_start(start));
       const size_t first = start + best.rule.first_word() - 1;
       const size_t end = std::min(first + best.rule.word_count(), count_);
       if (ctx_.ok() && best.rule.first_word() > 0 && first < end) {
@@ -247,7 +248,17 @@ class word_merger {
   }
 
  private:
-  // With `at_person` the run begins a text that a person begins.
+  // In a text that a person begins, a name may stand at its start, or after 的 where a contact
+  // names the firm before the person (分公司的召冈). After a firm's word the grammar's neighbour
+  // class already makes it likelier.
+  bool person_may_start(size_t start) const {
+    if (!lexicon_.person_text) return false;
+    if (start == 0) return begins_text_;
+    const word& before = words_[start - 1];
+    return before.length == 1 && cn_character(area_, before.first) == u'的'_gbk;
+  }
+
+  // With `at_person` a person may begin where the run does.
   best_path cnlex_match_words(size_t start, bool at_person) const {
     best_path best;
     level levels[most_words + 1];
@@ -282,9 +293,7 @@ class word_merger {
 
   void try_rule(merge_rule rule, size_t start, size_t last_word, bool at_person, level& path,
                 best_path& best) const {
-    const int prior = at_person && lexicon_.person_text && names_the_person(rule, start, last_word)
-                          ? person_text_bonus
-                          : 0;
+    const int prior = at_person && names_the_person(rule, start, last_word) ? person_text_bonus : 0;
     if (rule.threshold() >= path.score + prior) return;
     if (last_word + 1 >= count_) {
       path.score += run_end_bonus;
@@ -310,7 +319,7 @@ class word_merger {
   bool begins_with_surname(char letter, size_t number) const {
     if (number >= count_) return false;
     return letter == surname_and_middle_class ||
-           (letter == full_name_class && lexicon_.person_text) ||
+           (letter == full_name_class && person_may_start(number)) ||
            (letter == surname_class && words_[number].length == 1);
   }
 
