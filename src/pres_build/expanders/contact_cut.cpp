@@ -219,6 +219,7 @@ struct contact_expand_impl::cut_choice {
   size_t at = 0, end = 0, surname = 0;
   std::optional<std::string> title;
   size_t after = 0;           // Where what follows the person and its title begins.
+  size_t later_title = 0;     // Where the title after what follows begins, if any.
   bool called = false;        // 小 or 老 before the surname begins the person.
   bool guessed = false;       // Only what is around tells it.
   bool leaves_stray = false;  // A character before it belongs to nothing.
@@ -1094,13 +1095,12 @@ int contact_expand_impl::score_after(const cut_input& input, const cut_run& run,
   // 生 of 甘蔗生主任 and 字 of 颜体字兰州 belong to the person, but a firm or place before the
   // title is one of its own (title_after_word), unless the person is a word that the engine reads
   // whole as no person: 平安 of 平安小苏校长.
-  const auto title_later = [&] {
-    if (!title_after_word(input, run, at)) return false;
+  if (!choice.title && ends_in_title(input, run, run.end)) {
+    const std::optional<size_t> later = title_after_word(input, run, at);
+    if (!later) return leaves_a_stray;
     const placed_word* read = input.word_at(choice.at, choice.end - choice.at);
-    return !read || read->kind == word_kind::person;
-  };
-  if (!choice.title && ends_in_title(input, run, run.end) && !title_later()) {
-    return leaves_a_stray;
+    if (read && read->kind != word_kind::person) return leaves_a_stray;
+    choice.later_title = *later;
   }
   const std::string_view told = rest.substr(wide);
   if (!choice.title && rest.size() > 2 * wide &&
@@ -1132,7 +1132,7 @@ int contact_expand_impl::score_after(const cut_input& input, const cut_run& run,
   if (rest.size() > wide && (ends_firm(rest) || (word_starts(at) && input.is_edge(at, run)))) {
     return 0;
   }
-  return choice.title || title_later() ? 0 : leaves_a_stray;
+  return choice.title || choice.later_title ? 0 : leaves_a_stray;
 }
 
 bool contact_expand_impl::ends_in_stopword(std::string_view person) const {
@@ -1180,14 +1180,25 @@ bool contact_expand_impl::beside_a_note(const cut_input& input, const cut_run& r
 }
 
 // Whether what is before a name tells where it begins: nothing, a firm, a listed word, a place or
-// a title.
+// a title, or a firm's short name before a prefix that begins a name (携程 of 携程阿堂).
 bool contact_expand_impl::is_told(const cut_input& input, const cut_run& run,
                                   std::string_view before) const {
   if (before.empty()) return true;
   const placed_word* word = input.word_at(run.at, before.size());
+  // A firm's short name that the engine reads whole or apart, before a prefix that it reads
+  // apart: 携程 of 携程阿堂 and 恒大 of 恒大阿正, but not 貫通 of 貫通老人.
+  const auto before_prefix = [&] {
+    const size_t prefix = run.at + before.size();
+    const bool firm = word ? word->kind == word_kind::other
+                           : before.size() == 2 * wide && input.word_at(run.at, wide) &&
+                                 input.word_at(run.at + wide, wide);
+    return firm && input.word_at(prefix, wide) &&
+           is_listed_prefix(std::string_view(input.text).substr(prefix, wide));
+  };
   return ends_firm(before) || is_stopword(before) ||
          (before.size() > wide && is_listed_prefix(before)) ||
          (before.size() > wide && word && word->kind == word_kind::place_or_body) ||
+         (before.size() > wide && before_prefix()) ||
          ends_short_firm(input, run, run.at + before.size()) ||
          ends_in_title(input, run, run.at + before.size());
 }
@@ -1476,10 +1487,9 @@ void contact_expand_impl::take_title_beside(const cut_input& input, const cut_ru
       }
     }
   }
-  if (cut.after.empty()) return;
-  if (const std::optional<size_t> title = title_after_word(input, run, choice.after)) {
-    cut.title.emplace(input.text, *title, run.end - *title);
-    cut.after.resize(*title - choice.after);
+  if (choice.later_title) {
+    cut.title.emplace(input.text, choice.later_title, run.end - choice.later_title);
+    cut.after.resize(choice.later_title - choice.after);
   }
 }
 

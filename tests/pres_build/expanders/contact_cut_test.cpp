@@ -201,6 +201,9 @@ TEST_F(Cuts, AFirmsShortNameBeforeTheName) {
       // Two characters apart tell where a name that no list knows begins.
       {"南京飞飞阿强", "南京/ns 飞/v 飞/v 阿/n 强/a", "阿强 南京飞飞阿强 南京飞飞的阿强",
        "南京飞飞"},
+      // At the start, before a prefix that begins a name: the firm read whole or apart.
+      {"携程阿堂", "携程/n 阿/n 堂/n", "阿堂 携程阿堂 携程的阿堂", "携程"},
+      {"恒大阿正", "恒/n 大/a 阿/n 正/a", "阿正 恒大阿正 恒大的阿正", "恒大"},
       // At the start, a word across the firm and the surname.
       {"农行李大勇", "农/n 行李/n 大勇/ngpngp", "李大勇 大勇 农行李大勇 农行的李大勇", "农行"},
       // A name of three ends the firm where the engine reads it.
