@@ -219,6 +219,7 @@ struct contact_expand_impl::cut_choice {
   size_t at = 0, end = 0, surname = 0;
   std::optional<std::string> title;
   size_t after = 0;           // Where what follows the person and its title begins.
+  size_t later_title = 0;     // Where the title after what follows begins, if any.
   bool called = false;        // 小 or 老 before the surname begins the person.
   bool guessed = false;       // Only what is around tells it.
   bool leaves_stray = false;  // A character before it belongs to nothing.
@@ -994,6 +995,46 @@ bool contact_expand_impl::ends_in_title(const cut_input& input, const cut_run& r
   return false;
 }
 
+// Where a listed title begins that ends the run after a firm, place or department beside the
+// person, which begins at `at`: 经理 of 张伟华为经理 and of 薛世昶北京中兴经理, and 处长 of
+// 李尚文质检科处长, whose title it is. What is between is words of the engine's of two characters
+// or more, two characters that it reads apart, or ends as a firm or department does; 生 of
+// 甘蔗生主任 is none of these.
+std::optional<size_t> contact_expand_impl::title_after_word(const cut_input& input,
+                                                            const cut_run& run, size_t at) const {
+  const std::string_view text(input.text);
+  const auto words_reach = [&](size_t title) {
+    size_t end = at;
+    while (end < title) {
+      const auto word = std::ranges::find_if(input.words, [&](const placed_word& read) {
+        return read.place.at == end && read.place.size > wide && read.kind != word_kind::person &&
+               read.kind != word_kind::title;
+      });
+      // What follows a firm is someone else's: 康有为 of 海赛克公司康有为律师.
+      if (word == input.words.end() || (end > at && ends_firm(text.substr(at, end - at)))) {
+        return false;
+      }
+      end += word->place.size;
+    }
+    return end == title;
+  };
+  // A firm's short name that no list holds the engine reads as two characters apart: 滴滴 of
+  // 霍建国滴滴老师.
+  const auto short_firm = [&](size_t title) {
+    return title == at + 2 * wide && input.word_at(at, wide) && input.word_at(at + wide, wide);
+  };
+  // The firm or place and the title take two characters each at least; the longest title goes
+  // first.
+  for (size_t title = std::max(at + 2 * wide, run.end - std::min(run.end, longest_title));
+       title + 2 * wide <= run.end; title += wide) {
+    if (is_listed_title(text.substr(title, run.end - title)) && input.is_edge(title, run, true) &&
+        (words_reach(title) || short_firm(title) || ends_firm(text.substr(at, title - at)))) {
+      return title;
+    }
+  }
+  return std::nullopt;
+}
+
 // What is before the person: a firm or a listed word, which tells where a name begins, or a
 // character left over from one (代 of 代比总, 里 of 南昌里查德), which tells that it begins
 // earlier. 阿 of 阿盛总 begins a name, but not 盛总.
@@ -1045,14 +1086,22 @@ int contact_expand_impl::score_after(const cut_input& input, const cut_run& run,
   if (title) {
     at += title->size();
     choice.title = std::move(title);
-  } else if (heads_a_firm(input, at, run)) {
+  } else if (heads_a_firm(input, at, run) && !title_after_word(input, run, at)) {
     return no_person;
   }
   choice.after = at;
   const std::string_view rest = text.substr(at, run.end - at);
   if (rest.empty() || is_stopword(rest) || is_listed_suffix(rest)) return 0;
-  // 生 of 甘蔗生主任 and 字 of 颜体字兰州 belong to the person.
-  if (!choice.title && ends_in_title(input, run, run.end)) return leaves_a_stray;
+  // 生 of 甘蔗生主任 and 字 of 颜体字兰州 belong to the person, but a firm or place before the
+  // title is one of its own (title_after_word), unless the person is a word that the engine reads
+  // whole as no person: 平安 of 平安小苏校长.
+  if (!choice.title && ends_in_title(input, run, run.end)) {
+    const std::optional<size_t> later = title_after_word(input, run, at);
+    if (!later) return leaves_a_stray;
+    const placed_word* read = input.word_at(choice.at, choice.end - choice.at);
+    if (read && read->kind != word_kind::person) return leaves_a_stray;
+    choice.later_title = *later;
+  }
   const std::string_view told = rest.substr(wide);
   if (!choice.title && rest.size() > 2 * wide &&
       (is_stopword(told) || is_listed_suffix(told) || input.word_at(at + wide, told.size()))) {
@@ -1083,7 +1132,7 @@ int contact_expand_impl::score_after(const cut_input& input, const cut_run& run,
   if (rest.size() > wide && (ends_firm(rest) || (word_starts(at) && input.is_edge(at, run)))) {
     return 0;
   }
-  return choice.title ? 0 : leaves_a_stray;
+  return choice.title || choice.later_title ? 0 : leaves_a_stray;
 }
 
 bool contact_expand_impl::ends_in_stopword(std::string_view person) const {
@@ -1131,14 +1180,25 @@ bool contact_expand_impl::beside_a_note(const cut_input& input, const cut_run& r
 }
 
 // Whether what is before a name tells where it begins: nothing, a firm, a listed word, a place or
-// a title.
+// a title, or a firm's short name before a prefix that begins a name (携程 of 携程阿堂).
 bool contact_expand_impl::is_told(const cut_input& input, const cut_run& run,
                                   std::string_view before) const {
   if (before.empty()) return true;
   const placed_word* word = input.word_at(run.at, before.size());
+  // A firm's short name that the engine reads whole or apart, before a prefix that it reads
+  // apart: 携程 of 携程阿堂 and 恒大 of 恒大阿正, but not 貫通 of 貫通老人.
+  const auto before_prefix = [&] {
+    const size_t prefix = run.at + before.size();
+    const bool firm = word ? word->kind == word_kind::other
+                           : before.size() == 2 * wide && input.word_at(run.at, wide) &&
+                                 input.word_at(run.at + wide, wide);
+    return firm && input.word_at(prefix, wide) &&
+           is_listed_prefix(std::string_view(input.text).substr(prefix, wide));
+  };
   return ends_firm(before) || is_stopword(before) ||
          (before.size() > wide && is_listed_prefix(before)) ||
          (before.size() > wide && word && word->kind == word_kind::place_or_body) ||
+         (before.size() > wide && before_prefix()) ||
          ends_short_firm(input, run, run.at + before.size()) ||
          ends_in_title(input, run, run.at + before.size());
 }
@@ -1374,7 +1434,7 @@ contact_expand_impl::cut_choice contact_expand_impl::best_person(const cut_input
   }
   cut_choice best;
   const auto consider = [&](size_t at, size_t end, const placed_word* word) {
-    const cut_choice choice = score_person(input, run, at, end, word);
+    cut_choice choice = score_person(input, run, at, end, word);
     // Among equals, what the lists or the engine tell goes before a guess, unless it leaves a
     // character astray that the guess takes: 张 of 上海电力张经理, not 电力张, but 俱孟军 of
     // 俱孟军昆明. Then the person nearer the end, as a firm is stored before a name more often
@@ -1383,7 +1443,8 @@ contact_expand_impl::cut_choice contact_expand_impl::best_person(const cut_input
                        (choice.end == best.end && choice.end - choice.at > best.end - best.at);
     const auto sure = [](const cut_choice& c) { return !c.guessed && !c.leaves_stray; };
     const bool surer = sure(choice) != sure(best) ? sure(choice) : later;
-    if (choice.score > best.score || (choice.score == best.score && surer)) best = choice;
+    if (choice.score > best.score || (choice.score == best.score && surer))
+      best = std::move(choice);
   };
   // The best is the same in any order of the spans: score, sureness, end and size tell any two
   // apart but those that are nobody, which are alike. So the engine's persons go first, and where
@@ -1404,6 +1465,32 @@ contact_expand_impl::cut_choice contact_expand_impl::best_person(const cut_input
     }
   }
   return best;
+}
+
+// A title that the person's span leaves beside it, before it (总经理助理刘军 is 刘助理 too, and
+// 电力公司会计任随安 任会计) or after the firm or place after it (张伟华为经理 is 张经理), where
+// it holds none of its own.
+void contact_expand_impl::take_title_beside(const cut_input& input, const cut_run& run,
+                                            const cut_choice& choice, contact_cut& cut) const {
+  // The title before is a word of its own, after a firm or body of a character at least.
+  if (cut.before.size() >= 2 * wide) {
+    const placed_word* last = nullptr;
+    for (const placed_word& word : input.words) {
+      if (word.place.at + word.place.size == choice.at) last = &word;
+    }
+    if (last && last->place.at > run.at) {
+      std::string word(input.text, last->place.at, last->place.size);
+      if (title_.contains(word)) {
+        cut.before.resize(cut.before.size() - word.size());
+        cut.title = std::move(word);
+        return;
+      }
+    }
+  }
+  if (choice.later_title) {
+    cut.title.emplace(input.text, choice.later_title, run.end - choice.later_title);
+    cut.after.resize(choice.later_title - choice.after);
+  }
 }
 
 contact_expand_impl::contact_cut contact_expand_impl::cut_contact(std::string_view name) const {
@@ -1475,13 +1562,13 @@ contact_expand_impl::contact_cut contact_expand_impl::cut_contact(std::string_vi
   // called 云姐. So it is where the engine reads the name whole, or its end is a kinship word.
   // 王招弟 is read whole already. 阿 of 阿宝姐 is no surname, but where the engine reads a person
   // after such a prefix the name is read both ways too: 阿宝 called 阿姐, and 宝姐.
-  const placed_word* whole = input.word_at(0, 3 * wide);
+  const bool bare_three = name == input.text && input.text.size() == 3 * wide && choice.at == 0;
+  const placed_word* whole = bare_three ? input.word_at(0, 3 * wide) : nullptr;
   const auto both_ways = [&] {
     return (whole && whole->kind == word_kind::person) ||
            family_.contains(std::string_view(input.text).substr(2 * wide));
   };
-  if (name == input.text && input.text.size() == 3 * wide && choice.at == 0 &&
-      choice.end == 2 * wide && !choice.called &&
+  if (bare_three && choice.end == 2 * wide && !choice.called &&
       (choice.surname == wide || (choice.surname == 0 && begins_prefixed_person(input))) &&
       both_ways()) {
     std::string given(input.text, wide);
@@ -1489,8 +1576,7 @@ contact_expand_impl::contact_cut contact_expand_impl::cut_contact(std::string_vi
   }
   // A city is not offered alone, but a bare name that the engine reads whole has no other way to
   // be called by its given name: 太原 of 杜太原.
-  if (name == input.text && input.text.size() == 3 * wide && choice.at == 0 &&
-      choice.end == 3 * wide && choice.surname == wide && whole &&
+  if (bare_three && choice.end == 3 * wide && choice.surname == wide && whole &&
       whole->kind == word_kind::person) {
     const std::string_view given = std::string_view(input.text).substr(wide);
     if (is_stopword(given) && may_be_given_name(given, true))
@@ -1499,17 +1585,9 @@ contact_expand_impl::contact_cut contact_expand_impl::cut_contact(std::string_vi
   cut.title = choice.title;
   cut.before.assign(input.text, run.at, choice.at - run.at);
   cut.after.assign(input.text, choice.after, run.end - choice.after);
-  // 总经理助理刘军 is 刘助理 too, and 电力公司会计任随安 任会计.
-  const placed_word* last = nullptr;
-  for (const placed_word& word : input.words) {
-    if (word.place.at + word.place.size == choice.at) last = &word;
-  }
-  if (!cut.title && last && last->place.at > run.at) {
-    const std::string word(input.text, last->place.at, last->place.size);
-    if (title_.contains(word)) {
-      cut.title = word;
-      cut.before.resize(cut.before.size() - word.size());
-    }
+  // Most contacts are a bare name, or hold a title after it.
+  if (!cut.title && !(cut.before.empty() && cut.after.empty())) {
+    take_title_beside(input, run, choice, cut);
   }
   // A place in a note is where the person is: 王伟(北京), 王文杰-北京.
   if (cut.after.empty() && !cut.title && cut.notes.size() == 1) {

@@ -259,6 +259,10 @@ class contact_expand_impl {
   size_t surname_size(std::string_view person) const;
   std::optional<std::string> title_at(const cut_input& input, size_t at, const cut_run& run) const;
   bool ends_in_title(const cut_input& input, const cut_run& run, size_t end) const;
+  std::optional<size_t> title_after_word(const cut_input& input, const cut_run& run,
+                                         size_t at) const;
+  void take_title_beside(const cut_input& input, const cut_run& run, const cut_choice& choice,
+                         contact_cut& cut) const;
   int score_before(const cut_input& input, const cut_run& run, size_t at, bool alone) const;
   int score_after(const cut_input& input, const cut_run& run, cut_choice& choice) const;
   bool is_tagged_title(const cut_input& input, size_t at, size_t size) const;

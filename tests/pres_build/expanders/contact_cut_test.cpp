@@ -201,6 +201,9 @@ TEST_F(Cuts, AFirmsShortNameBeforeTheName) {
       // Two characters apart tell where a name that no list knows begins.
       {"南京飞飞阿强", "南京/ns 飞/v 飞/v 阿/n 强/a", "阿强 南京飞飞阿强 南京飞飞的阿强",
        "南京飞飞"},
+      // At the start, before a prefix that begins a name: the firm read whole or apart.
+      {"携程阿堂", "携程/n 阿/n 堂/n", "阿堂 携程阿堂 携程的阿堂", "携程"},
+      {"恒大阿正", "恒/n 大/a 阿/n 正/a", "阿正 恒大阿正 恒大的阿正", "恒大"},
       // At the start, a word across the firm and the surname.
       {"农行李大勇", "农/n 行李/n 大勇/ngpngp", "李大勇 大勇 农行李大勇 农行的李大勇", "农行"},
       // A name of three ends the firm where the engine reads it.
@@ -398,6 +401,26 @@ TEST_F(Cuts, ASurnameBeforeATitle) {
   scripted_words = "协和医院/n 王/n 医生/n";
   expander.extract_person_name(gbk("协和医院王医生"), aliases, second, working);
   EXPECT_EQ(readable(working), words("王医生 协和医院"));
+}
+
+// A title that ends the contact after a firm, place or department beside the person is the
+// person's.
+TEST_F(Cuts, ATitleAfterTheFirmOrPlaceBesideTheName) {
+  expect_analysis({
+      {"张伟华为经理", "张伟/ngpngp 华为/n 经理/n", "张伟 张经理 张伟经理", "华为"},
+      {"何德明中兴经理", "何德明/ngpngpngp 中兴/ns 经理/n",
+       "何德明 德明 何经理 德明经理 何德明经理", "中兴"},
+      {"王德高南京律师", "王德高/ngpngpngp 南京/ns 律师/n",
+       "王德高 德高 王律师 德高律师 王德高律师", "南京"},
+      {"冯文策南京中兴经理", "冯文策/ngpngpngp 南京/ns 中兴/ns 经理/n",
+       "冯文策 文策 冯经理 文策经理 冯文策经理", "南京中兴"},
+      {"刘军技术部主任", "刘军/ngpngp 技术部/n 主任/n", "刘军 刘主任 刘军主任", "技术部"},
+      {"李尚文质检科主任", "李尚文/ngpngpngp 质检/n 科/n 主任/n",
+       "李尚文 尚文 李主任 尚文主任 李尚文主任", "质检科"},
+      // A firm's short name that the engine reads apart.
+      {"何建国滴滴老师", "何建国/ngpngpngp 滴/v 滴/v 老师/n",
+       "何建国 建国 何老师 建国老师 何建国老师", "滴滴"},
+  });
 }
 
 // 小 or 老 and a surname are the person, called by that surname, in every shape that a name of two
