@@ -1443,8 +1443,9 @@ contact_expand_impl::cut_choice contact_expand_impl::best_person(const cut_input
                        (choice.end == best.end && choice.end - choice.at > best.end - best.at);
     const auto sure = [](const cut_choice& c) { return !c.guessed && !c.leaves_stray; };
     const bool surer = sure(choice) != sure(best) ? sure(choice) : later;
-    if (choice.score > best.score || (choice.score == best.score && surer))
+    if (choice.score > best.score || (choice.score == best.score && surer)) {
       best = std::move(choice);
+    }
   };
   // The best is the same in any order of the spans: score, sureness, end and size tell any two
   // apart but those that are nobody, which are alike. So the engine's persons go first, and where
