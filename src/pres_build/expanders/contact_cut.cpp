@@ -267,6 +267,7 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
     place_listed_edges(input, run);
     measure_run(input, run);
     place_short_firm(input, run);
+    read_firm_after_place(input, run);
     if (caller_heads[static_cast<uint8_t>(input.text[run.at])]) place_caller(input, run);
   }
   part_at_conjunctions(input);
@@ -505,6 +506,36 @@ void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run)
   if (std::ranges::none_of(input.words, crosses)) return;
   std::erase_if(input.words, crosses);
   input.words.push_back(firm_read);
+}
+
+// The engine reads a firm's short name as a person as readily as a name: 海信 of
+// 王仲淮兰州海信律师, 康师傅 of 夏道隆长春康师傅老师, 李宁 of 崔敬默北京李宁总监. A contact names
+// one person, so where the engine's person begins the run and a place follows it, a second person
+// of the engine's between the place and a title that ends the run is the firm where the first
+// works, and the title is the first's: 王律师, not 海律师.
+void contact_expand_impl::read_firm_after_place(cut_input& input, const cut_run& run) const {
+  // A name, a place and a firm of two characters each, and a title of one at least.
+  if (run.end - run.at < 7 * wide) return;
+  const auto word_from = [&](size_t at) {
+    const auto found = std::ranges::find_if(
+        input.words, [&](const placed_word& word) { return word.place.at == at; });
+    return found == input.words.end() ? nullptr : &*found;
+  };
+  const placed_word* person = word_from(run.at);
+  if (!person || person->kind != word_kind::person || person->place.size < 2 * wide) return;
+  const placed_word* place = word_from(run.at + person->place.size);
+  if (!place || place->kind != word_kind::place_or_body || place->place.size < 2 * wide) return;
+  placed_word* firm = word_from(place->place.at + place->place.size);
+  if (!firm || firm->kind != word_kind::person || firm->place.size < 2 * wide ||
+      firm->place.size > 3 * wide) {
+    return;
+  }
+  const size_t title = firm->place.at + firm->place.size;
+  if (title >= run.end || run.end - title > longest_title ||
+      !is_listed_title(std::string_view(input.text).substr(title, run.end - title))) {
+    return;
+  }
+  *firm = {.place = firm->place, .kind = word_kind::other};
 }
 
 // The engine's word that reads a surname alone, before a title that ends the run, into the firm's
