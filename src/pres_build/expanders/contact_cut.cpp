@@ -267,7 +267,8 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
     place_listed_edges(input, run);
     measure_run(input, run);
     place_short_firm(input, run);
-    read_firm_after_place(input, run);
+    // A name, a place and a firm of two characters each, and a title of one at least.
+    if (run.end - run.at >= 7 * wide) read_firm_after_place(input, run);
     if (caller_heads[static_cast<uint8_t>(input.text[run.at])]) place_caller(input, run);
   }
   part_at_conjunctions(input);
@@ -514,28 +515,19 @@ void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run)
 // of the engine's between the place and a title that ends the run is the firm where the first
 // works, and the title is the first's: 王律师, not 海律师.
 void contact_expand_impl::read_firm_after_place(cut_input& input, const cut_run& run) const {
-  // A name, a place and a firm of two characters each, and a title of one at least.
-  if (run.end - run.at < 7 * wide) return;
-  const auto word_from = [&](size_t at) {
+  size_t at = run.at;
+  placed_word* firm = nullptr;
+  for (const word_kind kind : {word_kind::person, word_kind::place_or_body, word_kind::person}) {
     const auto found = std::ranges::find_if(
         input.words, [&](const placed_word& word) { return word.place.at == at; });
-    return found == input.words.end() ? nullptr : &*found;
-  };
-  const placed_word* person = word_from(run.at);
-  if (!person || person->kind != word_kind::person || person->place.size < 2 * wide) return;
-  const placed_word* place = word_from(run.at + person->place.size);
-  if (!place || place->kind != word_kind::place_or_body || place->place.size < 2 * wide) return;
-  placed_word* firm = word_from(place->place.at + place->place.size);
-  if (!firm || firm->kind != word_kind::person || firm->place.size < 2 * wide ||
-      firm->place.size > 3 * wide) {
-    return;
+    if (found == input.words.end() || found->kind != kind || found->place.size < 2 * wide) return;
+    at += found->place.size;
+    firm = &*found;
   }
-  const size_t title = firm->place.at + firm->place.size;
-  if (title >= run.end || run.end - title > longest_title ||
-      !is_listed_title(std::string_view(input.text).substr(title, run.end - title))) {
-    return;
+  if (firm->place.size <= 3 * wide && at < run.end && run.end - at <= longest_title &&
+      is_listed_title(std::string_view(input.text).substr(at, run.end - at))) {
+    *firm = {.place = firm->place, .kind = word_kind::other};
   }
-  *firm = {.place = firm->place, .kind = word_kind::other};
 }
 
 // The engine's word that reads a surname alone, before a title that ends the run, into the firm's
@@ -1265,6 +1257,8 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
                                                                   const cut_run& run, size_t at,
                                                                   size_t end,
                                                                   const placed_word* word) const {
+  // Every way out returns this one choice, which is nobody until its score is set: the spans that
+  // are nobody are alike to best_person, and one object is built in place for each span scored.
   cut_choice choice;
   choice.at = at;
   choice.end = end;
@@ -1385,7 +1379,7 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
   // 老张 of 老张伟经理 leaves 伟 astray: 张伟 is the person, whom the prefix leaves.
   if (choice.called && after_score < 0) return choice;
   score += after_score;
-  if (by_around && !bare && !explained_around(input, run, choice, before)) return {};
+  if (by_around && !bare && !explained_around(input, run, choice, before)) return choice;
   // 齐白石 and 密特朗 are words too, and names where what is around tells one: 齐白石 无锡,
   // 密特朗南宁, but not 联合国, 山东省 or 基督教 of 基督教科学箴言报.
   // So is 金正日 of 美的金正日, where a word of the engine's is before it, and 江泽民 of
@@ -1395,14 +1389,14 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
   if (word && !engine_person && person.size() > 2 * wide &&
       !explained_around(input, run, choice, before, true) &&
       !(choice.surname > 0 && !before.empty() && choice.after == run.end)) {
-    return {};
+    return choice;
   }
   // A place is a name only before a place, a title or a word of the lists, or after a relation:
   // 密特朗南宁 and 表姐密特朗, but not 共和国 of 加蓬共和国.
   if (word && word->kind == word_kind::place_or_body && person.size() > 2 * wide && ends_the_run &&
       input.runs.size() == 1 && !is_stopword(before) && !ends_firm(before) &&
       !ends_in_title(input, run, at)) {
-    return {};
+    return choice;
   }
   // 局尼克松 of 河川局尼克松 and 政局阿尾 of 区域市政局阿尾 hold a word of the engine's that a
   // name which no list or engine knows would not.
@@ -1419,7 +1413,7 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
         return other.kind == word_kind::person && at <= other.place.at && other_end <= end &&
                !(other.place.at == at + wide && other_end == end);
       })) {
-    return {};
+    return choice;
   }
   // What is around tells as much as a surname would.
   if (by_around) score += begins_with_surname;
@@ -1428,14 +1422,14 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
   // 妇幼郑药师, which is one of the commonest surnames.
   if (alone && (!choice.title || choice.end + choice.title->size() > choice.after ||
                 (read_as_place && !ends_firm(before)))) {
-    return {};
+    return choice;
   }
   // The engine's person of three stays whole beside anything else, as after a firm: 郭恩哥 of
   // 派克士公司郭恩哥, 韩多哥 of 韩多哥朋友. A bare one is read both ways, as cut_contact says.
   const bool beside_more = person.size() == 3 * wide && input.text.size() > person.size();
   if (!(engine_person && beside_more && (before.empty() || is_told(input, run, before))) &&
       !address_agrees(person, choice.surname, choice.title)) {
-    return {};
+    return choice;
   }
   choice.score = score;
   return choice;
