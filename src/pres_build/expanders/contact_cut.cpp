@@ -272,8 +272,10 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
     if (caller_heads[static_cast<uint8_t>(input.text[run.at])]) place_caller(input, run);
   }
   part_at_conjunctions(input);
-  // 蔡景川和陈作习 are two people.
+  // 蔡景川和陈作习 are two people. Few runs hold two, so nearly every contact has as many runs
+  // after parting as before.
   std::vector<cut_run> runs;
+  runs.reserve(input.runs.size());
   for (const cut_run& run : input.runs) {
     // A dot joins a name, which nothing parts: 尤利娅·格劳丁.
     if (input.has_dot(run.at, run.end)) {
@@ -513,20 +515,27 @@ void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run)
 // 王仲淮兰州海信律师, 康师傅 of 夏道隆长春康师傅老师, 李宁 of 崔敬默北京李宁总监. A contact names
 // one person, so where the engine's person begins the run and a place follows it, a second person
 // of the engine's between the place and a title that ends the run is the firm where the first
-// works, and the title is the first's: 王律师, not 海律师.
+// works, and the title is the first's: 王律师, not 海律师. The place may be a listed city that the
+// engine reads as a noun: 烟台 of 刘文杰烟台苏宁秘书.
 void contact_expand_impl::read_firm_after_place(cut_input& input, const cut_run& run) const {
-  size_t at = run.at;
-  placed_word* firm = nullptr;
-  for (const word_kind kind : {word_kind::person, word_kind::place_or_body, word_kind::person}) {
-    const auto found = std::ranges::find_if(
-        input.words, [&](const placed_word& word) { return word.place.at == at; });
-    if (found == input.words.end() || found->kind != kind || found->place.size < 2 * wide) return;
-    at += found->place.size;
-    firm = &*found;
+  // The engine's words lie in the order of the text, and these three are its own.
+  const auto person = std::ranges::find_if(
+      input.words, [&](const placed_word& word) { return word.place.at == run.at; });
+  if (input.words.end() - person < 3 || person->kind != word_kind::person) return;
+  const placed_word& place = person[1];
+  placed_word& firm = person[2];
+  const size_t title = firm.place.at + firm.place.size;
+  const std::string_view text(input.text);
+  if (person->place.size < 2 * wide || place.place.at != run.at + person->place.size ||
+      place.place.size < 2 * wide || firm.place.at != place.place.at + place.place.size ||
+      firm.kind != word_kind::person || firm.place.size < 2 * wide || firm.place.size > 3 * wide ||
+      title >= run.end || run.end - title > longest_title) {
+    return;
   }
-  if (firm->place.size <= 3 * wide && at < run.end && run.end - at <= longest_title &&
-      is_listed_title(std::string_view(input.text).substr(at, run.end - at))) {
-    *firm = {.place = firm->place, .kind = word_kind::other};
+  if ((place.kind == word_kind::place_or_body ||
+       is_stopword(text.substr(place.place.at, place.place.size))) &&
+      is_listed_title(text.substr(title, run.end - title))) {
+    firm = {.place = firm.place, .kind = word_kind::other};
   }
 }
 

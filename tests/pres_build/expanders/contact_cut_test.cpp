@@ -422,6 +422,9 @@ TEST_F(Cuts, ATitleAfterTheFirmOrPlaceBesideTheName) {
        "王仲淮 仲淮 王律师 仲淮律师 王仲淮律师", "兰州海信"},
       {"夏道隆长春康师傅老师", "夏道隆/ngpngpngp 长春/ns 康师傅/ngpngpngp 老师/n",
        "夏道隆 道隆 夏老师 道隆老师 夏道隆老师", "长春康师傅"},
+      // A listed city that the engine reads as a noun.
+      {"刘文杰南京苏宁经理", "刘文杰/ngpngpngp 南京/n 苏宁/ngpngp 经理/n",
+       "刘文杰 文杰 刘经理 文杰经理 刘文杰经理", "南京苏宁"},
       // A firm's short name that the engine reads apart.
       {"何建国滴滴老师", "何建国/ngpngpngp 滴/v 滴/v 老师/n",
        "何建国 建国 何老师 建国老师 何建国老师", "滴滴"},
