@@ -267,11 +267,15 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
     place_listed_edges(input, run);
     measure_run(input, run);
     place_short_firm(input, run);
+    // A name, a place and a firm of two characters each, and a title of one at least.
+    if (run.end - run.at >= 7 * wide) read_firm_after_place(input, run);
     if (caller_heads[static_cast<uint8_t>(input.text[run.at])]) place_caller(input, run);
   }
   part_at_conjunctions(input);
-  // 蔡景川和陈作习 are two people.
+  // 蔡景川和陈作习 are two people. Few runs hold two, so nearly every contact has as many runs
+  // after parting as before.
   std::vector<cut_run> runs;
+  runs.reserve(input.runs.size());
   for (const cut_run& run : input.runs) {
     // A dot joins a name, which nothing parts: 尤利娅·格劳丁.
     if (input.has_dot(run.at, run.end)) {
@@ -505,6 +509,34 @@ void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run)
   if (std::ranges::none_of(input.words, crosses)) return;
   std::erase_if(input.words, crosses);
   input.words.push_back(firm_read);
+}
+
+// The engine reads a firm's short name as a person as readily as a name: 海信 of
+// 王仲淮兰州海信律师, 康师傅 of 夏道隆长春康师傅老师, 李宁 of 崔敬默北京李宁总监. A contact names
+// one person, so where the engine's person begins the run and a place follows it, a second person
+// of the engine's between the place and a title that ends the run is the firm where the first
+// works, and the title is the first's: 王律师, not 海律师. The place may be a listed city that the
+// engine reads as a noun: 烟台 of 刘文杰烟台苏宁秘书.
+void contact_expand_impl::read_firm_after_place(cut_input& input, const cut_run& run) const {
+  // The engine's words lie in the order of the text, and these three are its own.
+  const auto person = std::ranges::find_if(
+      input.words, [&](const placed_word& word) { return word.place.at == run.at; });
+  if (input.words.end() - person < 3 || person->kind != word_kind::person) return;
+  const placed_word& place = person[1];
+  placed_word& firm = person[2];
+  const size_t title = firm.place.at + firm.place.size;
+  const std::string_view text(input.text);
+  if (person->place.size < 2 * wide || place.place.at != run.at + person->place.size ||
+      place.place.size < 2 * wide || firm.place.at != place.place.at + place.place.size ||
+      firm.kind != word_kind::person || firm.place.size < 2 * wide || firm.place.size > 3 * wide ||
+      title >= run.end || run.end - title > longest_title) {
+    return;
+  }
+  if ((place.kind == word_kind::place_or_body ||
+       is_stopword(text.substr(place.place.at, place.place.size))) &&
+      is_listed_title(text.substr(title, run.end - title))) {
+    firm = {.place = firm.place, .kind = word_kind::other};
+  }
 }
 
 // The engine's word that reads a surname alone, before a title that ends the run, into the firm's
@@ -1234,6 +1266,8 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
                                                                   const cut_run& run, size_t at,
                                                                   size_t end,
                                                                   const placed_word* word) const {
+  // Every way out returns this one choice, which is nobody until its score is set: the spans that
+  // are nobody are alike to best_person, and one object is built in place for each span scored.
   cut_choice choice;
   choice.at = at;
   choice.end = end;
@@ -1354,7 +1388,7 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
   // 老张 of 老张伟经理 leaves 伟 astray: 张伟 is the person, whom the prefix leaves.
   if (choice.called && after_score < 0) return choice;
   score += after_score;
-  if (by_around && !bare && !explained_around(input, run, choice, before)) return {};
+  if (by_around && !bare && !explained_around(input, run, choice, before)) return choice;
   // 齐白石 and 密特朗 are words too, and names where what is around tells one: 齐白石 无锡,
   // 密特朗南宁, but not 联合国, 山东省 or 基督教 of 基督教科学箴言报.
   // So is 金正日 of 美的金正日, where a word of the engine's is before it, and 江泽民 of
@@ -1364,14 +1398,14 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
   if (word && !engine_person && person.size() > 2 * wide &&
       !explained_around(input, run, choice, before, true) &&
       !(choice.surname > 0 && !before.empty() && choice.after == run.end)) {
-    return {};
+    return choice;
   }
   // A place is a name only before a place, a title or a word of the lists, or after a relation:
   // 密特朗南宁 and 表姐密特朗, but not 共和国 of 加蓬共和国.
   if (word && word->kind == word_kind::place_or_body && person.size() > 2 * wide && ends_the_run &&
       input.runs.size() == 1 && !is_stopword(before) && !ends_firm(before) &&
       !ends_in_title(input, run, at)) {
-    return {};
+    return choice;
   }
   // 局尼克松 of 河川局尼克松 and 政局阿尾 of 区域市政局阿尾 hold a word of the engine's that a
   // name which no list or engine knows would not.
@@ -1388,7 +1422,7 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
         return other.kind == word_kind::person && at <= other.place.at && other_end <= end &&
                !(other.place.at == at + wide && other_end == end);
       })) {
-    return {};
+    return choice;
   }
   // What is around tells as much as a surname would.
   if (by_around) score += begins_with_surname;
@@ -1397,14 +1431,14 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
   // 妇幼郑药师, which is one of the commonest surnames.
   if (alone && (!choice.title || choice.end + choice.title->size() > choice.after ||
                 (read_as_place && !ends_firm(before)))) {
-    return {};
+    return choice;
   }
   // The engine's person of three stays whole beside anything else, as after a firm: 郭恩哥 of
   // 派克士公司郭恩哥, 韩多哥 of 韩多哥朋友. A bare one is read both ways, as cut_contact says.
   const bool beside_more = person.size() == 3 * wide && input.text.size() > person.size();
   if (!(engine_person && beside_more && (before.empty() || is_told(input, run, before))) &&
       !address_agrees(person, choice.surname, choice.title)) {
-    return {};
+    return choice;
   }
   choice.score = score;
   return choice;

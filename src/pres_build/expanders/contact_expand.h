@@ -243,6 +243,7 @@ class contact_expand_impl {
   bool reads_name_in_pieces(const cut_input& input, const placed_word& person) const;
   void place_short_firm(cut_input& input, const cut_run& run) const;
   placed_word* word_across_surname(cut_input& input, const cut_run& run) const;
+  void read_firm_after_place(cut_input& input, const cut_run& run) const;
   bool unsaid_name_begins(std::string_view head, std::string_view surname) const;
   bool is_rarer_before(std::string_view pair, std::string_view next,
                        const word_set& surnames) const;

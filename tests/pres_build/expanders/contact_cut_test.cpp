@@ -417,6 +417,14 @@ TEST_F(Cuts, ATitleAfterTheFirmOrPlaceBesideTheName) {
       {"刘军技术部主任", "刘军/ngpngp 技术部/n 主任/n", "刘军 刘主任 刘军主任", "技术部"},
       {"李尚文质检科主任", "李尚文/ngpngpngp 质检/n 科/n 主任/n",
        "李尚文 尚文 李主任 尚文主任 李尚文主任", "质检科"},
+      // The engine reads a firm after the place as a person.
+      {"王仲淮兰州海信律师", "王仲淮/ngpngpngp 兰州/ns 海信/ngpngp 律师/n",
+       "王仲淮 仲淮 王律师 仲淮律师 王仲淮律师", "兰州海信"},
+      {"夏道隆长春康师傅老师", "夏道隆/ngpngpngp 长春/ns 康师傅/ngpngpngp 老师/n",
+       "夏道隆 道隆 夏老师 道隆老师 夏道隆老师", "长春康师傅"},
+      // A listed city that the engine reads as a noun.
+      {"刘文杰南京苏宁经理", "刘文杰/ngpngpngp 南京/n 苏宁/ngpngp 经理/n",
+       "刘文杰 文杰 刘经理 文杰经理 刘文杰经理", "南京苏宁"},
       // A firm's short name that the engine reads apart.
       {"何建国滴滴老师", "何建国/ngpngpngp 滴/v 滴/v 老师/n",
        "何建国 建国 何老师 建国老师 何建国老师", "滴滴"},
