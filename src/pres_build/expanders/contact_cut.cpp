@@ -534,9 +534,12 @@ bool contact_expand_impl::place_firm_before_nickname(cut_input& input, const cut
   const placed_word* read = nullptr;
   bool person_begins = false;
   for (const placed_word& word : input.words) {
-    // The engine's person that holds the two stays: 相哥 of 中兴相哥, 韩多哥 of 仓库韩多哥.
-    if (word.kind == word_kind::person && word.place.at <= end &&
-        word.place.at + word.place.size == run.end) {
+    // The engine's person of the two stays (相哥 of 中兴相哥), and so does one that holds them
+    // after a word of two that it reads, as a name after a department (韩多哥 of 仓库韩多哥); one
+    // from the firm's last character takes the firm's: 保曦姐 of 人保曦姐.
+    const size_t from = word.place.at;
+    if (word.kind == word_kind::person && from <= end && from + word.place.size == run.end &&
+        (from == end || (from == run.at + 2 * wide && input.word_at(run.at, 2 * wide)))) {
       return false;
     }
     if (word.place.at == run.at && word.place.size == firm.size()) read = &word;
