@@ -121,6 +121,10 @@ def names_other(variant, contact, who, double_surnames, title_words):
     if len(touched) > 1:
         return not all(any(form in variant for form in forms(name)) for name in touched)
     name = touched[0] if touched else everyone[0]
+    # The name as the line stores it names its person, though a title ends it: 王哥 of 华为王哥
+    # and 澍哥 of 蒙牛澍哥 are one character more than 王 and 澍.
+    if variant in forms(name):
+        return False
     seen, person = alone(contact, who, name), person_of(name, double_surnames, title_words)
     surname = called_surname(name, double_surnames)
     if surname and touched and name not in variant:

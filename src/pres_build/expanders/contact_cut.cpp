@@ -14,9 +14,9 @@
 // cuts a word or is a place loses to one that does not, and one that leaves an unexplained end
 // loses to either. That is a dozen lookups for each character of a contact, and one run of the
 // engine (two for a bare word of three that may be a name, a department that the engine reads
-// across, 小 or 老 before a person of three, or a firm's short name that it reads into a surname
-// before a title: see read_bare_name, place_listed_edges, place_caller and
-// word_across_surname).
+// across, 小 or 老 before a person of three, a firm's short name that it reads into a surname
+// before a title, or one that it reads into a nickname with 哥 or 姐: see read_bare_name,
+// place_listed_edges, place_caller, word_across_surname and place_firm_before_nickname).
 #include <algorithm>
 #include <array>
 
@@ -86,6 +86,9 @@ constexpr std::array kinship_endings = {"弟"_gbk, "妹"_gbk, "哥"_gbk, "姐"_g
 // 葛兰家. 叔 and 姨 end given names as often.
 constexpr std::array address_endings = {"弟"_gbk, "妹"_gbk, "哥"_gbk, "姐"_gbk,
                                         "总"_gbk, "家"_gbk, "号"_gbk};
+// What ends a nickname of two after a firm's short name: 澍哥 of 蒙牛澍哥.
+constexpr std::array nickname_endings = {"哥"_gbk, "姐"_gbk};
+constexpr size_t nickname_size = 2 * wide;
 constexpr std::array kinship_name_heads = {"来"_gbk, "招"_gbk, "小"_gbk, "三"_gbk, "二"_gbk,
                                            "亚"_gbk, "秀"_gbk, "引"_gbk, "带"_gbk, "满"_gbk,
                                            "四"_gbk, "五"_gbk, "六"_gbk, "七"_gbk, "大"_gbk};
@@ -111,6 +114,8 @@ constexpr std::array<bool, 256> conjunction_heads = heads_of(conjunctions);
 // Every span that begins with no surname is asked whether a caller begins it, and its first byte
 // settles nearly all.
 constexpr std::array<bool, 256> caller_heads = heads_of(surname_callers);
+// Every span of three is asked whether an address ends it, and the first byte settles most.
+constexpr std::array<bool, 256> address_ending_heads = heads_of(address_endings);
 
 // Whether the character at `at` is one of a list of characters. Asked at both ends of every word of
 // every contact, where a call to compare would cost more than the two bytes.
@@ -266,9 +271,14 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
   for (cut_run& run : input.runs) {
     place_listed_edges(input, run);
     measure_run(input, run);
-    place_short_firm(input, run);
+    // A firm of two or three before a nickname of two: few runs end so.
+    const size_t size = run.end - run.at;
+    const bool before_nickname = size >= 2 * wide + nickname_size &&
+                                 size <= 3 * wide + nickname_size &&
+                                 character_of(nickname_endings, input.text, run.end - wide);
+    if (!(before_nickname && place_firm_before_nickname(input, run))) place_short_firm(input, run);
     // A name, a place and a firm of two characters each, and a title of one at least.
-    if (run.end - run.at >= 7 * wide) read_firm_after_place(input, run);
+    if (size >= 7 * wide) read_firm_after_place(input, run);
     if (caller_heads[static_cast<uint8_t>(input.text[run.at])]) place_caller(input, run);
   }
   part_at_conjunctions(input);
@@ -537,6 +547,53 @@ void contact_expand_impl::read_firm_after_place(cut_input& input, const cut_run&
       is_listed_title(text.substr(title, run.end - title))) {
     firm = {.place = firm.place, .kind = word_kind::other};
   }
+}
+
+// One character and 哥 or 姐 that end a run after a firm's short name of two or three are what
+// colleagues are called by: 澍哥 of 蒙牛澍哥 and 翰姐 of 五粮液翰姐. No list holds such firms, and
+// the engine reads the character into a person with the firm (蒙牛澍) or into a word across (大夫
+// of 恒大夫姐), or leaves the firm a word that tells nothing (中粮 of 中粮麒哥). After one of the
+// commonest surnames, the character and 哥 are the surname and how it is called (王哥 of 华为王哥),
+// and a firm that begins with one, or with a prefix, is as often the head of a name (张建华姐,
+// 阿宝明哥). Returns whether the firm was placed as a word that tells where the name begins; the
+// caller hands it only runs of four or five that end in 哥 or 姐, and the engine is asked again
+// only for those whose firm it does not read whole.
+bool contact_expand_impl::place_firm_before_nickname(cut_input& input, const cut_run& run) const {
+  const std::string_view text(input.text);
+  const size_t end = run.end - nickname_size;
+  const std::string_view firm = text.substr(run.at, end - run.at);
+  if (!may_head_nickname(firm, text.substr(end, wide))) return false;
+  const placed_word* read = nullptr;
+  bool person_begins = false;
+  for (const placed_word& word : input.words) {
+    // The engine's person of the two stays (相哥 of 中兴相哥), and so does one that holds them
+    // after a word of two that it reads, as a name after a department (韩多哥 of 仓库韩多哥); one
+    // from the firm's last character takes the firm's: 保曦姐 of 人保曦姐.
+    const size_t from = word.place.at;
+    if (word.kind == word_kind::person && from <= end && from + word.place.size == run.end &&
+        (from == end || (from == run.at + 2 * wide && input.word_at(run.at, 2 * wide)))) {
+      return false;
+    }
+    if (word.place.at == run.at && word.place.size == firm.size()) read = &word;
+    person_begins = person_begins || (word.place.at == run.at && word.kind == word_kind::person);
+  }
+  // Asked alone, the engine reads a firm as one word (蒙牛 of 蒙牛澍哥) or as words apart (恒 and
+  // 大 of 恒大夫姐, 海底 and 捞 of 海底捞推哥), and the head of a name as a person, or apart where
+  // it reads a person from the head in the contact: 俞建华 of 俞建华哥. A place tells already.
+  if (read) {
+    if (read->kind != word_kind::other) return false;
+  } else {
+    const std::optional<size_t> words = count_words_of_nobody(firm);
+    if (!words || (*words > 1 && person_begins)) return false;
+  }
+  std::erase_if(input.words, [&](const placed_word& word) {
+    return word.place.at >= run.at && word.place.at < end;
+  });
+  input.words.push_back({.place = {run.at, firm.size()},
+                         .kind = word_kind::place_or_body,
+                         .listed = true,
+                         .short_firm = true});
+  return true;
 }
 
 // The engine's word that reads a surname alone, before a title that ends the run, into the firm's
@@ -1192,7 +1249,9 @@ bool contact_expand_impl::address_agrees(std::string_view person, size_t surname
   // 韩多哥总: a title after the person tells where its name ends.
   if (person.size() == 3 * wide && surname <= wide && !title) {
     const std::string_view last = person.substr(2 * wide);
-    if (!is_one_of(address_endings, last)) return true;
+    if (!address_ending_heads[static_cast<uint8_t>(last[0])] || !is_one_of(address_endings, last)) {
+      return true;
+    }
     return gives_name(person.substr(wide, wide), last);
   }
   if (person.size() == 2 * wide && surname == wide && title && title->size() == wide) {
@@ -1446,27 +1505,27 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
 
 contact_expand_impl::cut_choice contact_expand_impl::best_person(const cut_input& input,
                                                                  const cut_run& run) const {
+  // One choice is returned on every way out, and is built where the caller keeps it.
+  cut_choice best;
   // A transliterated name is all that its dots join, less a title at the end.
   if (input.has_dot(run.at, run.end)) {
-    cut_choice dotted;
-    dotted.score = surely_a_person;
-    dotted.at = run.at;
-    dotted.end = run.end;
+    best.score = surely_a_person;
+    best.at = run.at;
+    best.end = run.end;
     size_t last_dot = run.at;
     for (const size_t dot : input.dots)
       last_dot = dot < run.end ? std::max(last_dot, dot) : last_dot;
     for (size_t at = last_dot + wide; at < run.end; at += wide) {
       const std::string_view rest = std::string_view(input.text).substr(at, run.end - at);
       if (is_listed_title(rest) || is_listed_suffix(rest) || is_stopword(rest)) {
-        dotted.end = at;
-        if (is_listed_title(rest)) dotted.title = std::string(rest);
+        best.end = at;
+        if (is_listed_title(rest)) best.title = std::string(rest);
         break;
       }
     }
-    dotted.after = run.end;
-    return dotted;
+    best.after = run.end;
+    return best;
   }
-  cut_choice best;
   const auto consider = [&](size_t at, size_t end, const placed_word* word) {
     cut_choice choice = score_person(input, run, at, end, word);
     // Among equals, what the lists or the engine tell goes before a guess, unless it leaves a

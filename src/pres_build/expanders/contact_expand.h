@@ -239,9 +239,12 @@ class contact_expand_impl {
   bool begins_prefixed_person(const cut_input& input) const;
   std::optional<word_kind> one_word_kind(std::string_view text) const;
   std::optional<word_kind> last_word_kind(std::string_view text, size_t at) const;
+  std::optional<size_t> count_words_of_nobody(std::string_view text) const;
   void part_at_conjunctions(cut_input& input) const;
   bool reads_name_in_pieces(const cut_input& input, const placed_word& person) const;
   void place_short_firm(cut_input& input, const cut_run& run) const;
+  bool place_firm_before_nickname(cut_input& input, const cut_run& run) const;
+  bool may_head_nickname(std::string_view firm, std::string_view character) const;
   placed_word* word_across_surname(cut_input& input, const cut_run& run) const;
   void read_firm_after_place(cut_input& input, const cut_run& run) const;
   bool unsaid_name_begins(std::string_view head, std::string_view surname) const;

@@ -168,6 +168,17 @@ bool contact_expand_impl::is_listed_suffix(std::string_view word) const {
   return suffix_set_.contains(word);
 }
 
+// Whether two or three characters may be a firm's short name before a character and 哥 or 姐 by
+// the lists: no surname of the commonest begins either, nor a compound surname or a prefix the
+// firm, and the firm is no listed word.
+bool contact_expand_impl::may_head_nickname(std::string_view firm,
+                                            std::string_view character) const {
+  const std::string_view head = firm.substr(0, wide);
+  return !commonest_surnames_.contains(character) && !commonest_surnames_.contains(head) &&
+         !is_listed_prefix(head) && !comp_name_.contains(firm.substr(0, 2 * wide)) &&
+         !is_listed_title(firm) && !is_stopword(firm);
+}
+
 namespace {
 
 // The first or last byte of a word, or its first or last two, as a key of a stopword's edge. A

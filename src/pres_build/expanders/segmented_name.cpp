@@ -98,6 +98,18 @@ std::optional<contact_expand_impl::word_kind> contact_expand_impl::last_word_kin
   return kind_of(items->back());
 }
 
+// How many words the engine reads in a text where it reads no person or title in it: one of 蒙牛,
+// two of 恒大, which it reads 恒 and 大.
+std::optional<size_t> contact_expand_impl::count_words_of_nobody(std::string_view text) const {
+  const std::optional<seg_items> items = segment(text);
+  if (!items || items->empty()) return std::nullopt;
+  for (const seg_item& item : *items) {
+    const word_kind kind = kind_of(item);
+    if (kind == word_kind::person || kind == word_kind::title) return std::nullopt;
+  }
+  return items->size();
+}
+
 // Whether the engine, asked for two characters and a surname before 某, which stands for a given
 // name left unsaid (王某), reads a person from the surname: 国网 and 王某, 格力 and 鲍某, but
 // 柴骥程 and 某, 古文德 and 某. Before a title, it reads the head of a name and a firm alike into

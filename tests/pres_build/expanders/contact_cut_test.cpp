@@ -204,6 +204,17 @@ TEST_F(Cuts, AFirmsShortNameBeforeTheName) {
       // At the start, before a prefix that begins a name: the firm read whole or apart.
       {"携程阿堂", "携程/n 阿/n 堂/n", "阿堂 携程阿堂 携程的阿堂", "携程"},
       {"恒大阿正", "恒/n 大/a 阿/n 正/a", "阿正 恒大阿正 恒大的阿正", "恒大"},
+      // Before one character and 哥 or 姐 that end the contact, a nickname: the firm read whole or
+      // apart alone, though the engine reads it into a person or a word across, or as a word
+      // that tells nothing. After one of the commonest surnames, they are the surname and 哥.
+      {"蒙牛澍哥", "蒙牛澍/ngpngpngp 哥/n|蒙牛/n", "澍哥 蒙牛澍哥 蒙牛的澍哥", "蒙牛"},
+      {"恒大夫姐", "恒/n 大夫/n 姐/n|恒/n 大/a", "夫姐 恒大夫姐 恒大的夫姐", "恒大"},
+      {"中粮麒哥", "中粮/n 麒/n 哥/n", "麒哥 中粮麒哥 中粮的麒哥", "中粮"},
+      {"人保曦姐", "人/n 保曦姐/ngpngpngp|人/n 保/v", "曦姐 人保曦姐 人保的曦姐", "人保"},
+      {"海底捞推哥", "海底/f 捞/v 推/v 哥/n|海底/f 捞/v", "推哥 海底捞推哥 海底捞的推哥", "海底捞"},
+      {"华为王哥", "华为/n 王/n 哥/n", "王哥", "华为"},
+      {"仓库何多哥", "仓库/n 何多哥/ngpngpngp|仓库/n 何/n", "何多哥 多哥 仓库何多哥 仓库的何多哥",
+       "仓库"},
       // At the start, a word across the firm and the surname.
       {"农行李大勇", "农/n 行李/n 大勇/ngpngp", "李大勇 大勇 农行李大勇 农行的李大勇", "农行"},
       // A name of three ends the firm where the engine reads it.
