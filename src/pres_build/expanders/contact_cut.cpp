@@ -17,9 +17,11 @@
 // word of three that may be a name, a department that the engine reads across, 小 or 老 before a
 // person of three, a firm's short name that it reads into a surname before a title, or one that it
 // reads into a nickname with 哥 or 姐: see read_bare_name, place_listed_edges, place_caller,
-// word_across_surname and place_firm_before_nickname).
+// word_across_surname and place_firm_before_nickname), and one more for each run that it reads
+// into another across a mark (read_crossed_runs_alone).
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "gbk_literal.h"
 #include "pres_build/expanders/contact_expand.h"
@@ -259,16 +261,12 @@ contact_expand_impl::cut_input contact_expand_impl::read_runs(std::string_view n
   return input;
 }
 
-// The engine's words, but for those that reach across two runs: the engine reads 王齐/王义彬 as
-// one person.
+// The engine's words, each inside one run.
 void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input) const {
   const std::optional<seg_items> items = segment(name);
   if (items) input.words = place_words(input.text, *items);
-  std::erase_if(input.words, [&](const placed_word& word) {
-    const size_t end = word.place.at + word.place.size;
-    return std::ranges::none_of(
-        input.runs, [&](const cut_run& run) { return run.at <= word.place.at && end <= run.end; });
-  });
+  // Most contacts are one run, which holds every word.
+  if (input.runs.size() > 1) read_crossed_runs_alone(input);
   for (cut_run& run : input.runs) {
     place_listed_edges(input, run);
     measure_run(input, run);
@@ -353,6 +351,44 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
     measure_run(input, run);
   }
   input.runs = std::move(runs);
+}
+
+// A word that reaches across runs is no reading of either: the engine reads 王齐/王义彬 as one
+// person, and 【九阳】胡端甫 as one word of a place and a person, which would leave both runs
+// without a word. The runs that such a word reaches are read again alone, which few contacts need.
+void contact_expand_impl::read_crossed_runs_alone(cut_input& input) const {
+  const auto run_of = [&](size_t at) {
+    return static_cast<size_t>(
+        std::ranges::find_if(input.runs, [&](const cut_run& run) { return at < run.end; }) -
+        input.runs.begin());
+  };
+  std::vector<bool> read_again(input.runs.size());
+  bool crossed = false;
+  for (const placed_word& word : input.words) {
+    const size_t first = run_of(word.place.at);
+    const size_t last = run_of(word.place.at + word.place.size - wide);
+    for (size_t run = first; run <= last && first != last; ++run) read_again[run] = true;
+    crossed = crossed || first != last;
+  }
+  if (!crossed) return;
+  std::vector<placed_word> words;
+  for (size_t at = 0; at < input.runs.size(); ++at) {
+    const cut_run& run = input.runs[at];
+    if (!read_again[at]) {
+      std::ranges::copy_if(input.words, std::back_inserter(words), [&](const placed_word& word) {
+        return run.at <= word.place.at && word.place.at + word.place.size <= run.end;
+      });
+      continue;
+    }
+    const std::string_view text = std::string_view(input.text).substr(run.at, run.end - run.at);
+    const std::optional<seg_items> alone = segment(text);
+    if (!alone) continue;
+    for (placed_word word : place_words(text, *alone)) {
+      word.place.at += run.at;
+      words.push_back(word);
+    }
+  }
+  input.words = std::move(words);
 }
 
 // Most runs are too short to hold a place, a firm's short name and a name after them, and are

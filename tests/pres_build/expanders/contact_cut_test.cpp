@@ -486,6 +486,17 @@ TEST_F(Cuts, APersonCalledByTheSurnameAfterAPrefix) {
   }
 }
 
+// The engine reads across a bracket as though it were not there, in one word that is no reading
+// of either run; each is read alone.
+TEST_F(Cuts, RunsThatTheEngineReadsAsOneWord) {
+  expect_analysis({
+      {"【华为】张德明", "华为张德明/nngpngpngp | 华为/n | 张德明/ngpngpngp", "张德明 德明",
+       "华为"},
+      // A listed city is no firm.
+      {"[南京]陈伟", "南京陈伟/nsngpngp | 南京/ns | 陈伟/ngpngp", "陈伟"},
+  });
+}
+
 // Two people, a transliterated name and its title.
 TEST_F(Cuts, PeopleThatASeparatorOrADotJoins) {
   expect_analysis({
