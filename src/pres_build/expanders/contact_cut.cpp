@@ -599,7 +599,11 @@ bool contact_expand_impl::place_firm_before_nickname(cut_input& input, const cut
   const std::string_view text(input.text);
   const size_t end = run.end - nickname_size;
   const std::string_view firm = text.substr(run.at, end - run.at);
-  if (!may_head_nickname(firm, text.substr(end, wide))) return false;
+  // A listed relation is no nickname, and the character before it is the surname that it follows:
+  // 周大姐 of 物业周大姐.
+  if (is_listed_title(text.substr(end)) || !may_head_nickname(firm, text.substr(end, wide))) {
+    return false;
+  }
   const placed_word* read = nullptr;
   bool person_begins = false;
   for (const placed_word& word : input.words) {
