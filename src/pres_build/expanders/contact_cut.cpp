@@ -948,7 +948,8 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
   // A department beside a person, that the engine reads across. A contact names one, and where a
   // run ends as one, its head is none: 科研 of 马丁科研处 begins the department, and 马丁科 is
   // nobody's. Before a name, the word across takes a surname (萨 of 医务科萨波), and one that
-  // takes anything else is the engine's reading: 科技 of 华为科技王伟, 科长 of 财务科长王伟.
+  // takes anything else is the engine's reading: 科技 of 华为科技王伟, 科长 of 财务科长王伟. A
+  // person that the engine reads in the head is a name before a word, 王伟 of 王伟办公电话.
   const size_t size = run.end - run.at;
   if (size < department_size + 2 * wide || size > department_size + longest_person) return;
   const std::string_view tail = text.substr(run.end - department_size, department_size);
@@ -959,6 +960,13 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
     }
   } else if (ends_department(head) && cuts_two_in_half(input, run.at + department_size) &&
              family_name_.contains(text.substr(run.at + department_size, wide)) &&
+             std::ranges::none_of(input.words,
+                                  [&](const placed_word& word) {
+                                    return word.kind == word_kind::person &&
+                                           word.place.at >= run.at &&
+                                           word.place.at + word.place.size <
+                                               run.at + department_size;
+                                  }) &&
              reads_as_department(head)) {
     place(run.at, department_size);
   }

@@ -153,7 +153,7 @@ class Cuts : public Shapes {
         {"family", "妈妈\n哥\n弟\n妹\n姐\n姨\n阿姨\n大哥\n表哥"},
         {"title", "经理\n总\n助理\n老师\n医生\n护士长\n主任\n律师\n先生\n小姐"},
         {"comp_name", "欧阳"},
-        {"family_name", "王\n张\n陈\n刘\n马\n曾\n方\n何\n蔡\n郭\n任\n李\n冯\n游\n梅\n都\n春"},
+        {"family_name", "王\n张\n陈\n刘\n马\n曾\n方\n何\n蔡\n郭\n任\n李\n冯\n游\n梅\n都\n春\n公"},
         {"stopwords_name", "南京\n南宁\n总经理\n手机"},
         {"prefix_name", "老\n小\n阿\n邻居\n发小"},
         {"suffix_name", "家\n号\n总\n邻居"}};
@@ -305,6 +305,9 @@ TEST_F(Cuts, ADepartmentThatTheEngineReadsAcross) {
       {"总务科何塞", "总务/n 科何/n 塞/n | 总务/n 科/n", "何塞 总务科何塞 总务科的何塞", "总务科"},
       {"卡洛德财务部", "卡洛/n 德/ns 财务部/n", "卡洛德 洛德 财务部卡洛德 财务部的卡洛德",
        "财务部"},
+      // A person that the engine reads before the word across is no head of a department.
+      {"王伟办公电话", "王伟/ngpngp 办公/n 电话/n | 王伟/ngpngp 办/n",
+       "王伟 办公电话王伟 办公电话的王伟", "办公电话"},
   });
 }
 
