@@ -241,6 +241,7 @@ class contact_expand_impl {
   bool begins_prefixed_person(const cut_input& input) const;
   std::optional<word_kind> one_word_kind(std::string_view text) const;
   std::optional<word_kind> last_word_kind(std::string_view text, size_t at) const;
+  bool reads_word_across(std::string_view text, size_t at) const;
   std::optional<size_t> count_words_of_nobody(std::string_view text) const;
   void part_at_conjunctions(cut_input& input) const;
   bool reads_name_in_pieces(const cut_input& input, const placed_word& person) const;

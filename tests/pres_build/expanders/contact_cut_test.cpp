@@ -502,6 +502,20 @@ TEST_F(Cuts, RunsThatTheEngineReadsAsOneWord) {
   });
 }
 
+// What is left once a suffix is off is offered where the suffix is a word of its own, and not
+// where the engine reads it as the end of a longer word.
+TEST_F(Cuts, ASuffixComesOffWhereItIsAWord) {
+  const expansion cores[] = {{"王伟老家", "王伟/ngpngp 老家/n", ""},
+                             {"刘军家", "刘军/ngpngp 家/n", "刘军"},
+                             {"李德明号", "李德明/ngpngpngp 号/q", "李德明"}};
+  for (const expansion& c : cores) {
+    scripted_words = c.segmentation;
+    text_set aliases, second, working;
+    expander.extract_prefix_suffix(gbk(c.name), aliases, second, working);
+    EXPECT_EQ(readable(aliases), words(c.aliases)) << c.name;
+  }
+}
+
 // Two people, a transliterated name and its title.
 TEST_F(Cuts, PeopleThatASeparatorOrADotJoins) {
   expect_analysis({
