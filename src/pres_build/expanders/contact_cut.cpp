@@ -474,7 +474,8 @@ void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run)
   const std::string_view text(input.text);
   const size_t at = run.place_end;
   const size_t end = at + 2 * wide;
-  if (run.end < end + 2 * wide) return;
+  // 的 joins what is before it to the person, and begins no firm: 康 of 中建的康敬德.
+  if (run.end < end + 2 * wide || text.substr(at, wide) == de) return;
   const placed_word firm_read{.place = {at, 2 * wide},
                               .kind = word_kind::place_or_body,
                               .listed = true,
@@ -1193,6 +1194,12 @@ std::optional<size_t> contact_expand_impl::title_after_word(const cut_input& inp
 // What is before the person: a firm or a listed word, which tells where a name begins, or a
 // character left over from one (代 of 代比总, 里 of 南昌里查德), which tells that it begins
 // earlier. 阿 of 阿盛总 begins a name, but not 盛总.
+// Whether 的 ends at `at`, a word of its own. Most characters are settled by their bytes.
+bool contact_expand_impl::ends_in_de(const cut_input& input, size_t at) {
+  return at >= wide && input.text[at - wide] == de[0] && input.text[at - 1] == de[1] &&
+         input.word_at(at - wide, wide);
+}
+
 int contact_expand_impl::score_before(const cut_input& input, const cut_run& run, size_t at,
                                       bool alone) const {
   const std::string_view before = std::string_view(input.text).substr(run.at, at - run.at);
@@ -1217,7 +1224,9 @@ int contact_expand_impl::score_before(const cut_input& input, const cut_run& run
     if (run.at > 0 && !run.listed && ends_firm(before)) return begins_with_surname;
     return alone || !is_listed_prefix(before) ? leaves_a_stray : 0;
   }
-  if (told(at)) return begins_with_surname;
+  // 的 that the engine reads alone after a firm or place joins it to the name, and tells where the
+  // name begins as they do: 中建的康敬德, but not 美 of 桂林美的张金石.
+  if (told(at) || (ends_in_de(input, at) && told(at - wide))) return begins_with_surname;
   return !word_ends_here && told(at - wide) ? leaves_a_stray : 0;
 }
 
@@ -1743,7 +1752,9 @@ contact_expand_impl::contact_cut contact_expand_impl::cut_contact(std::string_vi
       cut.given_name_too = std::string(given);
   }
   cut.title = choice.title;
-  cut.before.assign(input.text, run.at, choice.at - run.at);
+  // 的 belongs to neither the firm nor the person: 华为 of 华为的王伟.
+  const bool de_before = choice.at > run.at + wide && ends_in_de(input, choice.at);
+  cut.before.assign(input.text, run.at, choice.at - run.at - (de_before ? wide : 0));
   cut.after.assign(input.text, choice.after, run.end - choice.after);
   // Most contacts are a bare name, or hold a title after it.
   if (!cut.title && !(cut.before.empty() && cut.after.empty())) {

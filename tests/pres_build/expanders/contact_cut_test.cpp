@@ -179,6 +179,10 @@ TEST_F(Cuts, NoPieceBeginsInsideAWordThatTheEngineRead) {
        "海淀区小米"},
       {"淄博电台阿盛", "淄博/ns 电台/n 阿/n 盛/v", "阿盛 淄博电台阿盛 淄博电台的阿盛", "淄博电台"},
       {"南京小米渐斋", "南京/n 小米/n 渐/d 斋/n", "渐斋 南京小米渐斋 南京小米的渐斋", "南京小米"},
+      // 的 between a firm and the person belongs to neither.
+      {"华为的王伟", "华为/n 的/u 王伟/ngpngp", "王伟 华为王伟 华为的王伟", "华为"},
+      {"中建的陈敬德", "中建/ns 的/u 陈敬德/ngpngpngp", "陈敬德 敬德 中建陈敬德 中建的陈敬德",
+       "中建"},
       // A class at school is one, whatever person the engine reads into it.
       {"高二冯建刚", "高二冯/ngpngpngp 建刚/ngpngp", "冯建刚 建刚 高二冯建刚 高二的冯建刚", "高二"},
       {"高三五班王伟", "高三/n 五/m 班王伟/ngpngpngp", "王伟 高三五班王伟 高三五班的王伟",
