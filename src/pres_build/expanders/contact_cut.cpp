@@ -1487,10 +1487,10 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
   int score = (engine_person ? read_as_person : 0) + (choice.surname ? begins_with_surname : 0);
   // So is a given name that the lists know as a city: 马南宁 of 技术部马南宁 is somebody, but
   // 蓬沈阳 of 哥蓬沈阳 is less sure than 哥蓬 before 沈阳. One of the commonest surnames alone
-  // after another word is no place, though the engine reads it as one: 郑 of 华为郑总 and of
-  // 妇幼郑药师, but 德 of 弗拉德总 is.
+  // before its title is no place, though the engine reads it as one: 郑 of 华为郑总, of
+  // 妇幼郑药师 and of 郑院长平安, but 德 of 弗拉德总 is.
   const bool read_as_place = word && word->kind == word_kind::place_or_body &&
-                             !(alone && !before.empty() && commonest_surnames_.contains(person));
+                             !(alone && commonest_surnames_.contains(person));
   if (read_as_place) score += is_a_place;
   if (!alone && is_stopword(given)) score += 2 * is_a_place;
   // 中国人 and 南塔省 are a place and what it is, not a surname and a given name; 中山樵 may be
@@ -1509,6 +1509,14 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
   });
   if (cut || halves_doubled_name(input, run, at)) score += cuts_a_word;
   int before_score = score_before(input, run, at, alone);
+  // A surname and a title that begin the run, each a word of the engine's, are its person, and
+  // what follows them is where the person works unless the engine reads a person there: 华为 of
+  // 王主任华为, 国航 of 俞主任国航; but 班主任 and 康师傅 are words of their own.
+  if (before_score > 0 && !engine_person && before.size() > wide &&
+      family_name_.contains(before.substr(0, wide)) && input.word_at(run.at, wide) &&
+      is_tagged_title(input, run.at + wide, before.size() - wide)) {
+    before_score = leaves_a_stray;
+  }
   choice.leaves_stray = before_score < 0;
   // 小 or 老 that begins a run tells where the name begins, as a firm or a relation before it
   // does: 小李 of 小李华为 is the person, not 李华为. After another word it may be a given name's

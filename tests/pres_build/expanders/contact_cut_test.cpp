@@ -415,6 +415,10 @@ TEST_F(Cuts, ASurnameBeforeATitle) {
       {"党委何老师", "党委/n 何/r 老师/n", "何老师", "党委"},
       {"上海电力张经理", "上海/ns 电力/n 张/q 经理/n", "张经理", "上海电力"},
       {"中医院冯护士长", "中医院/n 冯/n 护士长/n", "冯护士长", "中医院"},
+      // A surname and a title that begin the contact are the person before where it works.
+      {"王主任马钢", "王/n 主任/n 马钢/n", "王主任", "马钢"},
+      // The engine reads the surname as a place.
+      {"陈主任马钢", "陈/ns 主任/n 马钢/n", "陈主任", "马钢"},
       // A relation after the surname is no nickname after a firm's short name.
       {"物业王大哥", "物业/n 王/n 大哥/n | 物业王/n", "王大哥", "物业"},
       // The engine reads 陈 as a place, but a firm before it tells that it is a surname.
