@@ -67,6 +67,16 @@ class Shapes : public testing::Test {
     }
   }
 
+  // What is left of a contact without its affixes.
+  void expect_cores(std::initializer_list<expansion> cases) {
+    for (const expansion& c : cases) {
+      scripted_words = c.segmentation;
+      text_set aliases, second, working;
+      expander.extract_prefix_suffix(gbk(c.name), aliases, second, working);
+      EXPECT_EQ(readable(aliases), words(c.aliases)) << c.name;
+    }
+  }
+
   void expect_guesses(std::initializer_list<expansion> cases) {
     for (const expansion& c : cases) {
       scripted_words = c.segmentation;
@@ -485,18 +495,12 @@ TEST_F(Cuts, APersonCalledByTheSurnameAfterAPrefix) {
   });
   // 小 calls the person by the surname, and comes off it only where the cut stands apart, or
   // where the engine reads all that follows it as one person.
-  const expansion cores[] = {{"小李华为", "小/a 李/n 华为/n", ""},
-                             {"小王经理", "小/a 王/n 经理/n", ""},
-                             {"邻居王伟", "邻居/n 王伟/ngpngp", "王伟"},
-                             {"小张伟", "小张/n 伟/a", "张伟"},
-                             {"老王建国", "老王/n 建国/v | 王建国/ngpngpngp", "王建国"},
-                             {"老马南京", "老/a 马南京/ngpngpngp", ""}};
-  for (const expansion& c : cores) {
-    scripted_words = c.segmentation;
-    text_set aliases, second, working;
-    expander.extract_prefix_suffix(gbk(c.name), aliases, second, working);
-    EXPECT_EQ(readable(aliases), words(c.aliases)) << c.name;
-  }
+  expect_cores({{"小李华为", "小/a 李/n 华为/n", ""},
+                {"小王经理", "小/a 王/n 经理/n", ""},
+                {"邻居王伟", "邻居/n 王伟/ngpngp", "王伟"},
+                {"小张伟", "小张/n 伟/a", "张伟"},
+                {"老王建国", "老王/n 建国/v | 王建国/ngpngpngp", "王建国"},
+                {"老马南京", "老/a 马南京/ngpngpngp", ""}});
 }
 
 // The engine reads across a bracket as though it were not there, in one word that is no reading
@@ -513,15 +517,9 @@ TEST_F(Cuts, RunsThatTheEngineReadsAsOneWord) {
 // What is left once a suffix is off is offered where the suffix is a word of its own, and not
 // where the engine reads it as the end of a longer word.
 TEST_F(Cuts, ASuffixComesOffWhereItIsAWord) {
-  const expansion cores[] = {{"王伟老家", "王伟/ngpngp 老家/n", ""},
-                             {"刘军家", "刘军/ngpngp 家/n", "刘军"},
-                             {"李德明号", "李德明/ngpngpngp 号/q", "李德明"}};
-  for (const expansion& c : cores) {
-    scripted_words = c.segmentation;
-    text_set aliases, second, working;
-    expander.extract_prefix_suffix(gbk(c.name), aliases, second, working);
-    EXPECT_EQ(readable(aliases), words(c.aliases)) << c.name;
-  }
+  expect_cores({{"王伟老家", "王伟/ngpngp 老家/n", ""},
+                {"刘军家", "刘军/ngpngp 家/n", "刘军"},
+                {"李德明号", "李德明/ngpngpngp 号/q", "李德明"}});
 }
 
 // Two people, a transliterated name and its title.
