@@ -602,7 +602,8 @@ bool contact_expand_impl::place_firm_before_nickname(cut_input& input, const cut
   const std::string_view firm = text.substr(run.at, end - run.at);
   // A listed relation is no nickname, and the character before it is the surname that it follows:
   // 周大姐 of 物业周大姐.
-  if (is_listed_title(text.substr(end)) || !may_head_nickname(firm, text.substr(end, wide))) {
+  if (is_listed_title(text.substr(end, nickname_size)) ||
+      !may_head_nickname(firm, text.substr(end, wide))) {
     return false;
   }
   const placed_word* read = nullptr;
@@ -1191,15 +1192,15 @@ std::optional<size_t> contact_expand_impl::title_after_word(const cut_input& inp
   return std::nullopt;
 }
 
-// What is before the person: a firm or a listed word, which tells where a name begins, or a
-// character left over from one (代 of 代比总, 里 of 南昌里查德), which tells that it begins
-// earlier. 阿 of 阿盛总 begins a name, but not 盛总.
 // Whether 的 ends at `at`, a word of its own. Most characters are settled by their bytes.
 bool contact_expand_impl::ends_in_de(const cut_input& input, size_t at) {
   return at >= wide && input.text[at - wide] == de[0] && input.text[at - 1] == de[1] &&
          input.word_at(at - wide, wide);
 }
 
+// What is before the person: a firm or a listed word, which tells where a name begins, or a
+// character left over from one (代 of 代比总, 里 of 南昌里查德), which tells that it begins
+// earlier. 阿 of 阿盛总 begins a name, but not 盛总.
 int contact_expand_impl::score_before(const cut_input& input, const cut_run& run, size_t at,
                                       bool alone) const {
   const std::string_view before = std::string_view(input.text).substr(run.at, at - run.at);
