@@ -1513,9 +1513,8 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
   // A surname and a title that begin the run, each a word of the engine's, are its person, and
   // what follows them is where the person works unless the engine reads a person there: 华为 of
   // 王主任华为, 国航 of 俞主任国航; but 班主任 and 康师傅 are words of their own.
-  if (before_score > 0 && !engine_person && before.size() > wide &&
-      family_name_.contains(before.substr(0, wide)) && input.word_at(run.at, wide) &&
-      is_tagged_title(input, run.at + wide, before.size() - wide)) {
+  if (!engine_person && before.size() > wide && family_name_.contains(before.substr(0, wide)) &&
+      input.word_at(run.at, wide) && is_tagged_title(input, run.at + wide, before.size() - wide)) {
     before_score = leaves_a_stray;
   }
   choice.leaves_stray = before_score < 0;

@@ -427,6 +427,7 @@ TEST_F(Cuts, ASurnameBeforeATitle) {
       {"中医院冯护士长", "中医院/n 冯/n 护士长/n", "冯护士长", "中医院"},
       // A surname and a title that begin the contact are the person before where it works.
       {"王主任马钢", "王/n 主任/n 马钢/n", "王主任", "马钢"},
+      {"王总马钢", "王/n 总/n 马钢/n", "王总", "马钢"},
       // The engine reads the surname as a place.
       {"陈主任马钢", "陈/ns 主任/n 马钢/n", "陈主任", "马钢"},
       // A relation after the surname is no nickname after a firm's short name.
