@@ -17,9 +17,11 @@
 // word of three that may be a name, a department that the engine reads across, 小 or 老 before a
 // person of three, a firm's short name that it reads into a surname before a title, or one that it
 // reads into a nickname with 哥 or 姐: see read_bare_name, place_listed_edges, place_caller,
-// word_across_surname and place_firm_before_nickname).
+// word_across_surname and place_firm_before_nickname), and one more for each run that it reads
+// into another across a mark (read_crossed_runs_alone).
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "gbk_literal.h"
 #include "pres_build/expanders/contact_expand.h"
@@ -259,16 +261,12 @@ contact_expand_impl::cut_input contact_expand_impl::read_runs(std::string_view n
   return input;
 }
 
-// The engine's words, but for those that reach across two runs: the engine reads 王齐/王义彬 as
-// one person.
+// The engine's words, each inside one run.
 void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input) const {
   const std::optional<seg_items> items = segment(name);
   if (items) input.words = place_words(input.text, *items);
-  std::erase_if(input.words, [&](const placed_word& word) {
-    const size_t end = word.place.at + word.place.size;
-    return std::ranges::none_of(
-        input.runs, [&](const cut_run& run) { return run.at <= word.place.at && end <= run.end; });
-  });
+  // Most contacts are one run, which holds every word.
+  if (input.runs.size() > 1) read_crossed_runs_alone(input);
   for (cut_run& run : input.runs) {
     place_listed_edges(input, run);
     measure_run(input, run);
@@ -355,6 +353,44 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
   input.runs = std::move(runs);
 }
 
+// A word that reaches across runs is no reading of either: the engine reads 王齐/王义彬 as one
+// person, and 【九阳】胡端甫 as one word of a place and a person, which would leave both runs
+// without a word. The runs that such a word reaches are read again alone, which few contacts need.
+void contact_expand_impl::read_crossed_runs_alone(cut_input& input) const {
+  const auto run_of = [&](size_t at) {
+    return static_cast<size_t>(
+        std::ranges::find_if(input.runs, [&](const cut_run& run) { return at < run.end; }) -
+        input.runs.begin());
+  };
+  std::vector<bool> read_again(input.runs.size());
+  bool crossed = false;
+  for (const placed_word& word : input.words) {
+    const size_t first = run_of(word.place.at);
+    const size_t last = run_of(word.place.at + word.place.size - wide);
+    for (size_t run = first; run <= last && first != last; ++run) read_again[run] = true;
+    crossed = crossed || first != last;
+  }
+  if (!crossed) return;
+  std::vector<placed_word> words;
+  for (size_t at = 0; at < input.runs.size(); ++at) {
+    const cut_run& run = input.runs[at];
+    if (!read_again[at]) {
+      std::ranges::copy_if(input.words, std::back_inserter(words), [&](const placed_word& word) {
+        return run.at <= word.place.at && word.place.at + word.place.size <= run.end;
+      });
+      continue;
+    }
+    const std::string_view text = std::string_view(input.text).substr(run.at, run.end - run.at);
+    const std::optional<seg_items> alone = segment(text);
+    if (!alone) continue;
+    for (placed_word word : place_words(text, *alone)) {
+      word.place.at += run.at;
+      words.push_back(word);
+    }
+  }
+  input.words = std::move(words);
+}
+
 // Most runs are too short to hold a place, a firm's short name and a name after them, and are
 // settled without the words.
 void contact_expand_impl::measure_run(const cut_input& input, cut_run& run) const {
@@ -438,7 +474,8 @@ void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run)
   const std::string_view text(input.text);
   const size_t at = run.place_end;
   const size_t end = at + 2 * wide;
-  if (run.end < end + 2 * wide) return;
+  // 的 joins what is before it to the person, and begins no firm: 康 of 中建的康敬德.
+  if (run.end < end + 2 * wide || text.substr(at, wide) == de) return;
   const placed_word firm_read{.place = {at, 2 * wide},
                               .kind = word_kind::place_or_body,
                               .listed = true,
@@ -563,7 +600,12 @@ bool contact_expand_impl::place_firm_before_nickname(cut_input& input, const cut
   const std::string_view text(input.text);
   const size_t end = run.end - nickname_size;
   const std::string_view firm = text.substr(run.at, end - run.at);
-  if (!may_head_nickname(firm, text.substr(end, wide))) return false;
+  // A listed relation is no nickname, and the character before it is the surname that it follows:
+  // 周大姐 of 物业周大姐.
+  if (is_listed_title(text.substr(end, nickname_size)) ||
+      !may_head_nickname(firm, text.substr(end, wide))) {
+    return false;
+  }
   const placed_word* read = nullptr;
   bool person_begins = false;
   for (const placed_word& word : input.words) {
@@ -908,7 +950,8 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
   // A department beside a person, that the engine reads across. A contact names one, and where a
   // run ends as one, its head is none: 科研 of 马丁科研处 begins the department, and 马丁科 is
   // nobody's. Before a name, the word across takes a surname (萨 of 医务科萨波), and one that
-  // takes anything else is the engine's reading: 科技 of 华为科技王伟, 科长 of 财务科长王伟.
+  // takes anything else is the engine's reading: 科技 of 华为科技王伟, 科长 of 财务科长王伟. A
+  // person that the engine reads in the head is a name before a word, 王伟 of 王伟办公电话.
   const size_t size = run.end - run.at;
   if (size < department_size + 2 * wide || size > department_size + longest_person) return;
   const std::string_view tail = text.substr(run.end - department_size, department_size);
@@ -919,6 +962,13 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
     }
   } else if (ends_department(head) && cuts_two_in_half(input, run.at + department_size) &&
              family_name_.contains(text.substr(run.at + department_size, wide)) &&
+             std::ranges::none_of(input.words,
+                                  [&](const placed_word& word) {
+                                    return word.kind == word_kind::person &&
+                                           word.place.at >= run.at &&
+                                           word.place.at + word.place.size <
+                                               run.at + department_size;
+                                  }) &&
              reads_as_department(head)) {
     place(run.at, department_size);
   }
@@ -1142,6 +1192,12 @@ std::optional<size_t> contact_expand_impl::title_after_word(const cut_input& inp
   return std::nullopt;
 }
 
+// Whether 的 ends at `at`, a word of its own. Most characters are settled by their bytes.
+bool contact_expand_impl::ends_in_de(const cut_input& input, size_t at) {
+  return at >= wide && input.text[at - wide] == de[0] && input.text[at - 1] == de[1] &&
+         input.word_at(at - wide, wide);
+}
+
 // What is before the person: a firm or a listed word, which tells where a name begins, or a
 // character left over from one (代 of 代比总, 里 of 南昌里查德), which tells that it begins
 // earlier. 阿 of 阿盛总 begins a name, but not 盛总.
@@ -1169,7 +1225,9 @@ int contact_expand_impl::score_before(const cut_input& input, const cut_run& run
     if (run.at > 0 && !run.listed && ends_firm(before)) return begins_with_surname;
     return alone || !is_listed_prefix(before) ? leaves_a_stray : 0;
   }
-  if (told(at)) return begins_with_surname;
+  // 的 that the engine reads alone after a firm or place joins it to the name, and tells where the
+  // name begins as they do: 中建的康敬德, but not 美 of 桂林美的张金石.
+  if (told(at) || (ends_in_de(input, at) && told(at - wide))) return begins_with_surname;
   return !word_ends_here && told(at - wide) ? leaves_a_stray : 0;
 }
 
@@ -1430,10 +1488,10 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
   int score = (engine_person ? read_as_person : 0) + (choice.surname ? begins_with_surname : 0);
   // So is a given name that the lists know as a city: 马南宁 of 技术部马南宁 is somebody, but
   // 蓬沈阳 of 哥蓬沈阳 is less sure than 哥蓬 before 沈阳. One of the commonest surnames alone
-  // after another word is no place, though the engine reads it as one: 郑 of 华为郑总 and of
-  // 妇幼郑药师, but 德 of 弗拉德总 is.
+  // before its title is no place, though the engine reads it as one: 郑 of 华为郑总, of
+  // 妇幼郑药师 and of 郑院长平安, but 德 of 弗拉德总 is.
   const bool read_as_place = word && word->kind == word_kind::place_or_body &&
-                             !(alone && !before.empty() && commonest_surnames_.contains(person));
+                             !(alone && commonest_surnames_.contains(person));
   if (read_as_place) score += is_a_place;
   if (!alone && is_stopword(given)) score += 2 * is_a_place;
   // 中国人 and 南塔省 are a place and what it is, not a surname and a given name; 中山樵 may be
@@ -1452,6 +1510,13 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
   });
   if (cut || halves_doubled_name(input, run, at)) score += cuts_a_word;
   int before_score = score_before(input, run, at, alone);
+  // A surname and a title that begin the run, each a word of the engine's, are its person, and
+  // what follows them is where the person works unless the engine reads a person there: 华为 of
+  // 王主任华为, 国航 of 俞主任国航; but 班主任 and 康师傅 are words of their own.
+  if (!engine_person && before.size() > wide && family_name_.contains(before.substr(0, wide)) &&
+      input.word_at(run.at, wide) && is_tagged_title(input, run.at + wide, before.size() - wide)) {
+    before_score = leaves_a_stray;
+  }
   choice.leaves_stray = before_score < 0;
   // 小 or 老 that begins a run tells where the name begins, as a firm or a relation before it
   // does: 小李 of 小李华为 is the person, not 李华为. After another word it may be a given name's
@@ -1695,7 +1760,9 @@ contact_expand_impl::contact_cut contact_expand_impl::cut_contact(std::string_vi
       cut.given_name_too = std::string(given);
   }
   cut.title = choice.title;
-  cut.before.assign(input.text, run.at, choice.at - run.at);
+  // 的 belongs to neither the firm nor the person: 华为 of 华为的王伟.
+  const bool de_before = choice.at > run.at + wide && ends_in_de(input, choice.at);
+  cut.before.assign(input.text, run.at, choice.at - run.at - (de_before ? wide : 0));
   cut.after.assign(input.text, choice.after, run.end - choice.after);
   // Most contacts are a bare name, or hold a title after it.
   if (!cut.title && !(cut.before.empty() && cut.after.empty())) {

@@ -231,8 +231,10 @@ class contact_expand_impl {
   struct cut_choice;
   static cut_input read_runs(std::string_view name);
   void place_on_runs(std::string_view name, cut_input& input) const;
+  void read_crossed_runs_alone(cut_input& input) const;
   void place_listed_edges(cut_input& input, const cut_run& run) const;
   static bool cuts_two_in_half(const cut_input& input, size_t at);
+  static bool ends_in_de(const cut_input& input, size_t at);
   bool halves_doubled_name(const cut_input& input, const cut_run& run, size_t at) const;
   bool reads_as_department(std::string_view department) const;
   void read_bare_name(std::string_view name, cut_input& input) const;
@@ -240,6 +242,7 @@ class contact_expand_impl {
   bool begins_prefixed_person(const cut_input& input) const;
   std::optional<word_kind> one_word_kind(std::string_view text) const;
   std::optional<word_kind> last_word_kind(std::string_view text, size_t at) const;
+  bool reads_word_across(std::string_view text, size_t at) const;
   std::optional<size_t> count_words_of_nobody(std::string_view text) const;
   void part_at_conjunctions(cut_input& input) const;
   bool reads_name_in_pieces(const cut_input& input, const placed_word& person) const;

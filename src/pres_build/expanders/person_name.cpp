@@ -221,7 +221,12 @@ void contact_expand_impl::extract_prefix_suffix(std::string_view name, text_set&
   }
 
   std::ranges::reverse(core);
-  if (strip_listed_prefix(suffixes_, core)) offer({core.rbegin(), core.rend()});
+  if (strip_listed_prefix(suffixes_, core)) {
+    std::ranges::reverse(core);
+    // A suffix that ends a word of the engine's leaves a piece of that word: 班 of 辛睿班主任,
+    // whose title is 班主任.
+    if (!reads_word_across(name, core.size())) offer(core);
+  }
   drop_aliases_from(second, aliases);
 }
 

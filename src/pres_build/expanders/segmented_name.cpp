@@ -72,6 +72,15 @@ std::optional<contact_expand_impl::seg_items> contact_expand_impl::segment(
   return items;
 }
 
+// Whether the engine reads one word of a text of ideographs across `at`.
+bool contact_expand_impl::reads_word_across(std::string_view text, size_t at) const {
+  const std::optional<seg_items> items = segment(text);
+  if (!items) return false;
+  return std::ranges::any_of(place_words(text, *items), [&](const placed_word& word) {
+    return word.place.at < at && at < word.place.at + word.place.size;
+  });
+}
+
 bool contact_expand_impl::is_person_tag(std::string_view tag) { return is_repeated(tag, "ngp"); }
 
 bool contact_expand_impl::is_listed_title(std::string_view word) const {

@@ -67,6 +67,16 @@ class Shapes : public testing::Test {
     }
   }
 
+  // What is left of a contact without its affixes.
+  void expect_cores(std::initializer_list<expansion> cases) {
+    for (const expansion& c : cases) {
+      scripted_words = c.segmentation;
+      text_set aliases, second, working;
+      expander.extract_prefix_suffix(gbk(c.name), aliases, second, working);
+      EXPECT_EQ(readable(aliases), words(c.aliases)) << c.name;
+    }
+  }
+
   void expect_guesses(std::initializer_list<expansion> cases) {
     for (const expansion& c : cases) {
       scripted_words = c.segmentation;
@@ -153,7 +163,7 @@ class Cuts : public Shapes {
         {"family", "妈妈\n哥\n弟\n妹\n姐\n姨\n阿姨\n大哥\n表哥"},
         {"title", "经理\n总\n助理\n老师\n医生\n护士长\n主任\n律师\n先生\n小姐"},
         {"comp_name", "欧阳"},
-        {"family_name", "王\n张\n陈\n刘\n马\n曾\n方\n何\n蔡\n郭\n任\n李\n冯\n游\n梅\n都\n春"},
+        {"family_name", "王\n张\n陈\n刘\n马\n曾\n方\n何\n蔡\n郭\n任\n李\n冯\n游\n梅\n都\n春\n公"},
         {"stopwords_name", "南京\n南宁\n总经理\n手机"},
         {"prefix_name", "老\n小\n阿\n邻居\n发小"},
         {"suffix_name", "家\n号\n总\n邻居"}};
@@ -179,6 +189,10 @@ TEST_F(Cuts, NoPieceBeginsInsideAWordThatTheEngineRead) {
        "海淀区小米"},
       {"淄博电台阿盛", "淄博/ns 电台/n 阿/n 盛/v", "阿盛 淄博电台阿盛 淄博电台的阿盛", "淄博电台"},
       {"南京小米渐斋", "南京/n 小米/n 渐/d 斋/n", "渐斋 南京小米渐斋 南京小米的渐斋", "南京小米"},
+      // 的 between a firm and the person belongs to neither.
+      {"华为的王伟", "华为/n 的/u 王伟/ngpngp", "王伟 华为王伟 华为的王伟", "华为"},
+      {"中建的陈敬德", "中建/ns 的/u 陈敬德/ngpngpngp", "陈敬德 敬德 中建陈敬德 中建的陈敬德",
+       "中建"},
       // A class at school is one, whatever person the engine reads into it.
       {"高二冯建刚", "高二冯/ngpngpngp 建刚/ngpngp", "冯建刚 建刚 高二冯建刚 高二的冯建刚", "高二"},
       {"高三五班王伟", "高三/n 五/m 班王伟/ngpngpngp", "王伟 高三五班王伟 高三五班的王伟",
@@ -305,6 +319,9 @@ TEST_F(Cuts, ADepartmentThatTheEngineReadsAcross) {
       {"总务科何塞", "总务/n 科何/n 塞/n | 总务/n 科/n", "何塞 总务科何塞 总务科的何塞", "总务科"},
       {"卡洛德财务部", "卡洛/n 德/ns 财务部/n", "卡洛德 洛德 财务部卡洛德 财务部的卡洛德",
        "财务部"},
+      // A person that the engine reads before the word across is no head of a department.
+      {"王伟办公电话", "王伟/ngpngp 办公/n 电话/n | 王伟/ngpngp 办/n",
+       "王伟 办公电话王伟 办公电话的王伟", "办公电话"},
   });
 }
 
@@ -408,6 +425,13 @@ TEST_F(Cuts, ASurnameBeforeATitle) {
       {"党委何老师", "党委/n 何/r 老师/n", "何老师", "党委"},
       {"上海电力张经理", "上海/ns 电力/n 张/q 经理/n", "张经理", "上海电力"},
       {"中医院冯护士长", "中医院/n 冯/n 护士长/n", "冯护士长", "中医院"},
+      // A surname and a title that begin the contact are the person before where it works.
+      {"王主任马钢", "王/n 主任/n 马钢/n", "王主任", "马钢"},
+      {"王总马钢", "王/n 总/n 马钢/n", "王总", "马钢"},
+      // The engine reads the surname as a place.
+      {"陈主任马钢", "陈/ns 主任/n 马钢/n", "陈主任", "马钢"},
+      // A relation after the surname is no nickname after a firm's short name.
+      {"物业王大哥", "物业/n 王/n 大哥/n | 物业王/n", "王大哥", "物业"},
       // The engine reads 陈 as a place, but a firm before it tells that it is a surname.
       {"人民医院陈医生", "人民/n 医院/n 陈/ns 医生/n", "陈医生", "人民医院"},
   });
@@ -472,18 +496,31 @@ TEST_F(Cuts, APersonCalledByTheSurnameAfterAPrefix) {
   });
   // 小 calls the person by the surname, and comes off it only where the cut stands apart, or
   // where the engine reads all that follows it as one person.
-  const expansion cores[] = {{"小李华为", "小/a 李/n 华为/n", ""},
-                             {"小王经理", "小/a 王/n 经理/n", ""},
-                             {"邻居王伟", "邻居/n 王伟/ngpngp", "王伟"},
-                             {"小张伟", "小张/n 伟/a", "张伟"},
-                             {"老王建国", "老王/n 建国/v | 王建国/ngpngpngp", "王建国"},
-                             {"老马南京", "老/a 马南京/ngpngpngp", ""}};
-  for (const expansion& c : cores) {
-    scripted_words = c.segmentation;
-    text_set aliases, second, working;
-    expander.extract_prefix_suffix(gbk(c.name), aliases, second, working);
-    EXPECT_EQ(readable(aliases), words(c.aliases)) << c.name;
-  }
+  expect_cores({{"小李华为", "小/a 李/n 华为/n", ""},
+                {"小王经理", "小/a 王/n 经理/n", ""},
+                {"邻居王伟", "邻居/n 王伟/ngpngp", "王伟"},
+                {"小张伟", "小张/n 伟/a", "张伟"},
+                {"老王建国", "老王/n 建国/v | 王建国/ngpngpngp", "王建国"},
+                {"老马南京", "老/a 马南京/ngpngpngp", ""}});
+}
+
+// The engine reads across a bracket as though it were not there, in one word that is no reading
+// of either run; each is read alone.
+TEST_F(Cuts, RunsThatTheEngineReadsAsOneWord) {
+  expect_analysis({
+      {"【华为】张德明", "华为张德明/nngpngpngp | 华为/n | 张德明/ngpngpngp", "张德明 德明",
+       "华为"},
+      // A listed city is no firm.
+      {"[南京]陈伟", "南京陈伟/nsngpngp | 南京/ns | 陈伟/ngpngp", "陈伟"},
+  });
+}
+
+// What is left once a suffix is off is offered where the suffix is a word of its own, and not
+// where the engine reads it as the end of a longer word.
+TEST_F(Cuts, ASuffixComesOffWhereItIsAWord) {
+  expect_cores({{"王伟老家", "王伟/ngpngp 老家/n", ""},
+                {"刘军家", "刘军/ngpngp 家/n", "刘军"},
+                {"李德明号", "李德明/ngpngpngp 号/q", "李德明"}});
 }
 
 // Two people, a transliterated name and its title.
