@@ -7,8 +7,9 @@
 // or 老 and a surname (小王, called by the surname), or when the engine read it as a person; it may
 // not begin or end inside a word that the engine read whole, other than a person (the engine's
 // person may take a character of a shop: 华馨孙 of 华馨孙婉), or a word across a firm's short name
-// and the surname after it (行李 of 交行李必), which no list holds and place_short_firm reads
-// before the spans are tried.
+// and the surname after it (行李 of 交行李必) or across a name and the firm's short name after it
+// (明人保 of 曹志明人保律师), which no list holds and place_short_firm and
+// place_name_before_short_firm read before the spans are tried.
 // Inside the span, a word may be cut only between the surname and the given name (王朝 of
 // 王朝佑), and two same characters after a surname are one given name (春春 of 李春春恒大). Among
 // the spans that may be a person, the engine's own person goes first; a span that cuts a word or is
@@ -16,8 +17,9 @@
 // is a dozen lookups for each character of a contact, and one run of the engine (two for a bare
 // word of three that may be a name, a department that the engine reads across, 小 or 老 before a
 // person of three, a firm's short name that it reads into a surname before a title, or one that it
-// reads into a nickname with 哥 or 姐: see read_bare_name, place_listed_edges, place_caller,
-// word_across_surname and place_firm_before_nickname).
+// reads into a nickname with 哥 or 姐; three for a name that it reads into a firm's short name
+// after it: see read_bare_name, place_listed_edges, place_caller, word_across_surname,
+// place_firm_before_nickname and reads_name_before_firm).
 #include <algorithm>
 #include <array>
 
@@ -129,21 +131,34 @@ bool character_of(const List& list, std::string_view text, size_t at) {
   });
 }
 
+// Every run of a department's size and a name is asked at both ends, and the first byte settles
+// nearly all.
+constexpr std::array<bool, 256> department_ending_heads = heads_of(department_endings);
+
 bool ends_department(std::string_view text) {
-  return text.size() >= wide && is_one_of(department_endings, text.substr(text.size() - wide));
+  if (text.size() < wide) return false;
+  const size_t last = text.size() - wide;
+  return department_ending_heads[static_cast<uint8_t>(text[last])] &&
+         character_of(department_endings, text, last);
 }
 
 bool begins_with_caller(std::string_view text) {
   return caller_heads[static_cast<uint8_t>(text[0])] && character_of(surname_callers, text, 0);
 }
 
-// The size of the year at school that begins a run: 高二 or 五年级.
+// A year at school begins with a level or a year, and every run of four or more is asked: the
+// first byte settles most, and a character compared in place the rest.
+constexpr std::array<bool, 256> school_year_heads = [] {
+  std::array<bool, 256> heads = heads_of(class_levels);
+  for (size_t byte = 0; byte < heads.size(); ++byte) heads[byte] |= heads_of(class_years)[byte];
+  return heads;
+}();
+
+// The size of the year at school that begins a run of two characters or more: 高二 or 五年级.
 size_t school_year_size(std::string_view run) {
-  if (is_one_of(class_levels, run.substr(0, wide)) &&
-      is_one_of(class_years, run.substr(wide, wide))) {
-    return 2 * wide;
-  }
-  if (run.substr(wide).starts_with(year_word) && is_one_of(class_years, run.substr(0, wide))) {
+  if (!school_year_heads[static_cast<uint8_t>(run[0])]) return 0;
+  if (character_of(class_levels, run, 0) && character_of(class_years, run, wide)) return 2 * wide;
+  if (character_of(class_years, run, 0) && run.substr(wide).starts_with(year_word)) {
     return wide + year_word.size();
   }
   return 0;
@@ -279,8 +294,11 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
     const bool before_nickname = size >= 2 * wide + nickname_size &&
                                  size <= 3 * wide + nickname_size &&
                                  character_of(nickname_endings, input.text, run.end - wide);
+    // A name, a firm's short name of two and a title or nothing: five characters to ten.
+    const bool name_before_firm = size >= 3 * wide + short_firm_size &&
+                                  size <= longest_person + short_firm_size + longest_title;
     if (!(before_nickname && place_firm_before_nickname(input, run)) &&
-        !place_name_before_short_firm(input, run)) {
+        !(name_before_firm && place_name_before_short_firm(input, run))) {
       place_short_firm(input, run);
     }
     // A name, a place and a firm of two characters each, and a title of one at least.
@@ -608,39 +626,26 @@ bool contact_expand_impl::place_firm_before_nickname(cut_input& input, const cut
 // the firm (玄宗恒 of 王玄宗恒大书记, 华中 of 冯丽华中行经理), or the firm as a person of its own
 // (国网 of 曾文静国网护士); or it reads the firm as a word, and a guess begins at the name's last
 // character (德 of 薄有德聯想秘書). Asked for the name alone, it reads one person. Returns whether
-// the name and the firm were placed. The title is where the lists or the engine read one that
-// ends the run, so most runs are passed by their words without a lookup; few are asked more than
-// once: those of this shape that the engine reads so.
+// the name and the firm were placed; the caller hands it only runs of five characters to ten. The
+// title is where the lists or the engine read one that ends the run, so most runs are passed by
+// their words without a lookup; few are asked more than once: those of this shape that the engine
+// reads so.
 bool contact_expand_impl::place_name_before_short_firm(cut_input& input, const cut_run& run) const {
-  // The shortest are a name of three and a firm, or a name of two, a firm and a title of two; the
-  // longest a name of four, a firm and a title of four. The engine reads 欧阳 as a place as
-  // readily as a surname.
-  const size_t size = run.end - run.at;
-  if (size < 3 * wide + short_firm_size ||
-      size > longest_person + short_firm_size + longest_title ||
-      run.place_end > run.at + 2 * wide) {
-    return false;
-  }
-  // The engine reads the name's head as a person, a character or a surname of two, and most runs
-  // begin with a word of a firm or a place instead, which one look tells.
-  const auto head = std::ranges::find_if(
-      input.words, [&](const placed_word& word) { return word.place.at == run.at; });
-  if (head == input.words.end() ||
-      (head->kind != word_kind::person && head->place.size != wide &&
-       !(head->place.size == 2 * wide &&
-         comp_name_.contains(std::string_view(input.text).substr(run.at, 2 * wide))))) {
-    return false;
-  }
+  // The engine reads 欧阳 as a place as readily as a surname.
+  if (run.place_end > run.at + 2 * wide) return false;
+  bool titled = false;
   for (const placed_word& word : input.words) {
-    // The words lie in the order of the text, so a longer title comes first: 科主任 before 主任.
-    if (word.kind == word_kind::title && word.place.at + word.place.size == run.end &&
-        word.place.at >= run.at + 2 * wide + short_firm_size &&
+    if (word.kind != word_kind::title || word.place.at + word.place.size != run.end) continue;
+    titled = true;
+    // 主任 and 科主任 of 施一诺万科主任 both end the run, and either may tell where the name ends.
+    if (word.place.at >= run.at + 2 * wide + short_firm_size &&
         word.place.at <= run.at + longest_person + short_firm_size &&
         place_name_ending_at(input, run, word.place.at - short_firm_size)) {
       return true;
     }
   }
-  return size <= longest_person + short_firm_size &&
+  // Most runs of five are a name of three and a title: 黎祖衍医生.
+  return !titled && run.end - run.at <= longest_person + short_firm_size &&
          place_name_ending_at(input, run, run.end - short_firm_size);
 }
 
@@ -652,8 +657,8 @@ bool contact_expand_impl::place_name_ending_at(cut_input& input, const cut_run& 
                                                size_t name_end) const {
   const std::string_view text(input.text);
   const size_t name_size = name_end - run.at;
-  // Most runs that end in a title are a firm of four, a name of two and the title, which a name
-  // of four would begin with a surname of two.
+  // A name of four begins with a surname of two, and most runs with a title after their fourth
+  // character are a firm of four, a name of two and the title: one look at the sets passes them.
   if (name_size == longest_person && !comp_name_.contains(text.substr(run.at, 2 * wide))) {
     return false;
   }
@@ -700,10 +705,10 @@ bool contact_expand_impl::may_end_name_before_firm(const cut_input& input, const
 // `name_end` before a firm's short name. A word of the engine's across the firm's end makes a
 // firm of three of it (康师傅 of 上官粹中康师傅), and one from the name's last character to the
 // firm's end a firm or department of three (京东方 of 王伟京东方经理, 采购部 of 夏杰采购部律师).
-// A listed title may begin inside the firm, and is the title where the engine reads the firm
-// alone as no word: 表哥 of 司马雨欣表哥 and 副经理 of 王小明副经理, but not 科主任 of
-// 施一诺万科主任. A run with no title is a bare name as often (董鄂舒里琿, 刘明安不花), and goes
-// only where the engine reads a person across the name's end and the firm alone as one word.
+// A title of the lists may begin inside the firm (科主任 of 施一诺万科主任), and is the title
+// where the engine reads the firm alone apart: 副经理 of 王小明副经理. A run with no title is a
+// bare name as often (董鄂舒里琿, 刘明安不花), and goes only where the engine reads a person across
+// the name's end and the firm alone as one word.
 bool contact_expand_impl::reads_name_before_firm(const cut_input& input, const cut_run& run,
                                                  size_t name_end) const {
   const size_t firm_end = name_end + short_firm_size;
@@ -731,16 +736,19 @@ bool contact_expand_impl::reads_name_before_firm(const cut_input& input, const c
   const bool titled = firm_end < run.end;
   if (!(person_across || (titled && (into_firm || firm_read || firm_as_person)))) return false;
   const std::string_view text(input.text);
-  if (one_word_kind(text.substr(run.at, name_end - run.at)) != word_kind::person) return false;
   // The engine reads a firm's short name as a person as readily as a name, and the name before
   // it in pieces: 国网 of 曾文静国网护士. Otherwise it reads the firm alone as one word, or apart
   // where it reads a person across before a title: 人保 of 曹志明人保律师, but not 底捞 of
-  // 明月海底捞教授, which 海底 crosses.
-  if (firm_as_person) return true;
-  const std::optional<size_t> words = count_words_of_nobody(text.substr(name_end, short_firm_size));
-  const bool title_inside =
-      titled && is_listed_title(text.substr(name_end + wide, run.end - name_end - wide));
-  return words && (*words == 1 || (titled && person_across && !title_inside));
+  // 明月海底捞教授, which 海底 crosses. The firm is asked first, as it tells most bare names
+  // apart from a name and a firm.
+  if (!firm_as_person) {
+    const std::optional<size_t> words =
+        count_words_of_nobody(text.substr(name_end, short_firm_size));
+    const bool title_inside =
+        titled && is_listed_title(text.substr(name_end + wide, run.end - name_end - wide));
+    if (!words || (*words != 1 && !(titled && person_across && !title_inside))) return false;
+  }
+  return one_word_kind(text.substr(run.at, name_end - run.at)) == word_kind::person;
 }
 
 // The engine's word that reads a surname alone, before a title that ends the run, into the firm's
