@@ -704,11 +704,10 @@ bool contact_expand_impl::may_end_name_before_firm(const cut_input& input, const
 // Whether the engine's reading of the run, and of the name alone, tell a name that ends at
 // `name_end` before a firm's short name. A word of the engine's across the firm's end makes a
 // firm of three of it (康师傅 of 上官粹中康师傅), and one from the name's last character to the
-// firm's end a firm or department of three (京东方 of 王伟京东方经理, 采购部 of 夏杰采购部律师).
-// A title of the lists may begin inside the firm (科主任 of 施一诺万科主任), and is the title
-// where the engine reads the firm alone apart: 副经理 of 王小明副经理. A run with no title is a
-// bare name as often (董鄂舒里琿, 刘明安不花), and goes only where the engine reads a person across
-// the name's end and the firm alone as one word.
+// firm's end a firm or department of three (京东方 of 王伟京东方经理, 采购部 of 夏杰采购部律师),
+// but a title may begin inside the firm (科主任 of 叶斌万科主任). A run with no title is a bare
+// name as often (董鄂舒里琿, 刘明安不花), and goes only where the engine reads a person across the
+// name's end and the firm alone as one word.
 bool contact_expand_impl::reads_name_before_firm(const cut_input& input, const cut_run& run,
                                                  size_t name_end) const {
   const size_t firm_end = name_end + short_firm_size;
@@ -716,13 +715,16 @@ bool contact_expand_impl::reads_name_before_firm(const cut_input& input, const c
   bool into_firm = false;  // A word from inside the name ends inside the firm.
   bool firm_read = false;  // The firm is one word that is no person or title.
   bool firm_as_person = false;
+  bool title_across = false;  // A title from the firm's last character ends the run: 科主任.
   for (const placed_word& word : input.words) {
     const size_t end = word.place.at + word.place.size;
-    const bool listed_title = word.listed && word.kind == word_kind::title;
-    if ((word.place.at < firm_end && firm_end < end && !listed_title) ||
+    const bool title_from_firm =
+        word.kind == word_kind::title && word.place.at == name_end + wide && end == run.end;
+    if ((word.place.at < firm_end && firm_end < end && !title_from_firm) ||
         (word.place.at + wide == name_end && end == firm_end && word.kind != word_kind::person)) {
       return false;
     }
+    title_across = title_across || title_from_firm;
     if (word.place.at == name_end && end == firm_end) {
       firm_read = word.kind != word_kind::person && word.kind != word_kind::title;
       firm_as_person = word.kind == word_kind::person;
@@ -734,13 +736,16 @@ bool contact_expand_impl::reads_name_before_firm(const cut_input& input, const c
     }
   }
   const bool titled = firm_end < run.end;
-  if (!(person_across || (titled && (into_firm || firm_read || firm_as_person)))) return false;
+  if (!(person_across || (titled && (into_firm || firm_read || firm_as_person || title_across)))) {
+    return false;
+  }
   const std::string_view text(input.text);
   // The engine reads a firm's short name as a person as readily as a name, and the name before
   // it in pieces: 国网 of 曾文静国网护士. Otherwise it reads the firm alone as one word, or apart
   // where it reads a person across before a title: 人保 of 曹志明人保律师, but not 底捞 of
-  // 明月海底捞教授, which 海底 crosses. The firm is asked first, as it tells most bare names
-  // apart from a name and a firm.
+  // 明月海底捞教授, which 海底 crosses. So it reads the firm that the lists read into a title:
+  // 万科 of 叶斌万科主任, but not 明副 of 王小明副经理. The firm is asked first, as it tells most
+  // bare names apart from a name and a firm.
   if (!firm_as_person) {
     const std::optional<size_t> words =
         count_words_of_nobody(text.substr(name_end, short_firm_size));

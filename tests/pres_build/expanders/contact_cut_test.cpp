@@ -471,6 +471,15 @@ TEST_F(Cuts, AFirmsShortNameAfterTheName) {
       {"刘杰采购部律师", "刘杰/ngpngp 采购/vn 部/n 律师/n|购/v 部/n|刘杰采/ngpngpngp",
        "刘杰 刘律师 刘杰律师", "采购部"},
   });
+  // The lists read the firm's last character into a title, where the engine reads the firm alone
+  // as one word.
+  expander.fini();
+  paths["title"] = files.write("title", gbk("主任\n科主任"));
+  EXPECT_EQ(expander.init(paths), 0);
+  expect_analysis({
+      {"刘斌万科主任", "刘斌/ngpngp 万科/nz 主任/n|万科/nz|刘斌/ngpngp", "刘斌 刘主任 刘斌主任",
+       "万科"},
+  });
 }
 
 // 小 or 老 and a surname are the person, called by that surname, in every shape that a name of two
