@@ -7,8 +7,9 @@
 // or 老 and a surname (小王, called by the surname), or when the engine read it as a person; it may
 // not begin or end inside a word that the engine read whole, other than a person (the engine's
 // person may take a character of a shop: 华馨孙 of 华馨孙婉), or a word across a firm's short name
-// and the surname after it (行李 of 交行李必), which no list holds and place_short_firm reads
-// before the spans are tried.
+// and the surname after it (行李 of 交行李必) or across a name and the firm's short name after it
+// (明人保 of 曹志明人保律师), which no list holds and place_short_firm and
+// place_name_before_short_firm read before the spans are tried.
 // Inside the span, a word may be cut only between the surname and the given name (王朝 of
 // 王朝佑), and two same characters after a surname are one given name (春春 of 李春春恒大). Among
 // the spans that may be a person, the engine's own person goes first; a span that cuts a word or is
@@ -16,8 +17,9 @@
 // is a dozen lookups for each character of a contact, and one run of the engine (two for a bare
 // word of three that may be a name, a department that the engine reads across, 小 or 老 before a
 // person of three, a firm's short name that it reads into a surname before a title, or one that it
-// reads into a nickname with 哥 or 姐: see read_bare_name, place_listed_edges, place_caller,
-// word_across_surname and place_firm_before_nickname), and one more for each run that it reads
+// reads into a nickname with 哥 or 姐; three for a name that it reads into a firm's short name
+// after it: see read_bare_name, place_listed_edges, place_caller, word_across_surname,
+// place_firm_before_nickname and reads_name_before_firm), and one more for each run that it reads
 // into another across a mark (read_crossed_runs_alone).
 #include <algorithm>
 #include <array>
@@ -92,6 +94,8 @@ constexpr std::array address_endings = {"弟"_gbk, "妹"_gbk, "哥"_gbk, "姐"_g
 // What ends a nickname of two after a firm's short name: 澍哥 of 蒙牛澍哥.
 constexpr std::array nickname_endings = {"哥"_gbk, "姐"_gbk};
 constexpr size_t nickname_size = 2 * wide;
+// A firm's short name that no list holds: 人保, 格力.
+constexpr size_t short_firm_size = 2 * wide;
 constexpr std::array kinship_name_heads = {"来"_gbk, "招"_gbk, "小"_gbk, "三"_gbk, "二"_gbk,
                                            "亚"_gbk, "秀"_gbk, "引"_gbk, "带"_gbk, "满"_gbk,
                                            "四"_gbk, "五"_gbk, "六"_gbk, "七"_gbk, "大"_gbk};
@@ -129,21 +133,34 @@ bool character_of(const List& list, std::string_view text, size_t at) {
   });
 }
 
+// Every run of a department's size and a name is asked at both ends, and the first byte settles
+// nearly all.
+constexpr std::array<bool, 256> department_ending_heads = heads_of(department_endings);
+
 bool ends_department(std::string_view text) {
-  return text.size() >= wide && is_one_of(department_endings, text.substr(text.size() - wide));
+  if (text.size() < wide) return false;
+  const size_t last = text.size() - wide;
+  return department_ending_heads[static_cast<uint8_t>(text[last])] &&
+         character_of(department_endings, text, last);
 }
 
 bool begins_with_caller(std::string_view text) {
   return caller_heads[static_cast<uint8_t>(text[0])] && character_of(surname_callers, text, 0);
 }
 
-// The size of the year at school that begins a run: 高二 or 五年级.
+// A year at school begins with a level or a year, and every run of four or more is asked: the
+// first byte settles most, and a character compared in place the rest.
+constexpr std::array<bool, 256> school_year_heads = [] {
+  std::array<bool, 256> heads = heads_of(class_levels);
+  for (size_t byte = 0; byte < heads.size(); ++byte) heads[byte] |= heads_of(class_years)[byte];
+  return heads;
+}();
+
+// The size of the year at school that begins a run of two characters or more: 高二 or 五年级.
 size_t school_year_size(std::string_view run) {
-  if (is_one_of(class_levels, run.substr(0, wide)) &&
-      is_one_of(class_years, run.substr(wide, wide))) {
-    return 2 * wide;
-  }
-  if (run.substr(wide).starts_with(year_word) && is_one_of(class_years, run.substr(0, wide))) {
+  if (!school_year_heads[static_cast<uint8_t>(run[0])]) return 0;
+  if (character_of(class_levels, run, 0) && character_of(class_years, run, wide)) return 2 * wide;
+  if (character_of(class_years, run, 0) && run.substr(wide).starts_with(year_word)) {
     return wide + year_word.size();
   }
   return 0;
@@ -275,7 +292,13 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
     const bool before_nickname = size >= 2 * wide + nickname_size &&
                                  size <= 3 * wide + nickname_size &&
                                  character_of(nickname_endings, input.text, run.end - wide);
-    if (!(before_nickname && place_firm_before_nickname(input, run))) place_short_firm(input, run);
+    // A name, a firm's short name of two and a title or nothing: five characters to ten.
+    const bool name_before_firm = size >= 3 * wide + short_firm_size &&
+                                  size <= longest_person + short_firm_size + longest_title;
+    if (!(before_nickname && place_firm_before_nickname(input, run)) &&
+        !(name_before_firm && place_name_before_short_firm(input, run))) {
+      place_short_firm(input, run);
+    }
     // A name, a place and a firm of two characters each, and a title of one at least.
     if (size >= 7 * wide) read_firm_after_place(input, run);
     if (caller_heads[static_cast<uint8_t>(input.text[run.at])]) place_caller(input, run);
@@ -637,6 +660,142 @@ bool contact_expand_impl::place_firm_before_nickname(cut_input& input, const cut
                          .listed = true,
                          .short_firm = true});
   return true;
+}
+
+// A name that begins a run before a firm's short name of two and a title or nothing: 曹志明 and
+// 人保 of 曹志明人保律师. The engine reads the name's last character into a person with the firm
+// (明人保, 宁格力 of 上官宁格力队长), or the name's head into a person or a place that ends inside
+// the firm (玄宗恒 of 王玄宗恒大书记, 华中 of 冯丽华中行经理), or the firm as a person of its own
+// (国网 of 曾文静国网护士); or it reads the firm as a word, and a guess begins at the name's last
+// character (德 of 薄有德聯想秘書). Asked for the name alone, it reads one person. Returns whether
+// the name and the firm were placed; the caller hands it only runs of five characters to ten. The
+// title is where the lists or the engine read one that ends the run, so most runs are passed by
+// their words without a lookup; few are asked more than once: those of this shape that the engine
+// reads so.
+bool contact_expand_impl::place_name_before_short_firm(cut_input& input, const cut_run& run) const {
+  // The engine reads 欧阳 as a place as readily as a surname.
+  if (run.place_end > run.at + 2 * wide) return false;
+  bool titled = false;
+  for (const placed_word& word : input.words) {
+    if (word.kind != word_kind::title || word.place.at + word.place.size != run.end) continue;
+    titled = true;
+    // 主任 and 科主任 of 施一诺万科主任 both end the run, and either may tell where the name ends.
+    if (word.place.at >= run.at + 2 * wide + short_firm_size &&
+        word.place.at <= run.at + longest_person + short_firm_size &&
+        place_name_ending_at(input, run, word.place.at - short_firm_size)) {
+      return true;
+    }
+  }
+  // Most runs of five are a name of three and a title: 黎祖衍医生.
+  return !titled && run.end - run.at <= longest_person + short_firm_size &&
+         place_name_ending_at(input, run, run.end - short_firm_size);
+}
+
+// Places a name that ends at `name_end`, and the firm's short name after it, where the text and
+// the engine tell them. A name of three is the commonest, and one of two goes only where the run
+// cannot hold a name of three, a firm and a title: 施一诺 of 施一诺万科主任, but 顾浩 of
+// 顾浩人保助理.
+bool contact_expand_impl::place_name_ending_at(cut_input& input, const cut_run& run,
+                                               size_t name_end) const {
+  const std::string_view text(input.text);
+  const size_t name_size = name_end - run.at;
+  // A name of four begins with a surname of two, and most runs with a title after their fourth
+  // character are a firm of four, a name of two and the title: one look at the sets passes them.
+  if (name_size == longest_person && !comp_name_.contains(text.substr(run.at, 2 * wide))) {
+    return false;
+  }
+  const size_t surname = surname_size(text.substr(run.at, 3 * wide));
+  if (surname == 0 || run.place_end > run.at + surname || name_size < surname + wide ||
+      name_size > surname + longest_given_name || !may_end_name_before_firm(input, run, name_end) ||
+      (name_size == 2 * wide && may_end_name_before_firm(input, run, run.at + 3 * wide)) ||
+      !reads_name_before_firm(input, run, name_end)) {
+    return false;
+  }
+  const size_t firm_end = name_end + short_firm_size;
+  std::erase_if(input.words, [&](const placed_word& word) {
+    return word.place.at < firm_end && run.at < word.place.at + word.place.size;
+  });
+  const auto after = std::ranges::find_if(
+      input.words, [&](const placed_word& word) { return word.place.at >= firm_end; });
+  const placed_word name{
+      .place = {run.at, name_size}, .kind = word_kind::person, .tagged_person = true};
+  const placed_word firm{.place = {name_end, short_firm_size},
+                         .kind = word_kind::place_or_body,
+                         .listed = true,
+                         .short_firm = true};
+  input.words.insert(input.words.insert(after, name) + 1, firm);
+  return true;
+}
+
+// Whether the text allows a name to end at `name_end` before a firm's short name and a title
+// that ends the run, or nothing. A name of two before two characters is as often a name of four
+// (欧阳小明), and one character after them as often ends a nickname (丽哥 of 碧桂园丽哥). A firm
+// holds no 的 (海的 of 崔文海的秘书) and begins with no prefix (小龙 of 国网小龙书记).
+bool contact_expand_impl::may_end_name_before_firm(const cut_input& input, const cut_run& run,
+                                                   size_t name_end) const {
+  const std::string_view text(input.text);
+  const size_t firm_end = name_end + short_firm_size;
+  if (firm_end > run.end) return false;
+  const std::string_view firm = text.substr(name_end, short_firm_size);
+  const std::string_view title = text.substr(firm_end, run.end - firm_end);
+  if (title.empty()) return name_end >= run.at + 3 * wide;
+  return title.size() >= 2 * wide && title.size() <= longest_title && is_listed_title(title) &&
+         firm.find(de) == std::string_view::npos && !is_listed_prefix(firm.substr(0, wide));
+}
+
+// Whether the engine's reading of the run, and of the name alone, tell a name that ends at
+// `name_end` before a firm's short name. A word of the engine's across the firm's end makes a
+// firm of three of it (康师傅 of 上官粹中康师傅), and one from the name's last character to the
+// firm's end a firm or department of three (京东方 of 王伟京东方经理, 采购部 of 夏杰采购部律师),
+// but a title may begin inside the firm (科主任 of 叶斌万科主任). A run with no title is a bare
+// name as often (董鄂舒里琿, 刘明安不花), and goes only where the engine reads a person across the
+// name's end and the firm alone as one word.
+bool contact_expand_impl::reads_name_before_firm(const cut_input& input, const cut_run& run,
+                                                 size_t name_end) const {
+  const size_t firm_end = name_end + short_firm_size;
+  bool person_across = false;
+  bool into_firm = false;  // A word from inside the name ends inside the firm.
+  bool firm_read = false;  // The firm is one word that is no person or title.
+  bool firm_as_person = false;
+  bool title_across = false;  // A title from the firm's last character ends the run: 科主任.
+  for (const placed_word& word : input.words) {
+    const size_t end = word.place.at + word.place.size;
+    const bool title_from_firm =
+        word.kind == word_kind::title && word.place.at == name_end + wide && end == run.end;
+    if ((word.place.at < firm_end && firm_end < end && !title_from_firm) ||
+        (word.place.at + wide == name_end && end == firm_end && word.kind != word_kind::person)) {
+      return false;
+    }
+    title_across = title_across || title_from_firm;
+    if (word.place.at == name_end && end == firm_end) {
+      firm_read = word.kind != word_kind::person && word.kind != word_kind::title;
+      firm_as_person = word.kind == word_kind::person;
+    }
+    if (!word.listed && word.place.at >= run.at && word.place.at < name_end && name_end < end &&
+        end <= firm_end) {
+      person_across = person_across || word.kind == word_kind::person;
+      into_firm = into_firm || (word.kind != word_kind::person && end < firm_end);
+    }
+  }
+  const bool titled = firm_end < run.end;
+  if (!(person_across || (titled && (into_firm || firm_read || firm_as_person || title_across)))) {
+    return false;
+  }
+  const std::string_view text(input.text);
+  // The engine reads a firm's short name as a person as readily as a name, and the name before
+  // it in pieces: 国网 of 曾文静国网护士. Otherwise it reads the firm alone as one word, or apart
+  // where it reads a person across before a title: 人保 of 曹志明人保律师, but not 底捞 of
+  // 明月海底捞教授, which 海底 crosses. So it reads the firm that the lists read into a title:
+  // 万科 of 叶斌万科主任, but not 明副 of 王小明副经理. The firm is asked first, as it tells most
+  // bare names apart from a name and a firm.
+  if (!firm_as_person) {
+    const std::optional<size_t> words =
+        count_words_of_nobody(text.substr(name_end, short_firm_size));
+    const bool title_inside =
+        titled && is_listed_title(text.substr(name_end + wide, run.end - name_end - wide));
+    if (!words || (*words != 1 && !(titled && person_across && !title_inside))) return false;
+  }
+  return one_word_kind(text.substr(run.at, name_end - run.at)) == word_kind::person;
 }
 
 // The engine's word that reads a surname alone, before a title that ends the run, into the firm's

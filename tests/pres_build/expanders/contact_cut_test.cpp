@@ -469,6 +469,43 @@ TEST_F(Cuts, ATitleAfterTheFirmOrPlaceBesideTheName) {
   });
 }
 
+// A name before a firm's short name of two and a title is the name that the engine reads alone,
+// however it reads the contact: the name's last character with the firm, the name's head into
+// the firm, or the firm as a person. The firm goes with the title, not into the name.
+TEST_F(Cuts, AFirmsShortNameAfterTheName) {
+  expect_analysis({
+      {"冯志明人保律师", "冯志/ngpngp 明人保/ngpngpngp 律师/n|人/n 保/v|冯志明/ngpngpngp",
+       "冯志明 志明 冯律师 志明律师 冯志明律师", "人保"},
+      {"冯丽华中行经理", "冯丽/ngpngp 华中/ns 行/n 经理/n|中行/n|冯丽华/ngpngpngp",
+       "冯丽华 丽华 冯经理 丽华经理 冯丽华经理", "中行"},
+      {"王玄宗恒大律师", "王/n 玄宗恒/ngpngpngp 大/a 律师/n|恒/n 大/a|王玄宗/ngpngpngp",
+       "王玄宗 玄宗 王律师 玄宗律师 王玄宗律师", "恒大"},
+      {"曾文静国网医生", "曾/n 文静/a 国网/ngpngp 医生/n|曾文静/ngpngpngp",
+       "曾文静 文静 曾医生 文静医生 曾文静医生", "国网"},
+      // A surname of two, which the engine reads as a place.
+      {"欧阳强中行经理", "欧阳/ns 强中行/ngpngpngp 经理/n|中行/n|欧阳强/ngpngpngp",
+       "欧阳强 欧阳 欧阳经理 欧阳强经理", "中行"},
+      // A name of two, where the run holds no name of three, a firm and a title.
+      {"刘浩人保助理", "刘浩人/ngpngpngp 保/v 助理/n|人/n 保/v|刘浩/ngpngp", "刘浩 刘助理 刘浩助理",
+       "人保"},
+      // Without a title, where the firm alone is one word.
+      {"马表元阿里", "马表/ngpngp 元阿里/ngpngpngp|阿里/n|马表元/ngpngpngp",
+       "马表元 表元 阿里马表元 阿里的马表元", "阿里"},
+      // A word from the name into two that the engine reads alone apart begins a department.
+      {"刘杰采购部律师", "刘杰/ngpngp 采购/vn 部/n 律师/n|购/v 部/n|刘杰采/ngpngpngp",
+       "刘杰 刘律师 刘杰律师", "采购部"},
+  });
+  // The lists read the firm's last character into a title, where the engine reads the firm alone
+  // as one word.
+  expander.fini();
+  paths["title"] = files.write("title", gbk("主任\n科主任"));
+  EXPECT_EQ(expander.init(paths), 0);
+  expect_analysis({
+      {"刘斌万科主任", "刘斌/ngpngp 万科/nz 主任/n|万科/nz|刘斌/ngpngp", "刘斌 刘主任 刘斌主任",
+       "万科"},
+  });
+}
+
 // 小 or 老 and a surname are the person, called by that surname, in every shape that a name of two
 // takes; its title goes after the surname, and the word after it is no given name of the surname's.
 TEST_F(Cuts, APersonCalledByTheSurnameAfterAPrefix) {
