@@ -297,8 +297,10 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
     for (const placed_word& word : input.words) {
       const size_t end = word.place.at + word.place.size;
       const std::string_view text = std::string_view(input.text).substr(word.place.at, wide);
+      // A title alone after it names nobody, and 和 is the surname: 和主任 of 中铁和主任.
       if (word.place.size != wide || !is_one_of(conjunctions, text) ||
-          word.place.at < at + 2 * wide || end + 2 * wide > run.end) {
+          word.place.at < at + 2 * wide || end + 2 * wide > run.end ||
+          is_listed_title(std::string_view(input.text).substr(end, run.end - end))) {
         continue;
       }
       runs.push_back({at, word.place.at, true, true});
@@ -640,6 +642,10 @@ contact_expand_impl::placed_word* contact_expand_impl::word_across_surname(
     if (read->kind == word_kind::person && read->place.at > at) {
       return commonest_surnames_.contains(firm.substr(wide)) ? nullptr : read;
     }
+  }
+  // Before a rarer surname of the common ones, only a head that is none of them either: the head
+  // of a name of three that one of them begins is read as one word too (古文 of 古文德医生).
+  if (commonest_surnames_.contains(surname) || !common_surnames_.contains(firm.substr(0, wide))) {
     const std::optional<word_kind> kind = one_word_kind(firm);
     if (kind && *kind != word_kind::person && *kind != word_kind::place_or_body) return read;
   }

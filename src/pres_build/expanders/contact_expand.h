@@ -112,13 +112,15 @@ class contact_expand_impl {
   // Whether the name begins with one surname of two characters, or with two of one and a given
   // name.
   bool split_four_char_name(std::string_view name, text_set& forms, text_set& working) const;
-  // The forms of a person's name: by itself, or with a title.
-  void expand_title(std::string_view person, std::optional<std::string_view> title, text_set& forms,
-                    text_set& working) const;
+  // The forms of a person's name: by itself, or with a title. `surname_first` tells whether the
+  // name begins with a surname.
+  void expand_title(std::string_view person, std::optional<std::string_view> title,
+                    bool surname_first, text_set& forms, text_set& working) const;
   // The surname, the given name and the whole name, each followed by the title. A given name of
-  // one character is left out: 欧阳经理 and 欧阳锋经理.
-  void add_title_forms(std::string_view person, std::string_view title, text_set& forms,
-                       text_set& working) const;
+  // one character is left out: 欧阳经理 and 欧阳锋经理. A name that begins with no surname is not
+  // called by its first character: 里查德总 gives no 里总.
+  void add_title_forms(std::string_view person, std::string_view title, bool surname_first,
+                       text_set& forms, text_set& working) const;
   // The forms of what may be a bare name, once a 的 at either end is gone.
   void expand_de_form(std::string_view text, text_set& forms, text_set& working) const;
 

@@ -53,7 +53,7 @@ void contact_expand_impl::extract_person_name(std::string_view name, text_set& a
                             working);
     add_surname_title_forms(person.name, *cut.title, aliases, working);
   } else if (cut.title) {
-    expand_title(person.name, *cut.title, aliases, working);
+    expand_title(person.name, *cut.title, person.surname > 0, aliases, working);
   }
   add_around_forms(cut, aliases, second, working);
 }
@@ -131,14 +131,14 @@ std::optional<std::string_view> contact_expand_impl::double_surname_of(
 }
 
 void contact_expand_impl::expand_title(std::string_view person,
-                                       std::optional<std::string_view> title, text_set& forms,
-                                       text_set& working) const {
+                                       std::optional<std::string_view> title, bool surname_first,
+                                       text_set& forms, text_set& working) const {
   if (title) {
     // A deputy or an acting holder is addressed by the full title too.
     if (starts_with(*title, "副"_gbk) || starts_with(*title, "代"_gbk)) {
-      add_title_forms(person, title->substr(wide), forms, working);
+      add_title_forms(person, title->substr(wide), surname_first, forms, working);
     }
-    add_title_forms(person, *title, forms, working);
+    add_title_forms(person, *title, surname_first, forms, working);
     return;
   }
   add_to_both(person, forms, working);
@@ -151,20 +151,25 @@ void contact_expand_impl::expand_title(std::string_view person,
 }
 
 void contact_expand_impl::add_title_forms(std::string_view person, std::string_view title,
-                                          text_set& forms, text_set& working) const {
+                                          bool surname_first, text_set& forms,
+                                          text_set& working) const {
   const auto add = [&](std::optional<std::string_view> address) {
     if (address) add_to_both(std::string(*address).append(title), forms, working);
+  };
+  // 人 of 人保谭助理 is no surname, and 人助理 would call nobody.
+  const auto add_first = [&] {
+    if (surname_first) add(first_bytes(person, wide));
   };
   if (person.size() > 4 * wide) return;
   switch (person.size()) {
     case 2 * wide:
-      add(first_bytes(person, wide));
+      add_first();
       break;
     case 3 * wide:
       if (const std::optional<std::string_view> surname = double_surname_of(person)) {
         add(surname);
       } else {
-        add(first_bytes(person, wide));
+        add_first();
         add(last_bytes(person, 2 * wide));
       }
       break;
