@@ -10,13 +10,14 @@
 // and the surname after it (行李 of 交行李必), which no list holds and place_short_firm reads
 // before the spans are tried.
 // Inside the span, a word may be cut only between the surname and the given name (王朝 of
-// 王朝佑). Among the spans that may be a person, the engine's own person goes first; a span that
-// cuts a word or is a place loses to one that does not, and one that leaves an unexplained end
-// loses to either. That is a dozen lookups for each character of a contact, and one run of the
-// engine (two for a bare word of three that may be a name, a department that the engine reads
-// across, 小 or 老 before a person of three, a firm's short name that it reads into a surname
-// before a title, or one that it reads into a nickname with 哥 or 姐: see read_bare_name,
-// place_listed_edges, place_caller, word_across_surname and place_firm_before_nickname).
+// 王朝佑), and two same characters after a surname are one given name (春春 of 李春春恒大). Among
+// the spans that may be a person, the engine's own person goes first; a span that cuts a word or is
+// a place loses to one that does not, and one that leaves an unexplained end loses to either. That
+// is a dozen lookups for each character of a contact, and one run of the engine (two for a bare
+// word of three that may be a name, a department that the engine reads across, 小 or 老 before a
+// person of three, a firm's short name that it reads into a surname before a title, or one that it
+// reads into a nickname with 哥 or 姐: see read_bare_name, place_listed_edges, place_caller,
+// word_across_surname and place_firm_before_nickname).
 #include <algorithm>
 #include <array>
 
@@ -940,6 +941,23 @@ bool contact_expand_impl::cuts_two_in_half(const cut_input& input, size_t at) {
   });
 }
 
+// Whether a span that begins at `at` takes the second of two same characters after a surname,
+// which are one given name: 春 of 李春春恒大, 都 of 梅都都长城. Where the engine reads the surname
+// and the first into a word, the two may part: 竹林 of 竹林林医生 may be the place of 林医生.
+bool contact_expand_impl::halves_doubled_name(const cut_input& input, const cut_run& run,
+                                              size_t at) const {
+  const std::string_view text(input.text);
+  if (at < run.at + 2 * wide || text[at] != text[at - wide] ||
+      text[at + 1] != text[at - wide + 1] ||
+      !family_name_.contains(text.substr(at - 2 * wide, wide))) {
+    return false;
+  }
+  return std::ranges::none_of(input.words, [&](const placed_word& word) {
+    return word.place.at + word.place.size == at && word.place.size > wide &&
+           word.kind != word_kind::person;
+  });
+}
+
 // Whether the engine, asked for a department alone, reads it as one word, or as a word and the
 // character that ends departments: 安保部, and 售后 and 部 of 售后部, where it reads 李钟发售后部
 // as 李钟, 发售 and 后部. Few contacts are asked twice: a run of a department and a person only,
@@ -1438,7 +1456,7 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
     return other.kind != word_kind::person && other.place.at == at && other.place.size > wide &&
            choice.surname > 0 && at + choice.surname < other_end && other_end < end;
   });
-  if (cut) score += cuts_a_word;
+  if (cut || halves_doubled_name(input, run, at)) score += cuts_a_word;
   int before_score = score_before(input, run, at, alone);
   choice.leaves_stray = before_score < 0;
   // 小 or 老 that begins a run tells where the name begins, as a firm or a relation before it

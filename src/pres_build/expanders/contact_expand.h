@@ -235,6 +235,7 @@ class contact_expand_impl {
   void place_on_runs(std::string_view name, cut_input& input) const;
   void place_listed_edges(cut_input& input, const cut_run& run) const;
   static bool cuts_two_in_half(const cut_input& input, size_t at);
+  bool halves_doubled_name(const cut_input& input, const cut_run& run, size_t at) const;
   bool reads_as_department(std::string_view department) const;
   void read_bare_name(std::string_view name, cut_input& input) const;
   bool begins_with_word(std::string_view text) const;

@@ -153,7 +153,7 @@ class Cuts : public Shapes {
         {"family", "妈妈\n哥\n弟\n妹\n姐\n姨\n阿姨\n大哥\n表哥"},
         {"title", "经理\n总\n助理\n老师\n医生\n护士长\n主任\n律师\n先生\n小姐"},
         {"comp_name", "欧阳"},
-        {"family_name", "王\n张\n陈\n刘\n马\n曾\n方\n何\n蔡\n郭\n任\n李\n冯\n游"},
+        {"family_name", "王\n张\n陈\n刘\n马\n曾\n方\n何\n蔡\n郭\n任\n李\n冯\n游\n梅\n都\n春"},
         {"stopwords_name", "南京\n南宁\n总经理\n手机"},
         {"prefix_name", "老\n小\n阿\n邻居\n发小"},
         {"suffix_name", "家\n号\n总\n邻居"}};
@@ -288,6 +288,9 @@ TEST_F(Cuts, GivenNamesThatArePlacesWordsOrKinship) {
       {"阿明哥", "阿明/n 哥/n", "阿明 阿哥 阿明哥"},
       // Beside anything else, the engine's person stays whole.
       {"王多哥南京", "王多哥/ngpngpngp 南京/ns", "王多哥 多哥 南京王多哥 南京的王多哥", "南京"},
+      // Two same characters after a surname are one given name.
+      {"梅都都长城", "梅/n 都/d 都/d 长城/ns", "梅都都 都都 长城梅都都 长城的梅都都", "长城"},
+      {"李春春恒大", "李春春/ngpngpngp 恒/n 大/a", "李春春 春春 恒大李春春 恒大的李春春", "恒大"},
   });
 }
 
