@@ -643,14 +643,15 @@ contact_expand_impl::placed_word* contact_expand_impl::word_across_surname(
     if (read->kind == word_kind::person && read->place.at > at) {
       return commonest_surnames_.contains(firm.substr(wide)) ? nullptr : read;
     }
-  }
-  // Before a rarer surname of the common ones, only a head that is none of them either: the head
-  // of a name of three that one of them begins is read as one word too (古文 of 古文德医生).
-  if (commonest_surnames_.contains(surname) || !common_surnames_.contains(firm.substr(0, wide))) {
     const std::optional<word_kind> kind = one_word_kind(firm);
     if (kind && *kind != word_kind::person && *kind != word_kind::place_or_body) return read;
+    return unsaid_name_begins(firm, surname, false) ? read : nullptr;
   }
-  return unsaid_name_begins(firm, surname) ? read : nullptr;
+  // Before a rarer surname, the firm's kind of word tells only where none of the common surnames
+  // begins the two: the head of a name of three that one of them begins is read so too (古文 of
+  // 古文德医生).
+  const bool kind_tells = !common_surnames_.contains(firm.substr(0, wide));
+  return unsaid_name_begins(firm, surname, kind_tells) ? read : nullptr;
 }
 
 // Whether two characters begin with none of the commonest surnames, and what follows them with

@@ -112,15 +112,17 @@ class contact_expand_impl {
   // Whether the name begins with one surname of two characters, or with two of one and a given
   // name.
   bool split_four_char_name(std::string_view name, text_set& forms, text_set& working) const;
-  // The forms of a person's name: by itself, or with a title. `surname_first` tells whether the
-  // name begins with a surname.
-  void expand_title(std::string_view person, std::optional<std::string_view> title,
-                    bool surname_first, text_set& forms, text_set& working) const;
+  // The forms of a person's name: by itself, or with a title.
+  void expand_title(std::string_view person, std::optional<std::string_view> title, text_set& forms,
+                    text_set& working) const;
   // The surname, the given name and the whole name, each followed by the title. A given name of
-  // one character is left out: 欧阳经理 and 欧阳锋经理. A name that begins with no surname is not
-  // called by its first character: 里查德总 gives no 里总.
-  void add_title_forms(std::string_view person, std::string_view title, bool surname_first,
-                       text_set& forms, text_set& working) const;
+  // one character is left out: 欧阳经理 and 欧阳锋经理.
+  void add_title_forms(std::string_view person, std::string_view title, text_set& forms,
+                       text_set& working) const;
+  // The forms with a title of a name of two or three that begins with no surname or prefix.
+  // Unlike add_title_forms, they do not call it by its first character.
+  void add_headless_title_forms(std::string_view person, std::string_view title, text_set& forms,
+                                text_set& working) const;
   // The forms of what may be a bare name, once a 的 at either end is gone.
   void expand_de_form(std::string_view text, text_set& forms, text_set& working) const;
 
@@ -241,7 +243,6 @@ class contact_expand_impl {
   bool begins_with_word(std::string_view text) const;
   bool begins_prefixed_person(const cut_input& input) const;
   std::optional<word_kind> one_word_kind(std::string_view text) const;
-  std::optional<word_kind> last_word_kind(std::string_view text, size_t at) const;
   std::optional<size_t> count_words_of_nobody(std::string_view text) const;
   void part_at_conjunctions(cut_input& input) const;
   bool reads_name_in_pieces(const cut_input& input, const placed_word& person) const;
@@ -250,7 +251,7 @@ class contact_expand_impl {
   bool may_head_nickname(std::string_view firm, std::string_view character) const;
   placed_word* word_across_surname(cut_input& input, const cut_run& run) const;
   void read_firm_after_place(cut_input& input, const cut_run& run) const;
-  bool unsaid_name_begins(std::string_view head, std::string_view surname) const;
+  bool unsaid_name_begins(std::string_view head, std::string_view surname, bool by_kind) const;
   bool is_rarer_before(std::string_view pair, std::string_view next,
                        const word_set& surnames) const;
   bool heads_a_stranger(const cut_input& input, const cut_run& run) const;
