@@ -319,8 +319,10 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
     for (const placed_word& word : input.words) {
       const size_t end = word.place.at + word.place.size;
       const std::string_view text = std::string_view(input.text).substr(word.place.at, wide);
+      // A title alone after it names nobody, and 和 is the surname: 和主任 of 中铁和主任.
       if (word.place.size != wide || !is_one_of(conjunctions, text) ||
-          word.place.at < at + 2 * wide || end + 2 * wide > run.end) {
+          word.place.at < at + 2 * wide || end + 2 * wide > run.end ||
+          is_listed_title(std::string_view(input.text).substr(end, run.end - end))) {
         continue;
       }
       runs.push_back({at, word.place.at, true, true});
@@ -844,8 +846,13 @@ contact_expand_impl::placed_word* contact_expand_impl::word_across_surname(
     }
     const std::optional<word_kind> kind = one_word_kind(firm);
     if (kind && *kind != word_kind::person && *kind != word_kind::place_or_body) return read;
+    return unsaid_name_begins(firm, surname, false) ? read : nullptr;
   }
-  return unsaid_name_begins(firm, surname) ? read : nullptr;
+  // Before a rarer surname, the firm's kind of word tells only where none of the common surnames
+  // begins the two: the head of a name of three that one of them begins is read so too (古文 of
+  // 古文德医生).
+  const bool kind_tells = !common_surnames_.contains(firm.substr(0, wide));
+  return unsaid_name_begins(firm, surname, kind_tells) ? read : nullptr;
 }
 
 // Whether two characters begin with none of the commonest surnames, and what follows them with

@@ -119,6 +119,10 @@ class contact_expand_impl {
   // one character is left out: 欧阳经理 and 欧阳锋经理.
   void add_title_forms(std::string_view person, std::string_view title, text_set& forms,
                        text_set& working) const;
+  // The forms with a title of a name of two or three that begins with no surname or prefix.
+  // Unlike add_title_forms, they do not call it by its first character.
+  void add_headless_title_forms(std::string_view person, std::string_view title, text_set& forms,
+                                text_set& working) const;
   // The forms of what may be a bare name, once a 的 at either end is gone.
   void expand_de_form(std::string_view text, text_set& forms, text_set& working) const;
 
@@ -241,7 +245,6 @@ class contact_expand_impl {
   bool begins_with_word(std::string_view text) const;
   bool begins_prefixed_person(const cut_input& input) const;
   std::optional<word_kind> one_word_kind(std::string_view text) const;
-  std::optional<word_kind> last_word_kind(std::string_view text, size_t at) const;
   bool reads_word_across(std::string_view text, size_t at) const;
   std::optional<size_t> count_words_of_nobody(std::string_view text) const;
   void part_at_conjunctions(cut_input& input) const;
@@ -255,7 +258,7 @@ class contact_expand_impl {
   bool may_head_nickname(std::string_view firm, std::string_view character) const;
   placed_word* word_across_surname(cut_input& input, const cut_run& run) const;
   void read_firm_after_place(cut_input& input, const cut_run& run) const;
-  bool unsaid_name_begins(std::string_view head, std::string_view surname) const;
+  bool unsaid_name_begins(std::string_view head, std::string_view surname, bool by_kind) const;
   bool is_rarer_before(std::string_view pair, std::string_view next,
                        const word_set& surnames) const;
   bool heads_a_stranger(const cut_input& input, const cut_run& run) const;

@@ -52,6 +52,10 @@ void contact_expand_impl::extract_person_name(std::string_view name, text_set& a
     add_surname_title_forms(std::string_view(person.name).substr(wide), *cut.title, aliases,
                             working);
     add_surname_title_forms(person.name, *cut.title, aliases, working);
+  } else if (cut.title && person.surname == 0 && person.name.size() >= 2 * wide &&
+             person.name.size() <= 3 * wide && !is_listed_prefix(person.name.substr(0, wide))) {
+    // A prefix calls the person as a surname would: 阿经理 of 阿宝经理.
+    add_headless_title_forms(person.name, *cut.title, aliases, working);
   } else if (cut.title) {
     expand_title(person.name, *cut.title, aliases, working);
   }
@@ -175,6 +179,22 @@ void contact_expand_impl::add_title_forms(std::string_view person, std::string_v
     default:
       add("");
   }
+  add(person);
+}
+
+// 人 of 人保谭助理 is no surname, and 人助理 would call nobody, nor would 里总 of 里查德总: a name
+// of three is called by its last two and by the whole, as add_title_forms calls it, and one of
+// two by the whole.
+void contact_expand_impl::add_headless_title_forms(std::string_view person, std::string_view title,
+                                                   text_set& forms, text_set& working) const {
+  const auto add = [&](std::string_view called) {
+    // A deputy or an acting holder is addressed by the full title too.
+    if (starts_with(title, "副"_gbk) || starts_with(title, "代"_gbk)) {
+      add_to_both(std::string(called).append(title.substr(wide)), forms, working);
+    }
+    add_to_both(std::string(called).append(title), forms, working);
+  };
+  if (person.size() == 3 * wide) add(person.substr(wide));
   add(person);
 }
 

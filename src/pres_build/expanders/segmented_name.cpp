@@ -99,14 +99,6 @@ contact_expand_impl::word_kind contact_expand_impl::kind_of(const seg_item& item
   return word_kind::other;
 }
 
-// What the engine reads the end of a text from `at` as, where it reads that end as one word.
-std::optional<contact_expand_impl::word_kind> contact_expand_impl::last_word_kind(
-    std::string_view text, size_t at) const {
-  const std::optional<seg_items> items = segment(text);
-  if (!items || items->empty() || items->back().word != text.substr(at)) return std::nullopt;
-  return kind_of(items->back());
-}
-
 // How many words the engine reads in a text where it reads no person or title in it: one of 蒙牛,
 // two of 恒大, which it reads 恒 and 大.
 std::optional<size_t> contact_expand_impl::count_words_of_nobody(std::string_view text) const {
@@ -123,11 +115,18 @@ std::optional<size_t> contact_expand_impl::count_words_of_nobody(std::string_vie
 // name left unsaid (王某), reads a person from the surname: 国网 and 王某, 格力 and 鲍某, but
 // 柴骥程 and 某, 古文德 and 某. Before a title, it reads the head of a name and a firm alike into
 // a person of three (柴骥程总, 国网王经理); before 某, it weighs whether the two begin a name.
-bool contact_expand_impl::unsaid_name_begins(std::string_view head,
-                                             std::string_view surname) const {
+// Where `by_kind`, a firm's kind of word tells too: the two read as one word that is no person,
+// place or title, before a surname that is a word of its own there (平安, 翁 and 某 of 平安翁某).
+bool contact_expand_impl::unsaid_name_begins(std::string_view head, std::string_view surname,
+                                             bool by_kind) const {
   const std::string text = std::string(head).append(surname).append(unsaid_given_name);
-  const std::optional<word_kind> kind = last_word_kind(text, head.size());
-  return kind && *kind == word_kind::person;
+  const std::optional<seg_items> items = segment(text);
+  if (!items || items->empty()) return false;
+  if (items->back().word == std::string_view(text).substr(head.size()) &&
+      kind_of(items->back()) == word_kind::person) {
+    return true;
+  }
+  return by_kind && items->front().word == head && kind_of(items->front()) == word_kind::other;
 }
 
 bool contact_expand_impl::is_no_name(const seg_item& item) const {

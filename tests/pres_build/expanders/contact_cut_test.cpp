@@ -49,7 +49,7 @@ class Shapes : public testing::Test {
         {"title", "经理\n总\n醫生\n律师"},
         {"comp_name", "欧阳"},
         {"family_name",
-         "李\n王\n张\n孙\n丁\n刘\n唐\n明\n华\n杰\n学\n会\n空\n保\n水\n办\n刚\n西\n千"},
+         "李\n王\n张\n孙\n丁\n刘\n唐\n明\n华\n杰\n学\n会\n空\n保\n水\n办\n刚\n西\n千\n周"},
         {"stopwords_name", "手机\n办公室\n上海\n北京"},
         {"prefix_name", "老"},
         {"suffix_name", "家\n号\n总"}};
@@ -163,7 +163,8 @@ class Cuts : public Shapes {
         {"family", "妈妈\n哥\n弟\n妹\n姐\n姨\n阿姨\n大哥\n表哥"},
         {"title", "经理\n总\n助理\n老师\n医生\n护士长\n主任\n律师\n先生\n小姐"},
         {"comp_name", "欧阳"},
-        {"family_name", "王\n张\n陈\n刘\n马\n曾\n方\n何\n蔡\n郭\n任\n李\n冯\n游\n梅\n都\n春\n公"},
+        {"family_name",
+         "王\n张\n陈\n刘\n马\n曾\n方\n何\n蔡\n郭\n任\n李\n冯\n游\n梅\n都\n春\n公\n夏"},
         {"stopwords_name", "南京\n南宁\n总经理\n手机"},
         {"prefix_name", "老\n小\n阿\n邻居\n发小"},
         {"suffix_name", "家\n号\n总\n邻居"}};
@@ -348,7 +349,7 @@ class BareNames : public Cuts {
     for (char trail = '\xA1'; surnames.size() < 100 * 3; ++trail) {
       surnames += std::string{'\xD8', trail, '\n'};
     }
-    surnames += gbk("崇\n莫\n");
+    surnames += gbk("崇\n莫\n和\n");
     expander.fini();
     paths["family_name"] = files.write("family_name", surnames);
     paths["stopwords_name"] = files.write("stopwords_name", gbk("南宁\n太原\n石家庄\n手机"));
@@ -396,9 +397,18 @@ TEST_F(BareNames, AShortFirmOrANounBeforeTheName) {
 // firm or with its last character, or into a word across them. The engine asked for the two
 // characters alone reads a firm as one word; where it reads them as a person, or before a rarer
 // surname, it reads the surname before 某 as a person after a firm, and a name of three whole. A
-// name begins with one of the commonest surnames.
+// name begins with one of the commonest surnames. Before a rarer surname, two characters that
+// none of the common surnames begins are a firm where the engine reads them before the surname
+// and 某 as one word that is no person or place.
 TEST_F(BareNames, AShortFirmBeforeASurnameAndATitle) {
   expect_analysis({
+      {"农行莫经理", "农行莫/ngpngpngp 经理/n | 农行/n 莫/n 某/r", "莫经理", "农行"},
+      {"崇光莫经理", "崇光莫/ngpngpngp 经理/n | 崇光/n 莫/n 某/r",
+       "崇光莫 光莫 崇经理 光莫经理 崇光莫经理"},
+      {"农安莫经理", "农安莫/ngpngpngp 经理/n | 农安/ns 莫/n 某/r",
+       "农安莫 安莫 安莫经理 农安莫经理"},
+      // 和 before a title alone joins no second person.
+      {"农行和经理", "农行/n 和/c 经理/n", "和经理", "农行"},
       {"崇光王经理", "崇光王/ngpngpngp 经理/n | 崇光/n", "王经理", "崇光"},
       {"崇光王经理", "崇光王/ngpngpngp 经理/n | 崇光/ngpngp | 崇/n 光/n 王某/ngpngp", "王经理",
        "崇光"},
@@ -439,6 +449,16 @@ TEST_F(Cuts, ASurnameBeforeATitle) {
   scripted_words = "协和医院/n 王/n 医生/n";
   expander.extract_person_name(gbk("协和医院王医生"), aliases, second, working);
   EXPECT_EQ(readable(working), words("王医生 协和医院"));
+}
+
+// A person that begins with no surname is not called by its first character with the title: 加米奥
+// is no 加经理, as 阿方 of 阿方姐, which a prefix begins, is 阿姐.
+TEST_F(Cuts, OnlyASurnameOrAPrefixIsCalledWithTheTitle) {
+  expect_analysis({
+      {"加米奥经理", "加米奥/ngpngpngp 经理/n", "加米奥 米奥 米奥经理 加米奥经理"},
+      {"琦君经理", "琦君/ngpngp 经理/n", "琦君 琦君经理"},
+      {"琦君妈妈", "琦君/ngpngp 妈妈/n", "琦君 琦君妈妈"},
+  });
 }
 
 // A title that ends the contact after a firm, place or department beside the person is the
