@@ -589,6 +589,9 @@ TEST_F(Cuts, PeopleThatASeparatorOrADotJoins) {
       // The engine reads 和 into either person, or into a word with a piece of the first.
       {"张立和王建军", "张立/ngpngp 和王建军/ngpngpngpngp", "张立 王建军 建军"},
       {"刘德和张千", "刘德和/ngpngpngp 张千/ngpngp", "刘德 张千"},
+      // 和 that the engine reads alone ends no name before a firm's short name, though it reads
+      // the name and 和 as one person when they are asked alone.
+      {"王伟和李娜经理", "王伟/ngpngp 和/c 李娜/ngpngp 经理/n | 王伟和/ngpngpngp", "王伟 李娜"},
       {"郭子维和马林", "郭子/ngpngp 维和/n 马林/ngpngp", "郭子维 子维 马林"},
       // A name that the engine does not know it reads in pieces; a place before the surname 和
       // is one word.
