@@ -1391,9 +1391,12 @@ int contact_expand_impl::score_before(const cut_input& input, const cut_run& run
     return word.place.at + word.place.size == at && word.place.size > wide;
   });
   // 厂 of 电力3厂张伟 ends a firm, but 区 of 区文龙 begins the name, as it does after a separator
-  // of people: 朱丽兰/区文龙.
+  // of people: 朱丽兰/区文龙. One that is no surname ends a firm wherever it stands, as 店 of
+  // 4S店武老师 does after the letters that the ideographs leave out.
   if (before.size() == wide) {
-    if (run.at > 0 && !run.listed && ends_firm(before)) return begins_with_surname;
+    if (!run.listed && ends_firm(before) && (run.at > 0 || !family_name_.contains(before))) {
+      return begins_with_surname;
+    }
     return alone || !is_listed_prefix(before) ? leaves_a_stray : 0;
   }
   // 的 that the engine reads alone after a firm or place joins it to the name, and tells where the
