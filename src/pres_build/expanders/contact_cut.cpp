@@ -207,8 +207,9 @@ bool holds_firm_word(std::string_view text) {
 // The ideographs of the contact in runs, and the engine's words placed on them.
 struct contact_expand_impl::cut_run {
   size_t at, end;
-  bool listed = false;  // Among people that a separator or 和 parts.
-  bool joined = false;  // Beside another person that 和 joins to it.
+  bool listed = false;    // Among people that a separator or 和 parts.
+  bool joined = false;    // Beside another person that 和 joins to it.
+  bool lettered = false;  // Right after Latin letters or digits, which begin a firm: 4S店, 7天.
   // Where the place that begins it ends, once its words are placed; its start where none does.
   size_t place_end = 0;
 };
@@ -256,12 +257,18 @@ contact_expand_impl::cut_input contact_expand_impl::read_runs(std::string_view n
   input.text.reserve(name.size());
   bool open = false;    // The last character was an ideograph, or a dot after one.
   bool listed = false;  // A separator of people came before the next run.
+  bool lettered = false;
   const auto dot_at_end = [&] {
     return !input.dots.empty() && input.dots.back() == input.text.size();
   };
   for (const std::string_view character : support::gbk_chars(name)) {
     if (is_ideograph(character)) {
-      if (!open) input.runs.push_back({input.text.size(), input.text.size(), listed});
+      if (!open) {
+        input.runs.push_back({.at = input.text.size(),
+                              .end = input.text.size(),
+                              .listed = listed,
+                              .lettered = lettered});
+      }
       input.text += character;
       input.runs.back().end = input.text.size();
       open = true;
@@ -270,6 +277,7 @@ contact_expand_impl::cut_input contact_expand_impl::read_runs(std::string_view n
     } else {
       if (dot_at_end()) input.dots.pop_back();
       listed = is_one_of(people_separators, character);
+      lettered = is_ascii_letter_or_digit(character);
       if (open && listed) input.runs.back().listed = true;
       open = false;
     }
@@ -309,6 +317,7 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
   std::vector<cut_run> runs;
   runs.reserve(input.runs.size());
   for (const cut_run& run : input.runs) {
+    const size_t first_of_run = runs.size();
     // A dot joins a name, which nothing parts: 尤利娅·格劳丁.
     if (input.has_dot(run.at, run.end)) {
       runs.push_back(run);
@@ -363,6 +372,8 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
       }
     }
     runs.push_back({at, run.end, run.listed || at != run.at, joined && at != run.at});
+    // The first of the people keeps what is before the run.
+    runs[first_of_run].lettered = run.lettered;
   }
   // A person parted from another has edges of its own.
   for (cut_run& run : runs) {
@@ -1391,10 +1402,10 @@ int contact_expand_impl::score_before(const cut_input& input, const cut_run& run
     return word.place.at + word.place.size == at && word.place.size > wide;
   });
   // 厂 of 电力3厂张伟 ends a firm, but 区 of 区文龙 begins the name, as it does after a separator
-  // of people: 朱丽兰/区文龙. One that is no surname ends a firm wherever it stands, as 店 of
-  // 4S店武老师 does after the letters that the ideographs leave out.
+  // of people: 朱丽兰/区文龙. Letters or digits right before it make a firm of it, which the
+  // engine reads with them where it reads them at all: 4S店 of 4S店王经理, 七天 of 7天王居信.
   if (before.size() == wide) {
-    if (!run.listed && ends_firm(before) && (run.at > 0 || !family_name_.contains(before))) {
+    if (run.lettered || (run.at > 0 && !run.listed && ends_firm(before))) {
       return begins_with_surname;
     }
     return alone || !is_listed_prefix(before) ? leaves_a_stray : 0;
