@@ -743,16 +743,18 @@ bool contact_expand_impl::place_name_ending_at(cut_input& input, const cut_run& 
 // Whether the text allows a name to end at `name_end` before a firm's short name and a title
 // that ends the run, or nothing. A name of two before two characters is as often a name of four
 // (欧阳小明), and one character after them as often ends a nickname (丽哥 of 碧桂园丽哥). A firm
-// holds no 的 (海的 of 崔文海的秘书) and begins with no prefix (小龙 of 国网小龙书记). A name ends
-// in no 和 that the engine reads as a word of its own, which joins the name to a person after it:
-// 王伟 and 李娜 of 王伟和李娜经理, though the engine reads 王伟和 alone as one person.
+// holds no 的 (海的 of 崔文海的秘书) and begins with no prefix (小龙 of 国网小龙书记). Nor is it a
+// person of the engine's after 和 that the engine reads alone, which joins two people: 王伟 and
+// 李娜 of 王伟和李娜经理, though the engine reads 王伟和 alone as one person; but 任春和 of
+// 任春和华为主管.
 bool contact_expand_impl::may_end_name_before_firm(const cut_input& input, const cut_run& run,
                                                    size_t name_end) const {
   const std::string_view text(input.text);
   const size_t firm_end = name_end + short_firm_size;
   if (firm_end > run.end) return false;
   if (character_of(conjunctions, text, name_end - wide) && input.word_at(name_end - wide, wide)) {
-    return false;
+    const placed_word* read = input.word_at(name_end, short_firm_size);
+    if (read && read->kind == word_kind::person) return false;
   }
   const std::string_view firm = text.substr(name_end, short_firm_size);
   const std::string_view title = text.substr(firm_end, run.end - firm_end);

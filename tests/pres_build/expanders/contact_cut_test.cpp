@@ -507,6 +507,9 @@ TEST_F(Cuts, AFirmsShortNameAfterTheName) {
        "王玄宗 玄宗 王律师 玄宗律师 王玄宗律师", "恒大"},
       {"曾文静国网医生", "曾/n 文静/a 国网/ngpngp 医生/n|曾文静/ngpngpngp",
        "曾文静 文静 曾医生 文静医生 曾文静医生", "国网"},
+      // 和 that the engine reads alone ends the name before a firm, but not before a person.
+      {"王春和华为律师", "王春/ngpngp 和/c 华为/n 律师/n|华为/n|王春和/ngpngpngp",
+       "王春和 春和 王律师 春和律师 王春和律师", "华为"},
       // A surname of two, which the engine reads as a place.
       {"欧阳强中行经理", "欧阳/ns 强中行/ngpngpngp 经理/n|中行/n|欧阳强/ngpngpngp",
        "欧阳强 欧阳 欧阳经理 欧阳强经理", "中行"},
