@@ -436,8 +436,9 @@ void contact_expand_impl::measure_run(const cut_input& input, cut_run& run) cons
 // The engine reads 和 into one of two people, or into a word with a piece of one, as readily as it
 // reads a surname into a given name: 和徐俊 of 陈忠勇和徐俊, 王宏民和 of 王宏民和游锡昆, 维和 of
 // 顾祚维和薛继光. Beside a person of the engine's, it joins the two. So it does after a name that
-// the engine does not know and reads in pieces (颜体 字 of 颜体字和商武), where a firm or place
-// before the surname 和 is one word of its own (长沙 of 长沙和安琪).
+// the engine does not know and reads in pieces, at the start of the run or after a firm (颜体 字 of
+// 颜体字和商武, 世 尊 of 星辰世尊和李降), where a firm or place before the surname 和 is one word
+// of its own (长沙 of 长沙和安琪).
 void contact_expand_impl::part_at_conjunctions(cut_input& input) const {
   const std::string_view text(input.text);
   // Two people and 和 take five characters at least, and most contacts hold no 和 at all. The text
@@ -485,17 +486,24 @@ bool contact_expand_impl::reads_name_in_pieces(const cut_input& input,
   const size_t at = person.place.at;
   const auto run = std::ranges::find_if(
       input.runs, [&](const cut_run& within) { return within.at < at && at < within.end; });
-  if (run == input.runs.end() || at - run->at < 2 * wide || at - run->at > 3 * wide ||
-      surname_size(std::string_view(input.text.data() + run->at, at - run->at)) == 0) {
-    return false;
-  }
-  size_t pieces = 0;
-  for (const placed_word& word : input.words) {
-    if (word.place.at < run->at || word.place.at + word.place.size > at) continue;
-    if (word.kind != word_kind::other) return false;
-    ++pieces;
-  }
-  return pieces > 1;
+  if (run == input.runs.end()) return false;
+  // The name begins the run or follows a word of two or more: 星辰 of 星辰世尊和李降.
+  const auto read_in_pieces = [&](size_t from) {
+    if (surname_size(std::string_view(input.text).substr(from, at - from)) == 0) return false;
+    bool told = from == run->at;
+    size_t pieces = 0;
+    for (const placed_word& word : input.words) {
+      const size_t end = word.place.at + word.place.size;
+      told = told || (end == from && word.place.size > wide);
+      if (word.place.at < from && from < end) return false;
+      if (word.place.at < from || end > at) continue;
+      if (word.kind != word_kind::other) return false;
+      ++pieces;
+    }
+    return told && pieces > 1;
+  };
+  return (at >= run->at + 2 * wide && read_in_pieces(at - 2 * wide)) ||
+         (at >= run->at + 3 * wide && read_in_pieces(at - 3 * wide));
 }
 
 // A firm's short name of two characters, after a place or at the start of a contact and before a

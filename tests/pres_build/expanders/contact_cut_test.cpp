@@ -601,9 +601,10 @@ TEST_F(Cuts, PeopleThatASeparatorOrADotJoins) {
       // the name and 和 as one person when they are asked alone.
       {"王伟和李娜经理", "王伟/ngpngp 和/c 李娜/ngpngp 经理/n | 王伟和/ngpngpngp", "王伟 李娜"},
       {"郭子维和马林", "郭子/ngpngp 维和/n 马林/ngpngp", "郭子维 子维 马林"},
-      // A name that the engine does not know it reads in pieces; a place before the surname 和
-      // is one word.
+      // A name that the engine does not know it reads in pieces, at the start or after a firm; a
+      // place before the surname 和 is one word.
       {"冯体字和商武", "冯体/n 字/n 和商武/ngpngpngp", "冯体字 体字 商武"},
+      {"宏达王平和李娜", "宏达/nz 王/n 平/a 和李娜/ngpngpngp", "王平 李娜", "宏达"},
       {"长沙和安琪", "长沙/ns 和安琪/ngpngpngp", "和安琪 安琪 长沙和安琪 长沙的和安琪", "长沙"},
       {"约翰·史密斯先生", "约翰/n 史密斯/n 先生/n", "约翰·史密斯 约翰史密斯"},
       {"尤利娅·格劳丁先生", "尤利娅/ngpngpngp 格劳丁/ngpngpngp 先生/n",
