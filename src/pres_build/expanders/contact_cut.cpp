@@ -518,8 +518,16 @@ void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run)
   const std::string_view text(input.text);
   const size_t at = run.place_end;
   const size_t end = at + 2 * wide;
-  // 的 joins what is before it to the person, and begins no firm: 康 of 中建的康敬德.
+  // 的 joins what is before it to the person, and begins no firm: 康 of 中建的康敬德. Nor does a
+  // character after letters or digits where the engine's person follows it, which ends the firm
+  // that they begin: 栋 of B栋罗雨桐, but not 同 of 58同城洪主管.
   if (run.end < end + 2 * wide || text.substr(at, wide) == de) return;
+  if (run.lettered && at == run.at &&
+      std::ranges::any_of(input.words, [&](const placed_word& word) {
+        return word.place.at == at + wide && word.kind == word_kind::person;
+      })) {
+    return;
+  }
   const placed_word firm_read{.place = {at, 2 * wide},
                               .kind = word_kind::place_or_body,
                               .listed = true,

@@ -121,10 +121,11 @@ TEST_F(Shapes, DigitsOrAFirm) {
       {"克林顿1号", "克林顿/n 一号/m", "克林顿 林顿"},
       {"重庆大学王伟", "重庆大学/n 王伟/ngpngp", "王伟 重庆大学王伟 重庆大学的王伟", "重庆大学"},
       // A character between letters or digits and the name is theirs: 店 of 4S店, and 天 of 7天,
-      // which the engine reads as 七天 apart from the name.
+      // which the engine reads as 七天 apart from the name; 栋王 of B栋王小明 is no firm.
       {"4S店王经理", "4S/nx 店/n 王/n 经理/n", "王经理"},
       {"4S店王伟", "4S/nx 店/n 王伟/ngpngp", "王伟"},
       {"7天李娜", "七天/t 李娜/ngpngp", "李娜"},
+      {"B栋王小明", "Ｂ栋/nn 王小明/ngpngpngp", "王小明 小明"},
       // The engine's 西威 is the head of the firm, whose person it missed.
       {"德赛西威分公司王千斤律师", "德赛/ns 西威/ngpngp 分公司/n 王/n 千斤/m 律师/n",
        "王千斤 千斤 王律师 千斤律师 王千斤律师", "德赛西威分公司"},
