@@ -207,8 +207,9 @@ bool holds_firm_word(std::string_view text) {
 // The ideographs of the contact in runs, and the engine's words placed on them.
 struct contact_expand_impl::cut_run {
   size_t at, end;
-  bool listed = false;  // Among people that a separator or 和 parts.
-  bool joined = false;  // Beside another person that 和 joins to it.
+  bool listed = false;    // Among people that a separator or 和 parts.
+  bool joined = false;    // Beside another person that 和 joins to it.
+  bool lettered = false;  // Right after Latin letters or digits, which begin a firm: 4S店, 7天.
   // Where the place that begins it ends, once its words are placed; its start where none does.
   size_t place_end = 0;
 };
@@ -256,12 +257,18 @@ contact_expand_impl::cut_input contact_expand_impl::read_runs(std::string_view n
   input.text.reserve(name.size());
   bool open = false;    // The last character was an ideograph, or a dot after one.
   bool listed = false;  // A separator of people came before the next run.
+  bool lettered = false;
   const auto dot_at_end = [&] {
     return !input.dots.empty() && input.dots.back() == input.text.size();
   };
   for (const std::string_view character : support::gbk_chars(name)) {
     if (is_ideograph(character)) {
-      if (!open) input.runs.push_back({input.text.size(), input.text.size(), listed});
+      if (!open) {
+        input.runs.push_back({.at = input.text.size(),
+                              .end = input.text.size(),
+                              .listed = listed,
+                              .lettered = lettered});
+      }
       input.text += character;
       input.runs.back().end = input.text.size();
       open = true;
@@ -270,6 +277,7 @@ contact_expand_impl::cut_input contact_expand_impl::read_runs(std::string_view n
     } else {
       if (dot_at_end()) input.dots.pop_back();
       listed = is_one_of(people_separators, character);
+      lettered = is_ascii_letter_or_digit(character);
       if (open && listed) input.runs.back().listed = true;
       open = false;
     }
@@ -309,6 +317,7 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
   std::vector<cut_run> runs;
   runs.reserve(input.runs.size());
   for (const cut_run& run : input.runs) {
+    const size_t first_of_run = runs.size();
     // A dot joins a name, which nothing parts: 尤利娅·格劳丁.
     if (input.has_dot(run.at, run.end)) {
       runs.push_back(run);
@@ -363,6 +372,8 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
       }
     }
     runs.push_back({at, run.end, run.listed || at != run.at, joined && at != run.at});
+    // The first of the people keeps what is before the run.
+    runs[first_of_run].lettered = run.lettered;
   }
   // A person parted from another has edges of its own.
   for (cut_run& run : runs) {
@@ -425,8 +436,9 @@ void contact_expand_impl::measure_run(const cut_input& input, cut_run& run) cons
 // The engine reads 和 into one of two people, or into a word with a piece of one, as readily as it
 // reads a surname into a given name: 和徐俊 of 陈忠勇和徐俊, 王宏民和 of 王宏民和游锡昆, 维和 of
 // 顾祚维和薛继光. Beside a person of the engine's, it joins the two. So it does after a name that
-// the engine does not know and reads in pieces (颜体 字 of 颜体字和商武), where a firm or place
-// before the surname 和 is one word of its own (长沙 of 长沙和安琪).
+// the engine does not know and reads in pieces, at the start of the run or after a firm (颜体 字 of
+// 颜体字和商武, 世 尊 of 星辰世尊和李降), where a firm or place before the surname 和 is one word
+// of its own (长沙 of 长沙和安琪).
 void contact_expand_impl::part_at_conjunctions(cut_input& input) const {
   const std::string_view text(input.text);
   // Two people and 和 take five characters at least, and most contacts hold no 和 at all. The text
@@ -474,17 +486,24 @@ bool contact_expand_impl::reads_name_in_pieces(const cut_input& input,
   const size_t at = person.place.at;
   const auto run = std::ranges::find_if(
       input.runs, [&](const cut_run& within) { return within.at < at && at < within.end; });
-  if (run == input.runs.end() || at - run->at < 2 * wide || at - run->at > 3 * wide ||
-      surname_size(std::string_view(input.text.data() + run->at, at - run->at)) == 0) {
-    return false;
-  }
-  size_t pieces = 0;
-  for (const placed_word& word : input.words) {
-    if (word.place.at < run->at || word.place.at + word.place.size > at) continue;
-    if (word.kind != word_kind::other) return false;
-    ++pieces;
-  }
-  return pieces > 1;
+  if (run == input.runs.end()) return false;
+  // The name begins the run or follows a word of two or more: 星辰 of 星辰世尊和李降.
+  const auto read_in_pieces = [&](size_t from) {
+    if (surname_size(std::string_view(input.text).substr(from, at - from)) == 0) return false;
+    bool told = from == run->at;
+    size_t pieces = 0;
+    for (const placed_word& word : input.words) {
+      const size_t end = word.place.at + word.place.size;
+      told = told || (end == from && word.place.size > wide);
+      if (word.place.at < from && from < end) return false;
+      if (word.place.at < from || end > at) continue;
+      if (word.kind != word_kind::other) return false;
+      ++pieces;
+    }
+    return told && pieces > 1;
+  };
+  return (at >= run->at + 2 * wide && read_in_pieces(at - 2 * wide)) ||
+         (at >= run->at + 3 * wide && read_in_pieces(at - 3 * wide));
 }
 
 // A firm's short name of two characters, after a place or at the start of a contact and before a
@@ -499,8 +518,16 @@ void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run)
   const std::string_view text(input.text);
   const size_t at = run.place_end;
   const size_t end = at + 2 * wide;
-  // 的 joins what is before it to the person, and begins no firm: 康 of 中建的康敬德.
+  // 的 joins what is before it to the person, and begins no firm: 康 of 中建的康敬德. Nor does a
+  // character after letters or digits where the engine's person follows it, which ends the firm
+  // that they begin: 栋 of B栋罗雨桐, but not 同 of 58同城洪主管.
   if (run.end < end + 2 * wide || text.substr(at, wide) == de) return;
+  if (run.lettered && at == run.at &&
+      std::ranges::any_of(input.words, [&](const placed_word& word) {
+        return word.place.at == at + wide && word.kind == word_kind::person;
+      })) {
+    return;
+  }
   const placed_word firm_read{.place = {at, 2 * wide},
                               .kind = word_kind::place_or_body,
                               .listed = true,
@@ -732,12 +759,19 @@ bool contact_expand_impl::place_name_ending_at(cut_input& input, const cut_run& 
 // Whether the text allows a name to end at `name_end` before a firm's short name and a title
 // that ends the run, or nothing. A name of two before two characters is as often a name of four
 // (欧阳小明), and one character after them as often ends a nickname (丽哥 of 碧桂园丽哥). A firm
-// holds no 的 (海的 of 崔文海的秘书) and begins with no prefix (小龙 of 国网小龙书记).
+// holds no 的 (海的 of 崔文海的秘书) and begins with no prefix (小龙 of 国网小龙书记). Nor is it a
+// person of the engine's after 和 that the engine reads alone, which joins two people: 王伟 and
+// 李娜 of 王伟和李娜经理, though the engine reads 王伟和 alone as one person; but 任春和 of
+// 任春和华为主管.
 bool contact_expand_impl::may_end_name_before_firm(const cut_input& input, const cut_run& run,
                                                    size_t name_end) const {
   const std::string_view text(input.text);
   const size_t firm_end = name_end + short_firm_size;
   if (firm_end > run.end) return false;
+  if (character_of(conjunctions, text, name_end - wide) && input.word_at(name_end - wide, wide)) {
+    const placed_word* read = input.word_at(name_end, short_firm_size);
+    if (read && read->kind == word_kind::person) return false;
+  }
   const std::string_view firm = text.substr(name_end, short_firm_size);
   const std::string_view title = text.substr(firm_end, run.end - firm_end);
   if (title.empty()) return name_end >= run.at + 3 * wide;
@@ -1386,9 +1420,12 @@ int contact_expand_impl::score_before(const cut_input& input, const cut_run& run
     return word.place.at + word.place.size == at && word.place.size > wide;
   });
   // 厂 of 电力3厂张伟 ends a firm, but 区 of 区文龙 begins the name, as it does after a separator
-  // of people: 朱丽兰/区文龙.
+  // of people: 朱丽兰/区文龙. Letters or digits right before it make a firm of it, which the
+  // engine reads with them where it reads them at all: 4S店 of 4S店王经理, 七天 of 7天王居信.
   if (before.size() == wide) {
-    if (run.at > 0 && !run.listed && ends_firm(before)) return begins_with_surname;
+    if (run.lettered || (run.at > 0 && !run.listed && ends_firm(before))) {
+      return begins_with_surname;
+    }
     return alone || !is_listed_prefix(before) ? leaves_a_stray : 0;
   }
   // 的 that the engine reads alone after a firm or place joins it to the name, and tells where the

@@ -180,8 +180,9 @@ class contact_expand_impl {
   static bool is_all_double_byte(std::string_view text);
   static void add_to_both(std::string_view text, text_set& forms, text_set& working);
   static void drop_aliases_from(text_set& second, const text_set& aliases);
-  // The candidate, and what is left of it without 公司, 分公司 or 子公司.
-  static void add_company_forms(std::string_view candidate, text_set& forms, text_set& working);
+  // The candidate, and what is left of it without 公司, 分公司 or 子公司, where what is left
+  // keeps its words whole.
+  void add_company_forms(std::string_view candidate, text_set& forms, text_set& working) const;
   // The words that end a company's name, each before those that it ends.
   static constexpr std::array company_suffixes = {"分公司"_gbk, "子公司"_gbk, "公司"_gbk};
   // What joins a firm or place to its person (电力公司的王小明), and what parts the names of a

@@ -67,11 +67,21 @@ void contact_expand_impl::add_to_both(std::string_view text, text_set& forms, te
   working.emplace(text);
 }
 
+namespace {
+constexpr std::string_view subsidiary = "子公司"_gbk;
+}  // namespace
+
+// 子 ends a word of a firm's trade more often than it begins 子公司: 电子公司 is an electronics
+// firm, whose name without its suffix is 电子, not 电, and so are 茄子 and 碾子. Only a firm that
+// ends in 子公司 is asked of the engine, one in hundreds; 分 of 分公司 ends almost no such word.
 void contact_expand_impl::add_company_forms(std::string_view candidate, text_set& forms,
-                                            text_set& /*working*/) {
+                                            text_set& /*working*/) const {
   forms.emplace(candidate);
   for (const std::string_view suffix : company_suffixes) {
     if (!ends_with(candidate, suffix)) continue;
+    if (suffix == subsidiary && reads_word_across(candidate, candidate.size() - suffix.size())) {
+      continue;
+    }
     candidate.remove_suffix(suffix.size());
     if (!candidate.empty()) forms.emplace(candidate);
     return;

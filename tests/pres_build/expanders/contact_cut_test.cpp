@@ -120,6 +120,12 @@ TEST_F(Shapes, DigitsOrAFirm) {
   expect_analysis({
       {"克林顿1号", "克林顿/n 一号/m", "克林顿 林顿"},
       {"重庆大学王伟", "重庆大学/n 王伟/ngpngp", "王伟 重庆大学王伟 重庆大学的王伟", "重庆大学"},
+      // A character between letters or digits and the name is theirs: 店 of 4S店, and 天 of 7天,
+      // which the engine reads as 七天 apart from the name; 栋王 of B栋王小明 is no firm.
+      {"4S店王经理", "4S/nx 店/n 王/n 经理/n", "王经理"},
+      {"4S店王伟", "4S/nx 店/n 王伟/ngpngp", "王伟"},
+      {"7天李娜", "七天/t 李娜/ngpngp", "李娜"},
+      {"B栋王小明", "Ｂ栋/nn 王小明/ngpngpngp", "王小明 小明"},
       // The engine's 西威 is the head of the firm, whose person it missed.
       {"德赛西威分公司王千斤律师", "德赛/ns 西威/ngpngp 分公司/n 王/n 千斤/m 律师/n",
        "王千斤 千斤 王律师 千斤律师 王千斤律师", "德赛西威分公司"},
@@ -502,6 +508,9 @@ TEST_F(Cuts, AFirmsShortNameAfterTheName) {
        "王玄宗 玄宗 王律师 玄宗律师 王玄宗律师", "恒大"},
       {"曾文静国网医生", "曾/n 文静/a 国网/ngpngp 医生/n|曾文静/ngpngpngp",
        "曾文静 文静 曾医生 文静医生 曾文静医生", "国网"},
+      // 和 that the engine reads alone ends the name before a firm, but not before a person.
+      {"王春和华为律师", "王春/ngpngp 和/c 华为/n 律师/n|华为/n|王春和/ngpngpngp",
+       "王春和 春和 王律师 春和律师 王春和律师", "华为"},
       // A surname of two, which the engine reads as a place.
       {"欧阳强中行经理", "欧阳/ns 强中行/ngpngpngp 经理/n|中行/n|欧阳强/ngpngpngp",
        "欧阳强 欧阳 欧阳经理 欧阳强经理", "中行"},
@@ -589,10 +598,14 @@ TEST_F(Cuts, PeopleThatASeparatorOrADotJoins) {
       // The engine reads 和 into either person, or into a word with a piece of the first.
       {"张立和王建军", "张立/ngpngp 和王建军/ngpngpngpngp", "张立 王建军 建军"},
       {"刘德和张千", "刘德和/ngpngpngp 张千/ngpngp", "刘德 张千"},
+      // 和 that the engine reads alone ends no name before a firm's short name, though it reads
+      // the name and 和 as one person when they are asked alone.
+      {"王伟和李娜经理", "王伟/ngpngp 和/c 李娜/ngpngp 经理/n | 王伟和/ngpngpngp", "王伟 李娜"},
       {"郭子维和马林", "郭子/ngpngp 维和/n 马林/ngpngp", "郭子维 子维 马林"},
-      // A name that the engine does not know it reads in pieces; a place before the surname 和
-      // is one word.
+      // A name that the engine does not know it reads in pieces, at the start or after a firm; a
+      // place before the surname 和 is one word.
       {"冯体字和商武", "冯体/n 字/n 和商武/ngpngpngp", "冯体字 体字 商武"},
+      {"宏达王平和李娜", "宏达/nz 王/n 平/a 和李娜/ngpngpngp", "王平 李娜", "宏达"},
       {"长沙和安琪", "长沙/ns 和安琪/ngpngpngp", "和安琪 安琪 长沙和安琪 长沙的和安琪", "长沙"},
       {"约翰·史密斯先生", "约翰/n 史密斯/n 先生/n", "约翰·史密斯 约翰史密斯"},
       {"尤利娅·格劳丁先生", "尤利娅/ngpngpngp 格劳丁/ngpngpngp 先生/n",

@@ -179,6 +179,11 @@ TEST_F(Contacts, PersonsWithCompanies) {
        "王小明 小明 电力公司王小明 电力公司的王小明", "电力公司 电力"},
       {"张伟北京分公司", "张伟/ngpngp 北京/nsns 分公司/nnn", "张伟 北京分公司张伟 北京分公司的张伟",
        "北京分公司 北京"},
+      // 子 of 电子公司 ends the firm's trade, and 子公司 of 腾讯子公司 is what the firm is.
+      {"星辰电子公司王伟", "星辰/nz 电子/n 公司/n 王伟/ngp",
+       "王伟 星辰电子公司王伟 星辰电子公司的王伟", "星辰电子公司 星辰电子"},
+      {"腾讯子公司王伟", "腾讯/nz 子公司/n 王伟/ngp", "王伟 腾讯子公司王伟 腾讯子公司的王伟",
+       "腾讯子公司 腾讯"},
       {"电力张伟销售部", "电力/n 张伟/ngp 销售/v 部/n", "张伟", "电力 销售部"},
       {"电力3厂张伟家", "电力/n 三/m 厂/n 张伟/ngp 家/n", "张伟", "电力"},
       // Whose the title is, is not known, and the title alone would name every holder of it.
