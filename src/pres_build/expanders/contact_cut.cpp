@@ -17,10 +17,11 @@
 // is a dozen lookups for each character of a contact, and one run of the engine (two for a bare
 // word of three that may be a name, a department that the engine reads across, 小 or 老 before a
 // person of three, a firm's short name that it reads into a surname before a title, or one that it
-// reads into a nickname with 哥 or 姐; three for a name that it reads into a firm's short name
-// after it: see read_bare_name, place_listed_edges, place_caller, word_across_surname,
-// place_firm_before_nickname and reads_name_before_firm), and one more for each run that it reads
-// into another across a mark (read_crossed_runs_alone).
+// reads into a nickname with 哥 or 姐, or before a surname and 先生 or a relation; three for a name
+// that it reads into a firm's short name after it: see read_bare_name, place_listed_edges,
+// place_caller, word_across_surname, place_firm_before_nickname, place_firm_before_addressed and
+// reads_name_before_firm), and one more for each run that it reads into another across a mark
+// (read_crossed_runs_alone).
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -94,6 +95,9 @@ constexpr std::array address_endings = {"弟"_gbk, "妹"_gbk, "哥"_gbk, "姐"_g
 // What ends a nickname of two after a firm's short name: 澍哥 of 蒙牛澍哥.
 constexpr std::array nickname_endings = {"哥"_gbk, "姐"_gbk};
 constexpr size_t nickname_size = 2 * wide;
+// How a person is addressed by the surname alone, beside the relations: 萧先生, 鲁小姐.
+constexpr std::array honorifics = {"先生"_gbk, "女士"_gbk, "小姐"_gbk};
+constexpr size_t longest_address = 2 * wide;
 // A firm's short name that no list holds: 人保, 格力.
 constexpr size_t short_firm_size = 2 * wide;
 constexpr std::array kinship_name_heads = {"来"_gbk, "招"_gbk, "小"_gbk, "三"_gbk, "二"_gbk,
@@ -295,7 +299,10 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
     // A name, a firm's short name of two and a title or nothing: five characters to ten.
     const bool name_before_firm = size >= 3 * wide + short_firm_size &&
                                   size <= longest_person + short_firm_size + longest_title;
+    // A firm or role of two or three, a surname and how it is addressed: four characters to six.
+    const bool addressed = size >= 2 * wide + 2 * wide && size <= 3 * wide + wide + longest_address;
     if (!(before_nickname && place_firm_before_nickname(input, run)) &&
+        !(addressed && place_firm_before_addressed(input, run)) &&
         !(name_before_firm && place_name_before_short_firm(input, run))) {
       place_short_firm(input, run);
     }
@@ -654,13 +661,73 @@ bool contact_expand_impl::place_firm_before_nickname(cut_input& input, const cut
     const std::optional<size_t> words = count_words_of_nobody(firm);
     if (!words || (*words > 1 && person_begins)) return false;
   }
+  place_firm_heading(input, run, end);
+  return true;
+}
+
+// The firm's short name or role from the run's start to `end`, in place of the words that the
+// engine began there, which read a piece of it into the name.
+void contact_expand_impl::place_firm_heading(cut_input& input, const cut_run& run, size_t end) {
   std::erase_if(input.words, [&](const placed_word& word) {
     return word.place.at >= run.at && word.place.at < end;
   });
-  input.words.push_back({.place = {run.at, firm.size()},
+  input.words.push_back({.place = {run.at, end - run.at},
                          .kind = word_kind::place_or_body,
                          .listed = true,
                          .short_firm = true});
+}
+
+// A surname and how it is addressed (先生, 女士, 小姐 or a relation) that end a run after a firm's
+// short name or a role of two or three: 萧先生 of 比亚迪萧先生, 严姨 of 对门严姨, 陶大姐 of
+// 保安陶大姐. The engine reads the surname into a person with the firm or its last character
+// (保安陶, 门严), or reads the firm in characters apart, so that the firm and the surname pass
+// for the head of a name of three. A surname alone is addressed so only where it is one of the
+// commonest (德 of 里查德儿子 ends a name) and what is before it tells where the name begins: two
+// or three characters that the lists cannot take for the head of a name (王建国先生), and that
+// the engine, in the contact or asked alone, reads as one word that is no person or place, or as
+// words apart that are no person (柴骥 of 柴骥程先生). Returns whether the firm was placed; the
+// caller hands it only runs of four characters to six, and the engine is asked again only for
+// those of this shape whose firm it does not read whole.
+bool contact_expand_impl::place_firm_before_addressed(cut_input& input, const cut_run& run) const {
+  const std::string_view text(input.text);
+  size_t address = longest_address;
+  while (address >= wide) {
+    const std::string_view word = text.substr(run.end - address, address);
+    if (is_one_of(honorifics, word) || family_.contains(word)) break;
+    address -= wide;
+  }
+  if (address < wide) return false;
+  const size_t surname = run.end - address - wide;
+  if (surname < run.at + 2 * wide || surname > run.at + 3 * wide ||
+      !commonest_surnames_.contains(text.substr(surname, wide))) {
+    return false;
+  }
+  // A listed city tells where a name begins already, and the name after it may be of two: 道王
+  // of 北京道王先生. The engine's place of two is as often a firm's head: 比亚 of 比亚迪.
+  const std::string_view firm = text.substr(run.at, surname - run.at);
+  if (!may_head_name_as_firm(firm) || is_stopword(firm.substr(0, 2 * wide))) return false;
+  const placed_word* read = input.word_at(run.at, firm.size());
+  const bool person_begins = std::ranges::any_of(input.words, [&](const placed_word& word) {
+    return word.place.at == run.at && word.kind == word_kind::person;
+  });
+  // Alone, the engine reads the head of a name as a person or a place (柴骥, 樊建 of 樊建华老婆),
+  // or apart where it reads a person from the head in the contact.
+  if (read) {
+    if (read->kind != word_kind::other) return false;
+  } else {
+    const std::optional<seg_items> items = segment(firm);
+    if (!items || items->empty() ||
+        std::ranges::any_of(*items,
+                            [&](const seg_item& item) {
+                              const word_kind kind = kind_of(item);
+                              return kind == word_kind::person || kind == word_kind::title ||
+                                     (items->size() == 1 && kind != word_kind::other);
+                            }) ||
+        (items->size() > 1 && person_begins)) {
+      return false;
+    }
+  }
+  place_firm_heading(input, run, surname);
   return true;
 }
 

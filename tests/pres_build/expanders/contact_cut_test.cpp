@@ -442,6 +442,16 @@ TEST_F(Cuts, ASurnameBeforeATitle) {
       {"陈主任马钢", "陈/ns 主任/n 马钢/n", "陈主任", "马钢"},
       // A relation after the surname is no nickname after a firm's short name.
       {"物业王大哥", "物业/n 王/n 大哥/n | 物业王/n", "王大哥", "物业"},
+      // A firm's short name or a role before a surname and 先生, 小姐 or a relation, which the
+      // engine reads into a person with the surname, or apart: asked alone, it reads the firm as
+      // a word that is no person or place, or apart. It reads the head of a name as a person or
+      // a place.
+      {"对门王姨", "对/p 门王/ngpngp 姨/n | 对/p 门/n", "王姨", "对门"},
+      {"保安冯表哥", "保安冯/ngpngpngp 表哥/n | 保安/n", "冯表哥", "保安"},
+      {"中交张先生", "中/f 交/v 张/q 先生/n | 中/f 交/v", "张先生", "中交"},
+      {"比亚迪郭小姐", "比亚/ns 迪郭/ngpngp 小姐/n | 比亚/ns 迪/n", "郭小姐", "比亚迪"},
+      {"加米王先生", "加米王/ngpngpngp 先生/n | 加米/ns", "加米王 米王 米王先生 加米王先生"},
+      {"加米王先生", "加米王/ngpngpngp 先生/n | 加米/ngpngp", "加米王 米王 米王先生 加米王先生"},
       // The engine reads 陈 as a place, but a firm before it tells that it is a surname.
       {"人民医院陈医生", "人民/n 医院/n 陈/ns 医生/n", "陈医生", "人民医院"},
   });
