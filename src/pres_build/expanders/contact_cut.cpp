@@ -72,6 +72,9 @@ constexpr std::string_view class_word = "班"_gbk;  // 五班 of 高三五班 an
 constexpr std::array department_endings = {"部"_gbk, "科"_gbk, "处"_gbk, "办"_gbk,
                                            "室"_gbk, "组"_gbk, "队"_gbk};
 constexpr size_t department_size = 3 * wide;
+// What ends a role of three that people store before a name as they store a department: 快递员,
+// 保洁员.
+constexpr std::string_view role_ending = "员"_gbk;
 
 // What follows a place to name its people or a larger place.
 constexpr std::array after_places = {"人"_gbk, "省"_gbk, "市"_gbk, "县"_gbk, "州"_gbk};
@@ -1182,9 +1185,10 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
   }
   // A department beside a person, that the engine reads across. A contact names one, and where a
   // run ends as one, its head is none: 科研 of 马丁科研处 begins the department, and 马丁科 is
-  // nobody's. Before a name, the word across takes a surname (萨 of 医务科萨波), and one that
-  // takes anything else is the engine's reading: 科技 of 华为科技王伟, 科长 of 财务科长王伟. A
-  // person that the engine reads in the head is a name before a word, 王伟 of 王伟办公电话.
+  // nobody's. Before a name, the word across takes a surname (萨 of 医务科萨波), or the engine
+  // reads the last character as a surname into the person (员姚文 of 快递员姚文盛), and a word
+  // that takes anything else is the engine's reading: 科技 of 华为科技王伟, 科长 of 财务科长王伟.
+  // A person that the engine reads in the head is a name before a word, 王伟 of 王伟办公电话.
   const size_t size = run.end - run.at;
   if (size < department_size + 2 * wide || size > department_size + longest_person) return;
   const std::string_view tail = text.substr(run.end - department_size, department_size);
@@ -1193,7 +1197,13 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
     if (cuts_two_in_half(input, run.end - department_size) && reads_as_department(tail)) {
       place(run.end - department_size, department_size);
     }
-  } else if (ends_department(head) && cuts_two_in_half(input, run.at + department_size) &&
+  } else if ((ends_department(head) || head.substr(department_size - wide) == role_ending) &&
+             (cuts_two_in_half(input, run.at + department_size) ||
+              std::ranges::any_of(input.words,
+                                  [&](const placed_word& word) {
+                                    return word.kind == word_kind::person &&
+                                           word.place.at + wide == run.at + department_size;
+                                  })) &&
              family_name_.contains(text.substr(run.at + department_size, wide)) &&
              std::ranges::none_of(input.words,
                                   [&](const placed_word& word) {

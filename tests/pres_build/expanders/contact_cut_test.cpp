@@ -164,7 +164,7 @@ class Cuts : public Shapes {
         {"title", "经理\n总\n助理\n老师\n医生\n护士长\n主任\n律师\n先生\n小姐"},
         {"comp_name", "欧阳"},
         {"family_name",
-         "王\n张\n陈\n刘\n马\n曾\n方\n何\n蔡\n郭\n任\n李\n冯\n游\n梅\n都\n春\n公\n夏"},
+         "王\n张\n陈\n刘\n马\n曾\n方\n何\n蔡\n郭\n任\n李\n冯\n游\n梅\n都\n春\n公\n夏\n员"},
         {"stopwords_name", "南京\n南宁\n总经理\n手机"},
         {"prefix_name", "老\n小\n阿\n邻居\n发小"},
         {"suffix_name", "家\n号\n总\n邻居"}};
@@ -318,6 +318,12 @@ TEST_F(Cuts, ADepartmentThatTheEngineReadsAcross) {
       {"王立发售后部", "王立/ngpngp 发售/v 后部/f | 售后/n 部/n",
        "王立发 立发 售后部王立发 售后部的王立发", "售后部"},
       {"总务科何塞", "总务/n 科何/n 塞/n | 总务/n 科/n", "何塞 总务科何塞 总务科的何塞", "总务科"},
+      // A role is stored as a department is, and the engine reads its last character into the
+      // person as a surname.
+      {"快递员王文盛", "快递/v 员王文/ngpngpngp 盛/n | 快递/v 员/n",
+       "王文盛 文盛 快递员王文盛 快递员的王文盛", "快递员"},
+      {"快递员王伟", "快递/v 员王/ngpngp 伟/n | 快递/v 员/n", "王伟 快递员王伟 快递员的王伟",
+       "快递员"},
       {"卡洛德财务部", "卡洛/n 德/ns 财务部/n", "卡洛德 洛德 财务部卡洛德 财务部的卡洛德",
        "财务部"},
       // A person that the engine reads before the word across is no head of a department.
