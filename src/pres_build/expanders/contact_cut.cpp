@@ -684,11 +684,12 @@ void contact_expand_impl::place_firm_heading(cut_input& input, const cut_run& ru
 // short name or a role of two or three: 萧先生 of 比亚迪萧先生, 严姨 of 对门严姨, 陶大姐 of
 // 保安陶大姐. The engine reads the surname into a person with the firm or its last character
 // (保安陶, 门严), or reads the firm in characters apart, so that the firm and the surname pass
-// for the head of a name of three. A surname alone is addressed so only where it is one of the
-// commonest (德 of 里查德儿子 ends a name) and what is before it tells where the name begins: two
-// or three characters that the lists cannot take for the head of a name (王建国先生), and that
-// the engine, in the contact or asked alone, reads as one word that is no person or place, or as
-// words apart that are no person (柴骥 of 柴骥程先生). Returns whether the firm was placed; the
+// for the head of a name of three. A surname alone is addressed so only where what is before it
+// tells where the name begins: two or three characters that the lists cannot take for the head of
+// a name (王建国先生), and that the engine, in the contact or asked alone, reads as no person
+// (柴骥 of 柴骥程先生): as one word that is no place either (家政, 保安), or as words apart (中 and
+// 交 of 中交张先生) before one of the commonest surnames. Before a rarer one, words apart are as
+// often the head of a name: 里 and 查 of 里查德儿子. Returns whether the firm was placed; the
 // caller hands it only runs of four characters to six, and the engine is asked again only for
 // those of this shape whose firm it does not read whole.
 bool contact_expand_impl::place_firm_before_addressed(cut_input& input, const cut_run& run) const {
@@ -701,8 +702,9 @@ bool contact_expand_impl::place_firm_before_addressed(cut_input& input, const cu
   }
   if (address < wide) return false;
   const size_t surname = run.end - address - wide;
+  const bool commonest = commonest_surnames_.contains(text.substr(surname, wide));
   if (surname < run.at + 2 * wide || surname > run.at + 3 * wide ||
-      !commonest_surnames_.contains(text.substr(surname, wide))) {
+      !(commonest || common_surnames_.contains(text.substr(surname, wide)))) {
     return false;
   }
   // A listed city tells where a name begins already, and the name after it may be of two: 道王
@@ -726,7 +728,7 @@ bool contact_expand_impl::place_firm_before_addressed(cut_input& input, const cu
                               return kind == word_kind::person || kind == word_kind::title ||
                                      (items->size() == 1 && kind != word_kind::other);
                             }) ||
-        (items->size() > 1 && person_begins)) {
+        (items->size() > 1 && (person_begins || !commonest))) {
       return false;
     }
   }

@@ -431,6 +431,16 @@ TEST_F(BareNames, AShortFirmBeforeASurnameAndATitle) {
   });
 }
 
+// Before a surname and 先生 or a relation, a firm or role that the engine reads alone as one word
+// that is no person tells where the name begins before any common surname, and two characters
+// that it reads apart before one of the commonest.
+TEST_F(BareNames, AFirmOrRoleBeforeASurnameAndHowItIsAddressed) {
+  expect_analysis({
+      {"家政莫表哥", "家/n 政莫/ngpngp 表哥/n | 家政/n", "莫表哥", "家政"},
+      {"对门王姨", "对/p 门王/ngpngp 姨/n | 对/p 门/n", "王姨", "对门"},
+  });
+}
+
 // A surname with a title or a way of addressing someone is a surname alone: 王阿姨 is nobody's
 // 王阿, and a firm before it is no one's surname.
 TEST_F(Cuts, ASurnameBeforeATitle) {
