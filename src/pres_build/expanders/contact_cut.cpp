@@ -17,10 +17,11 @@
 // is a dozen lookups for each character of a contact, and one run of the engine (two for a bare
 // word of three that may be a name, a department that the engine reads across, 小 or 老 before a
 // person of three, a firm's short name that it reads into a surname before a title, or one that it
-// reads into a nickname with 哥 or 姐; three for a name that it reads into a firm's short name
-// after it: see read_bare_name, place_listed_edges, place_caller, word_across_surname,
-// place_firm_before_nickname and reads_name_before_firm), and one more for each run that it reads
-// into another across a mark (read_crossed_runs_alone).
+// reads into a nickname with 哥 or 姐, or before a surname and 先生 or a relation; three for a name
+// that it reads into a firm's short name after it: see read_bare_name, place_listed_edges,
+// place_caller, word_across_surname, place_firm_before_nickname, place_firm_before_addressed and
+// reads_name_before_firm), and one more for each run that it reads into another across a mark
+// (read_crossed_runs_alone).
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -71,6 +72,9 @@ constexpr std::string_view class_word = "班"_gbk;  // 五班 of 高三五班 an
 constexpr std::array department_endings = {"部"_gbk, "科"_gbk, "处"_gbk, "办"_gbk,
                                            "室"_gbk, "组"_gbk, "队"_gbk};
 constexpr size_t department_size = 3 * wide;
+// What ends a role of three that people store before a name as they store a department: 快递员,
+// 保洁员.
+constexpr std::string_view role_ending = "员"_gbk;
 
 // What follows a place to name its people or a larger place.
 constexpr std::array after_places = {"人"_gbk, "省"_gbk, "市"_gbk, "县"_gbk, "州"_gbk};
@@ -94,6 +98,9 @@ constexpr std::array address_endings = {"弟"_gbk, "妹"_gbk, "哥"_gbk, "姐"_g
 // What ends a nickname of two after a firm's short name: 澍哥 of 蒙牛澍哥.
 constexpr std::array nickname_endings = {"哥"_gbk, "姐"_gbk};
 constexpr size_t nickname_size = 2 * wide;
+// How a person is addressed by the surname alone, beside the relations: 萧先生, 鲁小姐.
+constexpr std::array honorifics = {"先生"_gbk, "女士"_gbk, "小姐"_gbk};
+constexpr size_t longest_address = 2 * wide;
 // A firm's short name that no list holds: 人保, 格力.
 constexpr size_t short_firm_size = 2 * wide;
 constexpr std::array kinship_name_heads = {"来"_gbk, "招"_gbk, "小"_gbk, "三"_gbk, "二"_gbk,
@@ -303,7 +310,10 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
     // A name, a firm's short name of two and a title or nothing: five characters to ten.
     const bool name_before_firm = size >= 3 * wide + short_firm_size &&
                                   size <= longest_person + short_firm_size + longest_title;
+    // A firm or role of two or three, a surname and how it is addressed: four characters to six.
+    const bool addressed = size >= 2 * wide + 2 * wide && size <= 3 * wide + wide + longest_address;
     if (!(before_nickname && place_firm_before_nickname(input, run)) &&
+        !(addressed && place_firm_before_addressed(input, run)) &&
         !(name_before_firm && place_name_before_short_firm(input, run))) {
       place_short_firm(input, run);
     }
@@ -681,13 +691,75 @@ bool contact_expand_impl::place_firm_before_nickname(cut_input& input, const cut
     const std::optional<size_t> words = count_words_of_nobody(firm);
     if (!words || (*words > 1 && person_begins)) return false;
   }
+  place_firm_heading(input, run, end);
+  return true;
+}
+
+// The firm's short name or role from the run's start to `end`, in place of the words that the
+// engine began there, which read a piece of it into the name.
+void contact_expand_impl::place_firm_heading(cut_input& input, const cut_run& run, size_t end) {
   std::erase_if(input.words, [&](const placed_word& word) {
     return word.place.at >= run.at && word.place.at < end;
   });
-  input.words.push_back({.place = {run.at, firm.size()},
+  input.words.push_back({.place = {run.at, end - run.at},
                          .kind = word_kind::place_or_body,
                          .listed = true,
                          .short_firm = true});
+}
+
+// A surname and how it is addressed (先生, 女士, 小姐 or a relation) that end a run after a firm's
+// short name or a role of two or three: 萧先生 of 比亚迪萧先生, 严姨 of 对门严姨, 陶大姐 of
+// 保安陶大姐. The engine reads the surname into a person with the firm or its last character
+// (保安陶, 门严), or reads the firm in characters apart, so that the firm and the surname pass
+// for the head of a name of three. A surname alone is addressed so only where what is before it
+// tells where the name begins: two or three characters that the lists cannot take for the head of
+// a name (王建国先生), and that the engine, in the contact or asked alone, reads as no person
+// (柴骥 of 柴骥程先生): as one word that is no place either (家政, 保安), or as words apart (中 and
+// 交 of 中交张先生) before one of the commonest surnames. Before a rarer one, words apart are as
+// often the head of a name: 里 and 查 of 里查德儿子. Returns whether the firm was placed; the
+// caller hands it only runs of four characters to six, and the engine is asked again only for
+// those of this shape whose firm it does not read whole.
+bool contact_expand_impl::place_firm_before_addressed(cut_input& input, const cut_run& run) const {
+  const std::string_view text(input.text);
+  size_t address = longest_address;
+  while (address >= wide) {
+    const std::string_view word = text.substr(run.end - address, address);
+    if (is_one_of(honorifics, word) || family_.contains(word)) break;
+    address -= wide;
+  }
+  if (address < wide) return false;
+  const size_t surname = run.end - address - wide;
+  const bool commonest = commonest_surnames_.contains(text.substr(surname, wide));
+  if (surname < run.at + 2 * wide || surname > run.at + 3 * wide ||
+      !(commonest || common_surnames_.contains(text.substr(surname, wide)))) {
+    return false;
+  }
+  // A listed city tells where a name begins already, and the name after it may be of two: 道王
+  // of 北京道王先生. The engine's place of two is as often a firm's head: 比亚 of 比亚迪.
+  const std::string_view firm = text.substr(run.at, surname - run.at);
+  if (!may_head_name_as_firm(firm) || is_stopword(firm.substr(0, 2 * wide))) return false;
+  const placed_word* read = input.word_at(run.at, firm.size());
+  const bool person_begins = std::ranges::any_of(input.words, [&](const placed_word& word) {
+    return word.place.at == run.at && word.kind == word_kind::person;
+  });
+  // Alone, the engine reads the head of a name as a person or a place (柴骥, 樊建 of 樊建华老婆),
+  // or apart where it reads a person from the head in the contact.
+  if (read) {
+    if (read->kind != word_kind::other) return false;
+  } else {
+    const std::optional<seg_items> items = segment(firm);
+    if (!items || items->empty() ||
+        std::ranges::any_of(*items,
+                            [&](const seg_item& item) {
+                              const word_kind kind = kind_of(item);
+                              return kind == word_kind::person || kind == word_kind::title ||
+                                     (items->size() == 1 && kind != word_kind::other);
+                            }) ||
+        (items->size() > 1 && (person_begins || !commonest))) {
+      return false;
+    }
+  }
+  place_firm_heading(input, run, surname);
   return true;
 }
 
@@ -1149,9 +1221,10 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
   }
   // A department beside a person, that the engine reads across. A contact names one, and where a
   // run ends as one, its head is none: 科研 of 马丁科研处 begins the department, and 马丁科 is
-  // nobody's. Before a name, the word across takes a surname (萨 of 医务科萨波), and one that
-  // takes anything else is the engine's reading: 科技 of 华为科技王伟, 科长 of 财务科长王伟. A
-  // person that the engine reads in the head is a name before a word, 王伟 of 王伟办公电话.
+  // nobody's. Before a name, the word across takes a surname (萨 of 医务科萨波), or the engine
+  // reads the last character as a surname into the person (员姚文 of 快递员姚文盛), and a word
+  // that takes anything else is the engine's reading: 科技 of 华为科技王伟, 科长 of 财务科长王伟.
+  // A person that the engine reads in the head is a name before a word, 王伟 of 王伟办公电话.
   const size_t size = run.end - run.at;
   if (size < department_size + 2 * wide || size > department_size + longest_person) return;
   const std::string_view tail = text.substr(run.end - department_size, department_size);
@@ -1160,7 +1233,13 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
     if (cuts_two_in_half(input, run.end - department_size) && reads_as_department(tail)) {
       place(run.end - department_size, department_size);
     }
-  } else if (ends_department(head) && cuts_two_in_half(input, run.at + department_size) &&
+  } else if ((ends_department(head) || head.substr(department_size - wide) == role_ending) &&
+             (cuts_two_in_half(input, run.at + department_size) ||
+              std::ranges::any_of(input.words,
+                                  [&](const placed_word& word) {
+                                    return word.kind == word_kind::person &&
+                                           word.place.at + wide == run.at + department_size;
+                                  })) &&
              family_name_.contains(text.substr(run.at + department_size, wide)) &&
              std::ranges::none_of(input.words,
                                   [&](const placed_word& word) {

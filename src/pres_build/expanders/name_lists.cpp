@@ -168,15 +168,21 @@ bool contact_expand_impl::is_listed_suffix(std::string_view word) const {
   return suffix_set_.contains(word);
 }
 
+// Whether two or three characters may be a firm's short name or a role before a name by the
+// lists, rather than the head of a name of three or four: no surname of the commonest, compound
+// surname or prefix begins them, and they are no listed word.
+bool contact_expand_impl::may_head_name_as_firm(std::string_view firm) const {
+  const std::string_view head = firm.substr(0, wide);
+  return !commonest_surnames_.contains(head) && !is_listed_prefix(head) &&
+         !comp_name_.contains(firm.substr(0, 2 * wide)) && !is_listed_title(firm) &&
+         !is_stopword(firm);
+}
+
 // Whether two or three characters may be a firm's short name before a character and 哥 or 姐 by
-// the lists: no surname of the commonest begins either, nor a compound surname or a prefix the
-// firm, and the firm is no listed word.
+// the lists: the character is none of the commonest surnames either.
 bool contact_expand_impl::may_head_nickname(std::string_view firm,
                                             std::string_view character) const {
-  const std::string_view head = firm.substr(0, wide);
-  return !commonest_surnames_.contains(character) && !commonest_surnames_.contains(head) &&
-         !is_listed_prefix(head) && !comp_name_.contains(firm.substr(0, 2 * wide)) &&
-         !is_listed_title(firm) && !is_stopword(firm);
+  return !commonest_surnames_.contains(character) && may_head_name_as_firm(firm);
 }
 
 namespace {

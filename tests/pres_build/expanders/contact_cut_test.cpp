@@ -170,7 +170,7 @@ class Cuts : public Shapes {
         {"title", "经理\n总\n助理\n老师\n医生\n护士长\n主任\n律师\n先生\n小姐"},
         {"comp_name", "欧阳"},
         {"family_name",
-         "王\n张\n陈\n刘\n马\n曾\n方\n何\n蔡\n郭\n任\n李\n冯\n游\n梅\n都\n春\n公\n夏"},
+         "王\n张\n陈\n刘\n马\n曾\n方\n何\n蔡\n郭\n任\n李\n冯\n游\n梅\n都\n春\n公\n夏\n员"},
         {"stopwords_name", "南京\n南宁\n总经理\n手机"},
         {"prefix_name", "老\n小\n阿\n邻居\n发小"},
         {"suffix_name", "家\n号\n总\n邻居"}};
@@ -324,6 +324,12 @@ TEST_F(Cuts, ADepartmentThatTheEngineReadsAcross) {
       {"王立发售后部", "王立/ngpngp 发售/v 后部/f | 售后/n 部/n",
        "王立发 立发 售后部王立发 售后部的王立发", "售后部"},
       {"总务科何塞", "总务/n 科何/n 塞/n | 总务/n 科/n", "何塞 总务科何塞 总务科的何塞", "总务科"},
+      // A role is stored as a department is, and the engine reads its last character into the
+      // person as a surname.
+      {"快递员王文盛", "快递/v 员王文/ngpngpngp 盛/n | 快递/v 员/n",
+       "王文盛 文盛 快递员王文盛 快递员的王文盛", "快递员"},
+      {"快递员王伟", "快递/v 员王/ngpngp 伟/n | 快递/v 员/n", "王伟 快递员王伟 快递员的王伟",
+       "快递员"},
       {"卡洛德财务部", "卡洛/n 德/ns 财务部/n", "卡洛德 洛德 财务部卡洛德 财务部的卡洛德",
        "财务部"},
       // A person that the engine reads before the word across is no head of a department.
@@ -431,6 +437,16 @@ TEST_F(BareNames, AShortFirmBeforeASurnameAndATitle) {
   });
 }
 
+// Before a surname and 先生 or a relation, a firm or role that the engine reads alone as one word
+// that is no person tells where the name begins before any common surname, and two characters
+// that it reads apart before one of the commonest.
+TEST_F(BareNames, AFirmOrRoleBeforeASurnameAndHowItIsAddressed) {
+  expect_analysis({
+      {"家政莫表哥", "家/n 政莫/ngpngp 表哥/n | 家政/n", "莫表哥", "家政"},
+      {"对门王姨", "对/p 门王/ngpngp 姨/n | 对/p 门/n", "王姨", "对门"},
+  });
+}
+
 // A surname with a title or a way of addressing someone is a surname alone: 王阿姨 is nobody's
 // 王阿, and a firm before it is no one's surname.
 TEST_F(Cuts, ASurnameBeforeATitle) {
@@ -448,6 +464,16 @@ TEST_F(Cuts, ASurnameBeforeATitle) {
       {"陈主任马钢", "陈/ns 主任/n 马钢/n", "陈主任", "马钢"},
       // A relation after the surname is no nickname after a firm's short name.
       {"物业王大哥", "物业/n 王/n 大哥/n | 物业王/n", "王大哥", "物业"},
+      // A firm's short name or a role before a surname and 先生, 小姐 or a relation, which the
+      // engine reads into a person with the surname, or apart: asked alone, it reads the firm as
+      // a word that is no person or place, or apart. It reads the head of a name as a person or
+      // a place.
+      {"对门王姨", "对/p 门王/ngpngp 姨/n | 对/p 门/n", "王姨", "对门"},
+      {"保安冯表哥", "保安冯/ngpngpngp 表哥/n | 保安/n", "冯表哥", "保安"},
+      {"中交张先生", "中/f 交/v 张/q 先生/n | 中/f 交/v", "张先生", "中交"},
+      {"比亚迪郭小姐", "比亚/ns 迪郭/ngpngp 小姐/n | 比亚/ns 迪/n", "郭小姐", "比亚迪"},
+      {"加米王先生", "加米王/ngpngpngp 先生/n | 加米/ns", "加米王 米王 米王先生 加米王先生"},
+      {"加米王先生", "加米王/ngpngpngp 先生/n | 加米/ngpngp", "加米王 米王 米王先生 加米王先生"},
       // The engine reads 陈 as a place, but a firm before it tells that it is a surname.
       {"人民医院陈医生", "人民/n 医院/n 陈/ns 医生/n", "陈医生", "人民医院"},
   });
