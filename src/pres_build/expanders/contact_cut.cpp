@@ -751,7 +751,7 @@ bool contact_expand_impl::may_end_name_before_firm(const cut_input& input, const
 // firm's end a firm or department of three (京东方 of 王伟京东方经理, 采购部 of 夏杰采购部律师),
 // but a title may begin inside the firm (科主任 of 叶斌万科主任). A run with no title is a bare
 // name as often (董鄂舒里琿, 刘明安不花), and goes only where the engine reads a person across the
-// name's end and the firm alone as one word.
+// name's end and the firm alone as one word, or where its words tell the firm of a bare run.
 bool contact_expand_impl::reads_name_before_firm(const cut_input& input, const cut_run& run,
                                                  size_t name_end) const {
   const size_t firm_end = name_end + short_firm_size;
@@ -780,10 +780,13 @@ bool contact_expand_impl::reads_name_before_firm(const cut_input& input, const c
     }
   }
   const bool titled = firm_end < run.end;
+  const std::string_view text(input.text);
+  if (!titled && !person_across && tells_firm_after_bare_name(input, run, name_end)) {
+    return one_word_kind(text.substr(run.at, name_end - run.at)) == word_kind::person;
+  }
   if (!(person_across || (titled && (into_firm || firm_read || firm_as_person || title_across)))) {
     return false;
   }
-  const std::string_view text(input.text);
   // The engine reads a firm's short name as a person as readily as a name, and the name before
   // it in pieces: 国网 of 曾文静国网护士. Otherwise it reads the firm alone as one word, or apart
   // where it reads a person across before a title: 人保 of 曹志明人保律师, but not 底捞 of
@@ -798,6 +801,45 @@ bool contact_expand_impl::reads_name_before_firm(const cut_input& input, const c
     if (!words || (*words != 1 && !(titled && person_across && !title_inside))) return false;
   }
   return one_word_kind(text.substr(run.at, name_end - run.at)) == word_kind::person;
+}
+
+// Whether the engine's words tell a firm's short name after a name that begins a run with no
+// title: no word reaches across the name's end, and the firm is one noun (阿里 of 戴表元阿里) or a
+// surname that the engine reads as a noun, as it reads surnames alone, and a character (恒 and 大
+// of 李春春恒大), which would make a second person of the firm beside the name. A place after a
+// name is one of its own, and a word of place, a pronoun or a verb begins no firm (中 of
+// 万寿行中仁, 那 of 萨哩波那娑), nor does what is no surname (里 of 董鄂舒里琿) or is a surname of
+// two (上官 of 海尔老上官). A name that none of the common surnames begins, before one of the
+// commonest, is as often a firm's short name before a name (国寿 of 国寿袁新华), unless the two
+// after its surname are one doubled given name (子子 of 晁子子中粮). The caller asks the engine for
+// the name alone.
+bool contact_expand_impl::tells_firm_after_bare_name(const cut_input& input, const cut_run& run,
+                                                     size_t name_end) const {
+  const std::string_view text(input.text);
+  const size_t firm_end = name_end + short_firm_size;
+  const std::string_view head = text.substr(run.at, 2 * wide);
+  const std::string_view third = text.substr(run.at + 2 * wide, wide);
+  if (comp_name_.contains(text.substr(name_end, short_firm_size)) ||
+      (!common_surnames_.contains(head.substr(0, wide)) &&
+       is_rarer_before(head, third, commonest_surnames_) && head.substr(wide) != third)) {
+    return false;
+  }
+  bool firm_noun = false;
+  size_t apart = 0;  // The firm's characters that the engine reads as words of one.
+  bool surname_noun = false;
+  for (const placed_word& word : input.words) {
+    const size_t end = word.place.at + word.place.size;
+    if (word.place.at < name_end && name_end < end) return false;
+    if (word.place.at == name_end && end == firm_end) {
+      firm_noun = word.kind == word_kind::other && word.noun;
+    }
+    if (word.place.size == wide && word.place.at >= name_end && end <= firm_end) {
+      ++apart;
+      surname_noun = surname_noun || (word.place.at == name_end && word.noun &&
+                                      family_name_.contains(text.substr(name_end, wide)));
+    }
+  }
+  return firm_noun || (apart == 2 && surname_noun);
 }
 
 // The engine's word that reads a surname alone, before a title that ends the run, into the firm's

@@ -511,6 +511,18 @@ TEST_F(Cuts, AFirmsShortNameAfterTheName) {
       // Without a title, where the firm alone is one word.
       {"马表元阿里", "马表/ngpngp 元阿里/ngpngpngp|阿里/n|马表元/ngpngpngp",
        "马表元 表元 阿里马表元 阿里的马表元", "阿里"},
+      // Without a title, where the engine reads nothing across the name's end and the firm as one
+      // noun, or as a surname that it reads as a noun and a character; asked alone, it reads the
+      // name as a person.
+      {"曾表方阿里", "曾/v 表/v 方/n 阿里/n|曾表方/ngpngpngp",
+       "曾表方 表方 阿里曾表方 阿里的曾表方", "阿里"},
+      {"王德宏春兰", "王德宏/ngpngpngp 春/n 兰/n|王德宏/ngpngpngp",
+       "王德宏 德宏 春兰王德宏 春兰的王德宏", "春兰"},
+      {"李春春夏新", "李春春/ngpngpngp 夏/n 新/a|李春春/ngpngpngp",
+       "李春春 春春 夏新李春春 夏新的李春春", "夏新"},
+      // A word of place or a verb begins no firm, and the name ends in a person of two.
+      {"王德宏春兰", "王德宏/ngpngpngp 春/v 兰/n|王德宏/ngpngpngp", "春兰 王德宏春兰 王德宏的春兰",
+       "王德宏"},
       // A word from the name into two that the engine reads alone apart begins a department.
       {"刘杰采购部律师", "刘杰/ngpngp 采购/vn 部/n 律师/n|购/v 部/n|刘杰采/ngpngpngp",
        "刘杰 刘律师 刘杰律师", "采购部"},
