@@ -16,9 +16,10 @@
 // a place loses to one that does not, and one that leaves an unexplained end loses to either. That
 // is a dozen lookups for each character of a contact, and one run of the engine (two for a bare
 // word of three that may be a name, a department that the engine reads across, 小 or 老 before a
-// person of three, a firm's short name that it reads into a surname before a title, or one that it
-// reads into a nickname with 哥 or 姐; three for a name that it reads into a firm's short name
-// after it: see read_bare_name, place_listed_edges, place_caller, word_across_surname,
+// person of three, a firm's short name that it reads into a surname before a title, one that it
+// reads into a nickname with 哥 or 姐, or one that ends the contact after a name that it reads
+// apart from it; three for a name that it reads into a firm's short name after it: see
+// read_bare_name, place_listed_edges, place_caller, word_across_surname,
 // place_firm_before_nickname and reads_name_before_firm), and one more for each run that it reads
 // into another across a mark (read_crossed_runs_alone).
 #include <algorithm>
@@ -301,6 +302,10 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
     }
     // A name, a place and a firm of two characters each, and a title of one at least.
     if (size >= 7 * wide) read_firm_after_place(input, run);
+    // A surname, a title and a firm's short name of two.
+    if (size >= 3 * wide + short_firm_size && size <= wide + longest_title + short_firm_size) {
+      read_firm_after_title(input, run);
+    }
     if (caller_heads[static_cast<uint8_t>(input.text[run.at])]) place_caller(input, run);
   }
   part_at_conjunctions(input);
@@ -521,6 +526,14 @@ void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run)
     }
     return;
   }
+  // A surname and a title of the engine's after it that begin a run are the person, not a firm
+  // before a name: 任院长 of 任院长京东, 斯主任 of 斯主任九阳.
+  if (at == run.at && family_name_.contains(text.substr(at, wide)) &&
+      std::ranges::any_of(input.words, [&](const placed_word& word) {
+        return word.place.at == at + wide && word.kind == word_kind::title;
+      })) {
+    return;
+  }
   // The firm's first character may stay a word of its own inside the firm: 招 of 招行李经理.
   if (placed_word* across = word_across_surname(input, run)) {
     *across = firm_read;
@@ -610,6 +623,48 @@ void contact_expand_impl::read_firm_after_place(cut_input& input, const cut_run&
       is_listed_title(text.substr(title, run.end - title))) {
     firm = {.place = firm.place, .kind = word_kind::other};
   }
+}
+
+// The engine reads a firm's short name after a surname and a title that begin a run as a person
+// (国网 of 姜主管国网, 申通 of 毛主任申通), as it reads one after a place, or into a word with the
+// title (经理人 of 顾经理人保). A contact names one person, and the surname with its title is the
+// one that this names: the other is where they work.
+void contact_expand_impl::read_firm_after_title(cut_input& input, const cut_run& run) const {
+  const std::string_view text(input.text);
+  const size_t title_at = run.at + wide;
+  const size_t firm_at = run.end - short_firm_size;
+  const placed_word* surname = input.word_at(run.at, wide);
+  if (!surname || surname->kind == word_kind::person ||
+      !family_name_.contains(text.substr(run.at, wide)) ||
+      !is_listed_title(text.substr(title_at, firm_at - title_at))) {
+    return;
+  }
+  const auto read_at = [&](size_t at) {
+    return std::ranges::find_if(input.words,
+                                [&](const placed_word& word) { return word.place.at == at; });
+  };
+  const auto title = read_at(title_at);
+  if (title == input.words.end()) return;
+  const size_t title_end = title->place.at + title->place.size;
+  if (title_end == firm_at) {
+    const auto firm = read_at(firm_at);
+    if (firm != input.words.end() && firm->kind == word_kind::person &&
+        firm->place.size == short_firm_size) {
+      *firm = {.place = firm->place, .kind = word_kind::other};
+    }
+    return;
+  }
+  if (title_end <= firm_at || title_end >= run.end || title->kind == word_kind::person) return;
+  // The words after the title's are the firm's, and the run ends with them.
+  *title = {.place = {title_at, firm_at - title_at}, .kind = word_kind::title, .listed = true};
+  const placed_word firm{.place = {firm_at, short_firm_size},
+                         .kind = word_kind::place_or_body,
+                         .listed = true,
+                         .short_firm = true};
+  const auto after = std::next(title);
+  const auto last = std::ranges::find_if(
+      after, input.words.end(), [&](const placed_word& word) { return word.place.at >= run.end; });
+  input.words.insert(input.words.erase(after, last), firm);
 }
 
 // One character and 哥 or 姐 that end a run after a firm's short name of two or three are what

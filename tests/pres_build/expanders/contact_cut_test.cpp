@@ -449,6 +449,18 @@ TEST_F(Cuts, ASurnameBeforeATitle) {
   scripted_words = "协和医院/n 王/n 医生/n";
   expander.extract_person_name(gbk("协和医院王医生"), aliases, second, working);
   EXPECT_EQ(readable(working), words("王医生 协和医院"));
+  // A surname and a title that begin the contact are the person too where the engine reads the
+  // firm after them as a person or into a word with the title, and where the surname and the
+  // title's first character would end a firm before a name.
+  expander.fini();
+  paths["title"] = files.write("title", gbk("经理\n主任\n院长"));
+  paths["family_name"] = files.write("family_name", gbk("任\n长\n马\n顾\n姜\n国"));
+  EXPECT_EQ(expander.init(paths), 0);
+  expect_analysis({
+      {"姜主任国网", "姜/n 主任/n 国网/ngpngp", "姜主任", "国网"},
+      {"顾经理人保", "顾/v 经理人/n 保/v", "顾经理", "人保"},
+      {"任院长马钢", "任/r 院长/n 马钢/ns", "任院长", "马钢"},
+  });
 }
 
 // A person that begins with no surname is not called by its first character with the title: 加米奥
