@@ -1142,13 +1142,15 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
                          bool over_persons = false) {
     const size_t end = at + size;
     // A character of its own is the end of a person only if the engine does not read it so:
-    // 家 of 白国良家, where the engine reads 良家, but not of 金虎家.
+    // 家 of 白国良家, where the engine reads 良家, but not of 金虎家. 的 ends no name, and a noun
+    // of two that the engine reads with it is a firm's: 美的 of 宇文遘美的.
     const auto longer = [&](const placed_word& word) {
       if (size == wide) {
         const std::string_view held =
             std::string_view(input.text).substr(word.place.at, word.place.size);
-        return (word.kind == word_kind::person || is_listed_title(held)) && word.place.at < at &&
-               word.place.at + word.place.size >= end;
+        const bool firm_with_de = word.noun && held.size() == 2 * wide && held.ends_with(de);
+        return (word.kind == word_kind::person || is_listed_title(held) || firm_with_de) &&
+               word.place.at < at && word.place.at + word.place.size >= end;
       }
       if (over_persons &&
           (word.kind == word_kind::person || (word.place.at == at && word.place.size == size &&

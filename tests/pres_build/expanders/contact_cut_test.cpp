@@ -540,13 +540,16 @@ TEST_F(Cuts, AFirmsShortNameAfterTheName) {
        "刘杰 刘律师 刘杰律师", "采购部"},
   });
   // The lists read the firm's last character into a title, where the engine reads the firm alone
-  // as one word.
+  // as one word, or take it off the end of a name, where the engine reads the firm as one noun.
   expander.fini();
   paths["title"] = files.write("title", gbk("主任\n科主任"));
+  paths["suffix_name"] = files.write("suffix_name", gbk("家\n的"));
   EXPECT_EQ(expander.init(paths), 0);
   expect_analysis({
       {"刘斌万科主任", "刘斌/ngpngp 万科/nz 主任/n|万科/nz|刘斌/ngpngp", "刘斌 刘主任 刘斌主任",
        "万科"},
+      {"欧阳强美的", "欧阳强/ngpngpngp 美的/n|欧阳强/ngpngpngp",
+       "欧阳强 欧阳 美的欧阳强 美的的欧阳强", "美的"},
   });
 }
 
