@@ -627,22 +627,30 @@ void contact_expand_impl::read_firm_after_place(cut_input& input, const cut_run&
 
 // The engine reads a firm's short name after a surname and a title that begin a run as a person
 // (国网 of 姜主管国网, 申通 of 毛主任申通), as it reads one after a place, or into a word with the
-// title (经理人 of 顾经理人保). A contact names one person, and the surname with its title is the
-// one that this names: the other is where they work.
+// title (经理人 of 顾经理人保), and it reads the surname and the title as one person (王先生 of
+// 王先生华为). A contact names one person, and the surname with its title is the one that this
+// names: the other is where they work.
 void contact_expand_impl::read_firm_after_title(cut_input& input, const cut_run& run) const {
   const std::string_view text(input.text);
   const size_t title_at = run.at + wide;
   const size_t firm_at = run.end - short_firm_size;
-  const placed_word* surname = input.word_at(run.at, wide);
-  if (!surname || surname->kind == word_kind::person ||
-      !family_name_.contains(text.substr(run.at, wide)) ||
-      !is_listed_title(text.substr(title_at, firm_at - title_at))) {
-    return;
-  }
   const auto read_at = [&](size_t at) {
     return std::ranges::find_if(input.words,
                                 [&](const placed_word& word) { return word.place.at == at; });
   };
+  const auto surname = read_at(run.at);
+  if (surname == input.words.end() || !family_name_.contains(text.substr(run.at, wide)) ||
+      !is_listed_title(text.substr(title_at, firm_at - title_at))) {
+    return;
+  }
+  if (surname->kind == word_kind::person && surname->place.at + surname->place.size == firm_at) {
+    *surname = {.place = {run.at, wide}, .kind = word_kind::other, .listed = true};
+    input.words.insert(
+        std::next(surname),
+        {.place = {title_at, firm_at - title_at}, .kind = word_kind::title, .listed = true});
+  } else if (surname->place.size != wide || surname->kind == word_kind::person) {
+    return;
+  }
   const auto title = read_at(title_at);
   if (title == input.words.end()) return;
   const size_t title_end = title->place.at + title->place.size;

@@ -450,8 +450,8 @@ TEST_F(Cuts, ASurnameBeforeATitle) {
   expander.extract_person_name(gbk("协和医院王医生"), aliases, second, working);
   EXPECT_EQ(readable(working), words("王医生 协和医院"));
   // A surname and a title that begin the contact are the person too where the engine reads the
-  // firm after them as a person or into a word with the title, and where the surname and the
-  // title's first character would end a firm before a name.
+  // firm after them as a person or into a word with the title, or the two as one person, and
+  // where the surname and the title's first character would end a firm before a name.
   expander.fini();
   paths["title"] = files.write("title", gbk("经理\n主任\n院长"));
   paths["family_name"] = files.write("family_name", gbk("任\n长\n马\n顾\n姜\n国"));
@@ -459,6 +459,7 @@ TEST_F(Cuts, ASurnameBeforeATitle) {
   expect_analysis({
       {"姜主任国网", "姜/n 主任/n 国网/ngpngp", "姜主任", "国网"},
       {"顾经理人保", "顾/v 经理人/n 保/v", "顾经理", "人保"},
+      {"姜经理马钢", "姜经理/ngpngpngp 马钢/n|姜经理/ngpngpngp", "姜经理", "马钢"},
       {"任院长马钢", "任/r 院长/n 马钢/ns", "任院长", "马钢"},
   });
 }
