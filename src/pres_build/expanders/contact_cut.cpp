@@ -874,8 +874,9 @@ bool contact_expand_impl::reads_name_before_firm(const cut_input& input, const c
 // 万寿行中仁, 那 of 萨哩波那娑), nor does what is no surname (里 of 董鄂舒里琿) or is a surname of
 // two (上官 of 海尔老上官). A name that none of the common surnames begins, before one of the
 // commonest, is as often a firm's short name before a name (国寿 of 国寿袁新华), unless the two
-// after its surname are one doubled given name (子子 of 晁子子中粮). The caller asks the engine for
-// the name alone.
+// after its surname are one doubled given name (子子 of 晁子子中粮). A surname and a title are
+// no name, but the person of read_firm_after_title (王先生 of 王先生华为). The caller asks the
+// engine for the name alone.
 bool contact_expand_impl::tells_firm_after_bare_name(const cut_input& input, const cut_run& run,
                                                      size_t name_end) const {
   const std::string_view text(input.text);
@@ -883,6 +884,7 @@ bool contact_expand_impl::tells_firm_after_bare_name(const cut_input& input, con
   const std::string_view head = text.substr(run.at, 2 * wide);
   const std::string_view third = text.substr(run.at + 2 * wide, wide);
   if (comp_name_.contains(text.substr(name_end, short_firm_size)) ||
+      is_listed_title(text.substr(run.at + wide, name_end - run.at - wide)) ||
       (!common_surnames_.contains(head.substr(0, wide)) &&
        is_rarer_before(head, third, commonest_surnames_) && head.substr(wide) != third)) {
     return false;
