@@ -16,10 +16,11 @@
 // a place loses to one that does not, and one that leaves an unexplained end loses to either. That
 // is a dozen lookups for each character of a contact, and one run of the engine (two for a bare
 // word of three that may be a name, a department that the engine reads across, 小 or 老 before a
-// person of three, a firm's short name that it reads into a surname before a title, or one that it
-// reads into a nickname with 哥 or 姐, or before a surname and 先生 or a relation; three for a name
-// that it reads into a firm's short name after it: see read_bare_name, place_listed_edges,
-// place_caller, word_across_surname, place_firm_before_nickname, place_firm_before_addressed and
+// person of three, a firm's short name that it reads into a surname before a title, one that it
+// reads into a nickname with 哥 or 姐 or before a surname and 先生 or a relation, or one that ends
+// the contact after a name that it reads apart from it; three for a name that it reads into a
+// firm's short name after it: see read_bare_name, place_listed_edges, place_caller,
+// word_across_surname, place_firm_before_nickname, place_firm_before_addressed and
 // reads_name_before_firm), and one more for each run that it reads into another across a mark
 // (read_crossed_runs_alone).
 #include <algorithm>
@@ -319,6 +320,10 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
     }
     // A name, a place and a firm of two characters each, and a title of one at least.
     if (size >= 7 * wide) read_firm_after_place(input, run);
+    // A surname, a title and a firm's short name of two.
+    if (size >= 3 * wide + short_firm_size && size <= wide + longest_title + short_firm_size) {
+      read_firm_after_title(input, run);
+    }
     if (caller_heads[static_cast<uint8_t>(input.text[run.at])]) place_caller(input, run);
   }
   part_at_conjunctions(input);
@@ -558,6 +563,14 @@ void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run)
     }
     return;
   }
+  // A surname and a title of the engine's after it that begin a run are the person, not a firm
+  // before a name: 任院长 of 任院长京东, 斯主任 of 斯主任九阳.
+  if (at == run.at && family_name_.contains(text.substr(at, wide)) &&
+      std::ranges::any_of(input.words, [&](const placed_word& word) {
+        return word.place.at == at + wide && word.kind == word_kind::title;
+      })) {
+    return;
+  }
   // The firm's first character may stay a word of its own inside the firm: 招 of 招行李经理.
   if (placed_word* across = word_across_surname(input, run)) {
     *across = firm_read;
@@ -647,6 +660,56 @@ void contact_expand_impl::read_firm_after_place(cut_input& input, const cut_run&
       is_listed_title(text.substr(title, run.end - title))) {
     firm = {.place = firm.place, .kind = word_kind::other};
   }
+}
+
+// The engine reads a firm's short name after a surname and a title that begin a run as a person
+// (国网 of 姜主管国网, 申通 of 毛主任申通), as it reads one after a place, or into a word with the
+// title (经理人 of 顾经理人保), and it reads the surname and the title as one person (王先生 of
+// 王先生华为). A contact names one person, and the surname with its title is the one that this
+// names: the other is where they work.
+void contact_expand_impl::read_firm_after_title(cut_input& input, const cut_run& run) const {
+  const std::string_view text(input.text);
+  const size_t title_at = run.at + wide;
+  const size_t firm_at = run.end - short_firm_size;
+  const auto read_at = [&](size_t at) {
+    return std::ranges::find_if(input.words,
+                                [&](const placed_word& word) { return word.place.at == at; });
+  };
+  const auto surname = read_at(run.at);
+  if (surname == input.words.end() || !family_name_.contains(text.substr(run.at, wide)) ||
+      !is_listed_title(text.substr(title_at, firm_at - title_at))) {
+    return;
+  }
+  if (surname->kind == word_kind::person && surname->place.at + surname->place.size == firm_at) {
+    *surname = {.place = {run.at, wide}, .kind = word_kind::other, .listed = true};
+    input.words.insert(
+        std::next(surname),
+        {.place = {title_at, firm_at - title_at}, .kind = word_kind::title, .listed = true});
+  } else if (surname->place.size != wide || surname->kind == word_kind::person) {
+    return;
+  }
+  const auto title = read_at(title_at);
+  if (title == input.words.end()) return;
+  const size_t title_end = title->place.at + title->place.size;
+  if (title_end == firm_at) {
+    const auto firm = read_at(firm_at);
+    if (firm != input.words.end() && firm->kind == word_kind::person &&
+        firm->place.size == short_firm_size) {
+      *firm = {.place = firm->place, .kind = word_kind::other};
+    }
+    return;
+  }
+  if (title_end <= firm_at || title_end >= run.end || title->kind == word_kind::person) return;
+  // The words after the title's are the firm's, and the run ends with them.
+  *title = {.place = {title_at, firm_at - title_at}, .kind = word_kind::title, .listed = true};
+  const placed_word firm{.place = {firm_at, short_firm_size},
+                         .kind = word_kind::place_or_body,
+                         .listed = true,
+                         .short_firm = true};
+  const auto after = std::next(title);
+  const auto last = std::ranges::find_if(
+      after, input.words.end(), [&](const placed_word& word) { return word.place.at >= run.end; });
+  input.words.insert(input.words.erase(after, last), firm);
 }
 
 // One character and 哥 or 姐 that end a run after a firm's short name of two or three are what
@@ -857,7 +920,7 @@ bool contact_expand_impl::may_end_name_before_firm(const cut_input& input, const
 // firm's end a firm or department of three (京东方 of 王伟京东方经理, 采购部 of 夏杰采购部律师),
 // but a title may begin inside the firm (科主任 of 叶斌万科主任). A run with no title is a bare
 // name as often (董鄂舒里琿, 刘明安不花), and goes only where the engine reads a person across the
-// name's end and the firm alone as one word.
+// name's end and the firm alone as one word, or where its words tell the firm of a bare run.
 bool contact_expand_impl::reads_name_before_firm(const cut_input& input, const cut_run& run,
                                                  size_t name_end) const {
   const size_t firm_end = name_end + short_firm_size;
@@ -886,10 +949,13 @@ bool contact_expand_impl::reads_name_before_firm(const cut_input& input, const c
     }
   }
   const bool titled = firm_end < run.end;
+  const std::string_view text(input.text);
+  if (!titled && !person_across && tells_firm_after_bare_name(input, run, name_end)) {
+    return one_word_kind(text.substr(run.at, name_end - run.at)) == word_kind::person;
+  }
   if (!(person_across || (titled && (into_firm || firm_read || firm_as_person || title_across)))) {
     return false;
   }
-  const std::string_view text(input.text);
   // The engine reads a firm's short name as a person as readily as a name, and the name before
   // it in pieces: 国网 of 曾文静国网护士. Otherwise it reads the firm alone as one word, or apart
   // where it reads a person across before a title: 人保 of 曹志明人保律师, but not 底捞 of
@@ -904,6 +970,47 @@ bool contact_expand_impl::reads_name_before_firm(const cut_input& input, const c
     if (!words || (*words != 1 && !(titled && person_across && !title_inside))) return false;
   }
   return one_word_kind(text.substr(run.at, name_end - run.at)) == word_kind::person;
+}
+
+// Whether the engine's words tell a firm's short name after a name that begins a run with no
+// title: no word reaches across the name's end, and the firm is one noun (阿里 of 戴表元阿里) or a
+// surname that the engine reads as a noun, as it reads surnames alone, and a character (恒 and 大
+// of 李春春恒大), which would make a second person of the firm beside the name. A place after a
+// name is one of its own, and a word of place, a pronoun or a verb begins no firm (中 of
+// 万寿行中仁, 那 of 萨哩波那娑), nor does what is no surname (里 of 董鄂舒里琿) or is a surname of
+// two (上官 of 海尔老上官). A name that none of the common surnames begins, before one of the
+// commonest, is as often a firm's short name before a name (国寿 of 国寿袁新华), unless the two
+// after its surname are one doubled given name (子子 of 晁子子中粮). A surname and a title are
+// no name, but the person of read_firm_after_title (王先生 of 王先生华为). The caller asks the
+// engine for the name alone.
+bool contact_expand_impl::tells_firm_after_bare_name(const cut_input& input, const cut_run& run,
+                                                     size_t name_end) const {
+  const std::string_view text(input.text);
+  const size_t firm_end = name_end + short_firm_size;
+  const std::string_view head = text.substr(run.at, 2 * wide);
+  const std::string_view third = text.substr(run.at + 2 * wide, wide);
+  if (comp_name_.contains(text.substr(name_end, short_firm_size)) ||
+      is_listed_title(text.substr(run.at + wide, name_end - run.at - wide)) ||
+      (!common_surnames_.contains(head.substr(0, wide)) &&
+       is_rarer_before(head, third, commonest_surnames_) && head.substr(wide) != third)) {
+    return false;
+  }
+  bool firm_noun = false;
+  size_t apart = 0;  // The firm's characters that the engine reads as words of one.
+  bool surname_noun = false;
+  for (const placed_word& word : input.words) {
+    const size_t end = word.place.at + word.place.size;
+    if (word.place.at < name_end && name_end < end) return false;
+    if (word.place.at == name_end && end == firm_end) {
+      firm_noun = word.kind == word_kind::other && word.noun;
+    }
+    if (word.place.size == wide && word.place.at >= name_end && end <= firm_end) {
+      ++apart;
+      surname_noun = surname_noun || (word.place.at == name_end && word.noun &&
+                                      family_name_.contains(text.substr(name_end, wide)));
+    }
+  }
+  return firm_noun || (apart == 2 && surname_noun);
 }
 
 // The engine's word that reads a surname alone, before a title that ends the run, into the firm's
@@ -1151,13 +1258,15 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
                          bool over_persons = false) {
     const size_t end = at + size;
     // A character of its own is the end of a person only if the engine does not read it so:
-    // 家 of 白国良家, where the engine reads 良家, but not of 金虎家.
+    // 家 of 白国良家, where the engine reads 良家, but not of 金虎家. 的 ends no name, and a noun
+    // of two that the engine reads with it is a firm's: 美的 of 宇文遘美的.
     const auto longer = [&](const placed_word& word) {
       if (size == wide) {
         const std::string_view held =
             std::string_view(input.text).substr(word.place.at, word.place.size);
-        return (word.kind == word_kind::person || is_listed_title(held)) && word.place.at < at &&
-               word.place.at + word.place.size >= end;
+        const bool firm_with_de = word.noun && held.size() == 2 * wide && held.ends_with(de);
+        return (word.kind == word_kind::person || is_listed_title(held) || firm_with_de) &&
+               word.place.at < at && word.place.at + word.place.size >= end;
       }
       if (over_persons &&
           (word.kind == word_kind::person || (word.place.at == at && word.place.size == size &&

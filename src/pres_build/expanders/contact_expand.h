@@ -258,10 +258,13 @@ class contact_expand_impl {
   bool place_name_ending_at(cut_input& input, const cut_run& run, size_t name_end) const;
   bool may_end_name_before_firm(const cut_input& input, const cut_run& run, size_t name_end) const;
   bool reads_name_before_firm(const cut_input& input, const cut_run& run, size_t name_end) const;
+  bool tells_firm_after_bare_name(const cut_input& input, const cut_run& run,
+                                  size_t name_end) const;
   bool may_head_name_as_firm(std::string_view firm) const;
   bool may_head_nickname(std::string_view firm, std::string_view character) const;
   placed_word* word_across_surname(cut_input& input, const cut_run& run) const;
   void read_firm_after_place(cut_input& input, const cut_run& run) const;
+  void read_firm_after_title(cut_input& input, const cut_run& run) const;
   bool unsaid_name_begins(std::string_view head, std::string_view surname, bool by_kind) const;
   bool is_rarer_before(std::string_view pair, std::string_view next,
                        const word_set& surnames) const;

@@ -481,6 +481,19 @@ TEST_F(Cuts, ASurnameBeforeATitle) {
   scripted_words = "协和医院/n 王/n 医生/n";
   expander.extract_person_name(gbk("协和医院王医生"), aliases, second, working);
   EXPECT_EQ(readable(working), words("王医生 协和医院"));
+  // A surname and a title that begin the contact are the person too where the engine reads the
+  // firm after them as a person or into a word with the title, or the two as one person, and
+  // where the surname and the title's first character would end a firm before a name.
+  expander.fini();
+  paths["title"] = files.write("title", gbk("经理\n主任\n院长"));
+  paths["family_name"] = files.write("family_name", gbk("任\n长\n马\n顾\n姜\n国"));
+  EXPECT_EQ(expander.init(paths), 0);
+  expect_analysis({
+      {"姜主任国网", "姜/n 主任/n 国网/ngpngp", "姜主任", "国网"},
+      {"顾经理人保", "顾/v 经理人/n 保/v", "顾经理", "人保"},
+      {"姜经理马钢", "姜经理/ngpngpngp 马钢/n|姜经理/ngpngpngp", "姜经理", "马钢"},
+      {"任院长马钢", "任/r 院长/n 马钢/ns", "任院长", "马钢"},
+  });
 }
 
 // A person that begins with no surname is not called by its first character with the title: 加米奥
@@ -546,18 +559,33 @@ TEST_F(Cuts, AFirmsShortNameAfterTheName) {
       // Without a title, where the firm alone is one word.
       {"马表元阿里", "马表/ngpngp 元阿里/ngpngpngp|阿里/n|马表元/ngpngpngp",
        "马表元 表元 阿里马表元 阿里的马表元", "阿里"},
+      // Without a title, where the engine reads nothing across the name's end and the firm as one
+      // noun, or as a surname that it reads as a noun and a character; asked alone, it reads the
+      // name as a person.
+      {"曾表方阿里", "曾/v 表/v 方/n 阿里/n|曾表方/ngpngpngp",
+       "曾表方 表方 阿里曾表方 阿里的曾表方", "阿里"},
+      {"王德宏春兰", "王德宏/ngpngpngp 春/n 兰/n|王德宏/ngpngpngp",
+       "王德宏 德宏 春兰王德宏 春兰的王德宏", "春兰"},
+      {"李春春夏新", "李春春/ngpngpngp 夏/n 新/a|李春春/ngpngpngp",
+       "李春春 春春 夏新李春春 夏新的李春春", "夏新"},
+      // A word of place or a verb begins no firm, and the name ends in a person of two.
+      {"王德宏春兰", "王德宏/ngpngpngp 春/v 兰/n|王德宏/ngpngpngp", "春兰 王德宏春兰 王德宏的春兰",
+       "王德宏"},
       // A word from the name into two that the engine reads alone apart begins a department.
       {"刘杰采购部律师", "刘杰/ngpngp 采购/vn 部/n 律师/n|购/v 部/n|刘杰采/ngpngpngp",
        "刘杰 刘律师 刘杰律师", "采购部"},
   });
   // The lists read the firm's last character into a title, where the engine reads the firm alone
-  // as one word.
+  // as one word, or take it off the end of a name, where the engine reads the firm as one noun.
   expander.fini();
   paths["title"] = files.write("title", gbk("主任\n科主任"));
+  paths["suffix_name"] = files.write("suffix_name", gbk("家\n的"));
   EXPECT_EQ(expander.init(paths), 0);
   expect_analysis({
       {"刘斌万科主任", "刘斌/ngpngp 万科/nz 主任/n|万科/nz|刘斌/ngpngp", "刘斌 刘主任 刘斌主任",
        "万科"},
+      {"欧阳强美的", "欧阳强/ngpngpngp 美的/n|欧阳强/ngpngpngp",
+       "欧阳强 欧阳 美的欧阳强 美的的欧阳强", "美的"},
   });
 }
 
