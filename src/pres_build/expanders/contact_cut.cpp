@@ -1825,8 +1825,18 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
        (whole_run && input.runs.size() == 1 && person.size() != 3 * wide))) {
     return choice;
   }
-  // Most spans are a surname alone, somebody only before a title: 王医生, 张小姐.
-  if (alone && (end == run.end || !title_at(input, end, run))) return choice;
+  // Most spans are a surname alone, somebody only before a title (王医生, 张小姐) or at the end
+  // after one of two that the engine reads whole: 经理王, 王经理 of 华为经理王.
+  const auto after_title = [&] {
+    const auto title = std::ranges::find_if(input.words, [&](const placed_word& other) {
+      return other.place.at + other.place.size == at && other.place.size > wide &&
+             other.kind == word_kind::title;
+    });
+    return title != input.words.end() &&
+           is_listed_title(std::string_view(input.text).substr(title->place.at, title->place.size));
+  };
+  const bool titled_before = alone && end == run.end && at > run.at + wide && after_title();
+  if (alone && !titled_before && (end == run.end || !title_at(input, end, run))) return choice;
   // A surname alone begins no person of the engine's: 君 of 琦君总.
   const bool inside_person = !input.is_edge(at, run, alone);
   if (inside_person || !input.is_edge(end, run)) return choice;
@@ -1959,11 +1969,12 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
   }
   // What is around tells as much as a surname would.
   if (by_around) score += begins_with_surname;
-  // A surname alone is somebody only before a title: 王医生, 张小姐; not 德 of 弗拉德总, which the
-  // engine reads as a place, but 郑 of 人民医院郑药师, which a firm before tells, and 郑 of
-  // 妇幼郑药师, which is one of the commonest surnames.
-  if (alone && (!choice.title || choice.end + choice.title->size() > choice.after ||
-                (read_as_place && !ends_firm(before)))) {
+  // A surname alone is somebody only before a title, or after one: 王医生, 张小姐; not 德 of
+  // 弗拉德总, which the engine reads as a place, but 郑 of 人民医院郑药师, which a firm before
+  // tells, and 郑 of 妇幼郑药师, which is one of the commonest surnames.
+  if (alone && !titled_before &&
+      (!choice.title || choice.end + choice.title->size() > choice.after ||
+       (read_as_place && !ends_firm(before)))) {
     return choice;
   }
   // The engine's person of three stays whole beside anything else, as after a firm: 郭恩哥 of
@@ -2040,13 +2051,14 @@ contact_expand_impl::cut_choice contact_expand_impl::best_person(const cut_input
 // it holds none of its own.
 void contact_expand_impl::take_title_beside(const cut_input& input, const cut_run& run,
                                             const cut_choice& choice, contact_cut& cut) const {
-  // The title before is a word of its own, after a firm or body of a character at least.
+  // The title before is a word of its own, after a firm or body of a character at least, or one
+  // of two that begins the contact: 经理 of 经理王伟.
   if (cut.before.size() >= 2 * wide) {
     const placed_word* last = nullptr;
     for (const placed_word& word : input.words) {
       if (word.place.at + word.place.size == choice.at) last = &word;
     }
-    if (last && last->place.at > run.at) {
+    if (last && (last->place.at > run.at || last->place.size > wide)) {
       std::string word(input.text, last->place.at, last->place.size);
       if (title_.contains(word)) {
         cut.before.resize(cut.before.size() - word.size());

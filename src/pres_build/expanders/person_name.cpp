@@ -35,9 +35,11 @@ void contact_expand_impl::extract_person_name(std::string_view name, text_set& a
     return;
   }
   const person_piece& person = cut.persons.front();
-  // A bare name is no variant of itself: 王小明 gives 小明, and 王妈妈 nothing.
-  const bool bare =
-      cut.before.empty() && cut.after.empty() && cut.notes.empty() && cut.firms.empty();
+  // A bare name is no variant of itself: 王小明 gives 小明, and 王妈妈 nothing; but 经理王 gives
+  // 王经理.
+  const bool title_first = cut.title && name.starts_with(*cut.title);
+  const bool bare = cut.before.empty() && cut.after.empty() && cut.notes.empty() &&
+                    cut.firms.empty() && !title_first;
   if (bare && (person.alone || person.name == name)) {
     if (!person.alone) add_given_name_forms(person, aliases, working);
     if (cut.given_name_too) aliases.insert(*cut.given_name_too);
@@ -255,9 +257,11 @@ void contact_expand_impl::extract_prefix_suffix(std::string_view name, text_set&
 // the 小 or 老 that calls a person by the surname: 李华为 of 小李华为 is somebody else, and the
 // person's own title forms give 王经理 of 小王经理. Unless the engine reads all that follows it as
 // one person, whose given name names no place or firm: 王建国 of 老王建国, not 吴西安 of 老吴西安.
+// Nor is one that begins the person's title: 老 of 老师李娜.
 bool contact_expand_impl::prefix_stands_apart(std::string_view name, size_t prefix) const {
   const contact_cut cut = cut_contact(name);
   if (cut.persons.size() != 1) return true;
+  if (cut.title && name.starts_with(*cut.title)) return false;
   if (cut.persons.front().called) {
     const std::string_view rest = name.substr(prefix);
     const size_t surname = surname_size(rest);

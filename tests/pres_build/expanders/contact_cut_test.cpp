@@ -476,6 +476,10 @@ TEST_F(Cuts, ASurnameBeforeATitle) {
       {"加米王先生", "加米王/ngpngpngp 先生/n | 加米/ngpngp", "加米王 米王 米王先生 加米王先生"},
       // The engine reads 陈 as a place, but a firm before it tells that it is a surname.
       {"人民医院陈医生", "人民/n 医院/n 陈/ns 医生/n", "陈医生", "人民医院"},
+      // A surname that ends the contact after a title of two is called by it, as is a name.
+      {"经理王", "经理/n 王/n", "王经理"},
+      {"上海电力经理张", "上海/ns 电力/n 经理/n 张/q", "张经理", "上海电力"},
+      {"经理王伟", "经理/n 王伟/ngpngp", "王伟 王经理 王伟经理"},
   });
   text_set aliases, second, working;
   scripted_words = "协和医院/n 王/n 医生/n";
@@ -621,7 +625,9 @@ TEST_F(Cuts, APersonCalledByTheSurnameAfterAPrefix) {
                 {"邻居王伟", "邻居/n 王伟/ngpngp", "王伟"},
                 {"小张伟", "小张/n 伟/a", "张伟"},
                 {"老王建国", "老王/n 建国/v | 王建国/ngpngpngp", "王建国"},
-                {"老马南京", "老/a 马南京/ngpngpngp", ""}});
+                {"老马南京", "老/a 马南京/ngpngpngp", ""},
+                // Nor where it begins the person's title.
+                {"老师李娜", "老师/n 李娜/ngpngp", ""}});
 }
 
 // The engine reads across a bracket as though it were not there, in one word that is no reading
