@@ -146,6 +146,25 @@ TEST_F(DefaultContacts, IdeographsJoinedAcrossAMark) {
   expect_variants(cases);
 }
 
+// Letters or digits that begin a contact begin its firm, and the ideographs after them up to the
+// person are the firm's (店 of 4S店, 天 of 7天): no variant glues them to the person. Where the
+// person follows the letters or digits, or they end the contact, its ideographs are the person.
+TEST_F(DefaultContacts, IdeographsAfterLettersThatBeginAFirm) {
+  const contact_case cases[] = {
+      {"4S店靳尚", {"靳尚"}, {"店靳尚"}},
+      {"４Ｓ店靳尚", {"靳尚"}, {"店靳尚"}},
+      {"4S店武老师", {"武老师"}, {"店武", "店武老师"}},
+      {"7天王居信", {"王居信", "居信"}, {"天王", "天王居信", "天王的居信"}},
+      {"7天夏总监", {"夏总监"}, {"天夏", "天夏总监", "天总监"}},
+      {"B栋罗雨桐", {"罗雨桐", "雨桐"}, {"栋罗", "栋罗雨桐"}},
+      {"1号王伟", {"王伟"}, {"号王伟"}},
+      {"3M王伟", {"王伟"}, {}},
+      {"王伟2", {"王伟"}, {}},
+      {"王伟A", {"王伟"}, {}},
+      {"李娜1号", {"李娜"}, {}}};
+  expect_variants(cases);
+}
+
 // What a device hears for a contact: a surname of several readings that begins it reads as a
 // surname, though the engine would read the text otherwise, as a word (查明, 盖德) or as a
 // character of running text (区建国, 过海燕和李娜). A word that is no name keeps its reading in a

@@ -84,10 +84,14 @@ class contact {
     // people, it has read each already; joined, they would only glue pieces of two people into
     // someone else: 齐王 of 王齐/王义彬.
     const mark found = mark_in(name);
-    parted_ = found != mark::none;
+    one_text_ = found == mark::none;
     const bool read_whole =
         found == mark::whole ||
         (found == mark::blank && expander().cut_contact(name).persons.size() > 1);
+    if (!read_whole && begins_inside_a_firm()) {
+      one_text_ = false;
+      return;
+    }
     if (read_whole || !add_joined_reading()) {
       aliases_.insert(ideographs_);
       third_.insert(ideographs_);
@@ -99,9 +103,9 @@ class contact {
   const std::string& ideographs() const { return ideographs_; }
 
   // Where the ideographs are no one text, an affix taken off them takes a piece of a person:
-  // 利森韦思 of 阿利森·韦思先生, 珍王沅澧 of 阿珍 王沅澧.
+  // 利森韦思 of 阿利森·韦思先生, 珍王沅澧 of 阿珍 王沅澧, 店武 of 4S店武老师.
   void add_forms_without_affixes() {
-    if (ideographs_.size() > longest_bare_name && !parted_) {
+    if (ideographs_.size() > longest_bare_name && one_text_) {
       expander().extract_prefix_suffix(ideographs_, aliases_, second_, third_);
     }
   }
@@ -144,6 +148,17 @@ class contact {
     }
     return found;
   }
+  // Letters or digits that begin a contact begin its firm, which may end in ideographs: 店 of
+  // 4S店靳尚, 天 of 7天王居信. Where the cut reads such an end before the person, the ideographs
+  // joined are that end glued to the person (店靳尚, 天王居信, 天王), and no form of them is
+  // sound; the cut has read the person already. Only such contacts pay for the second cut.
+  bool begins_inside_a_firm() const {
+    const std::string_view first = *support::gbk_chars(name_).begin();
+    if (!is_ascii_letter_or_digit(folded_to_ascii(std::string(first)))) return false;
+    const contact_expand_impl::contact_cut cut =
+        expander().cut_contact(folded_to_ascii(std::string(name_)));
+    return cut.persons.size() == 1 && !cut.before.empty() && ideographs_.starts_with(cut.before);
+  }
   // Takes the forms of the ideographs read as one name, unless one of them begins or ends inside
   // a piece that a mark parted and runs across the mark: the engine or the lists then read a
   // person across it (德蔡 of 里查德 蔡方柏, 伟家 of 张伟 家, 明让 of 黄春明/让切克, 蓉号 of
@@ -175,7 +190,8 @@ class contact {
 
   std::string_view name_;
   std::string ideographs_;
-  bool parted_ = false;  // A mark or a blank parts its ideographs.
+  // No mark or blank parts its ideographs, and no firm that letters or digits begin ends in them.
+  bool one_text_ = true;
   support::text_set aliases_, second_, third_;
 };
 
