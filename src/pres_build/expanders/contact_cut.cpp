@@ -291,6 +291,22 @@ contact_expand_impl::cut_input contact_expand_impl::read_runs(std::string_view n
     }
   }
   if (dot_at_end()) input.dots.pop_back();
+  // A name written twice is read as though a blank parted the two: 丁祥一 of 丁祥一丁祥一, not
+  // 一丁祥一 and 丁祥. One character twice is a doubled given name: 丽丽.
+  for (size_t at = 0; at < input.runs.size(); ++at) {
+    const cut_run run = input.runs[at];
+    const size_t half = (run.end - run.at) / 2;
+    const std::string_view text(input.text);
+    if (half < 2 * wide || half > longest_person || half % wide != 0 ||
+        text[run.at + 1] != text[run.at + half + 1] ||
+        text.substr(run.at, half) != text.substr(run.at + half, half)) {
+      continue;
+    }
+    input.runs[at].end = run.at + half;
+    input.runs.insert(input.runs.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                      {.at = run.at + half, .end = run.end});
+    ++at;
+  }
   return input;
 }
 

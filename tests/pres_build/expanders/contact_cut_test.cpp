@@ -671,6 +671,8 @@ TEST_F(Cuts, PeopleThatASeparatorOrADotJoins) {
       {"尤利娅·格劳丁先生", "尤利娅/ngpngpngp 格劳丁/ngpngpngp 先生/n",
        "尤利娅·格劳丁 尤利娅格劳丁"},
       {"丹尼拉·科斯蒂安律师", "丹尼拉/n 科斯蒂安/n 律师/n", "丹尼拉·科斯蒂安 丹尼拉科斯蒂安"},
+      // A name written twice is one person, whom nothing parts from its copy.
+      {"何德明何德明", "何德/ngpngp 明何/n 德明/ngpngp", "何德明 德明"},
   });
 }
 
