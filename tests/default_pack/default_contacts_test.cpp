@@ -161,7 +161,9 @@ TEST_F(DefaultContacts, IdeographsAfterLettersThatBeginAFirm) {
       {"3M王伟", {"王伟"}, {}},
       {"王伟2", {"王伟"}, {}},
       {"王伟A", {"王伟"}, {}},
-      {"李娜1号", {"李娜"}, {}}};
+      {"李娜1号", {"李娜"}, {}},
+      // A mark that folds to nothing begins no firm.
+      {"；王伟", {"王伟"}, {}}};
   expect_variants(cases);
 }
 

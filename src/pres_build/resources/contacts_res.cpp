@@ -153,8 +153,9 @@ class contact {
   // joined are that end glued to the person (店靳尚, 天王居信, 天王), and no form of them is
   // sound; the cut has read the person already. Only such contacts pay for the second cut.
   bool begins_inside_a_firm() const {
-    const std::string_view first = *support::gbk_chars(name_).begin();
-    if (!is_ascii_letter_or_digit(folded_to_ascii(std::string(first)))) return false;
+    // A ';' that begins the contact folds to nothing.
+    const std::string first = folded_to_ascii(std::string(*support::gbk_chars(name_).begin()));
+    if (first.empty() || !is_ascii_letter_or_digit(first)) return false;
     const contact_expand_impl::contact_cut cut =
         expander().cut_contact(folded_to_ascii(std::string(name_)));
     return cut.persons.size() == 1 && !cut.before.empty() && ideographs_.starts_with(cut.before);
