@@ -327,8 +327,10 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
     // A name, a firm's short name of two and a title or nothing: five characters to ten.
     const bool name_before_firm = size >= 3 * wide + short_firm_size &&
                                   size <= longest_person + short_firm_size + longest_title;
-    // A firm or role of two or three, a surname and how it is addressed: four characters to six.
-    const bool addressed = size >= 2 * wide + 2 * wide && size <= 3 * wide + wide + longest_address;
+    // A firm or role of two or three, a surname, and how it is addressed in one character or two
+    // (姨, 先生): four characters to six.
+    const bool addressed =
+        size >= 2 * wide + wide + wide && size <= 3 * wide + wide + longest_address;
     if (!(before_nickname && place_firm_before_nickname(input, run)) &&
         !(addressed && place_firm_before_addressed(input, run)) &&
         !(name_before_firm && place_name_before_short_firm(input, run))) {
