@@ -15,14 +15,14 @@
 // the spans that may be a person, the engine's own person goes first; a span that cuts a word or is
 // a place loses to one that does not, and one that leaves an unexplained end loses to either. That
 // is a dozen lookups for each character of a contact, and one run of the engine (two for a bare
-// word of three that may be a name, a department that the engine reads across, 小 or 老 before a
-// person of three, a firm's short name that it reads into a surname before a title, one that it
-// reads into a nickname with 哥 or 姐 or before a surname and 先生 or a relation, or one that ends
-// the contact after a name that it reads apart from it; three for a name that it reads into a
-// firm's short name after it: see read_bare_name, place_listed_edges, place_caller,
-// word_across_surname, place_firm_before_nickname, place_firm_before_addressed and
-// reads_name_before_firm), and one more for each run that it reads into another across a mark
-// (read_crossed_runs_alone).
+// word of three that may be a name, three where a rarer surname begins it, a department that the
+// engine reads across, 小 or 老 before a person of three, a firm's short name that it reads into a
+// surname before a title, one that it reads into a nickname with 哥 or 姐 or before a surname and
+// 先生 or a relation, or one that ends the contact after a name that it reads apart from it; three
+// for a name that it reads into a firm's short name after it: see read_bare_name,
+// place_listed_edges, place_caller, word_across_surname, place_firm_before_nickname,
+// place_firm_before_addressed and reads_name_before_firm), and one more for each run that it reads
+// into another across a mark (read_crossed_runs_alone).
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -102,6 +102,8 @@ constexpr size_t nickname_size = 2 * wide;
 // How a person is addressed by the surname alone, beside the relations: 萧先生, 鲁小姐.
 constexpr std::array honorifics = {"先生"_gbk, "女士"_gbk, "小姐"_gbk};
 constexpr size_t longest_address = 2 * wide;
+// A name that ends in it is a person of a clan, however the engine reads it: 陶唐氏, 无名氏.
+constexpr std::string_view clan_ending = "氏"_gbk;
 // A firm's short name that no list holds: 人保, 格力.
 constexpr size_t short_firm_size = 2 * wide;
 constexpr std::array kinship_name_heads = {"来"_gbk, "招"_gbk, "小"_gbk, "三"_gbk, "二"_gbk,
@@ -1428,9 +1430,12 @@ bool contact_expand_impl::reads_as_department(std::string_view department) const
 // A bare name of three that begins with one of the commonest surnames is a person, though the
 // engine reads it as one that ends as a body does (吴柏村, 刘清署) or as a noun of its dictionary,
 // which holds persons and places alike (史可法, 金大中). A place or body of three seldom begins
-// with such a surname, and with a rarer one it stays what the engine read: 崇明县, 经建会, 莫斯科.
-// Nor is it a name where its first two characters are a word, where a noun ends as a body does,
-// or where the lists know it as a city: 黄金周, 安理会, 石家庄.
+// with such a surname; with a rarer one it stays what the engine read (崇明县, 经建会, 莫斯科)
+// unless the engine tags it as a person, reads its first two characters as one too, and reads
+// the given name as a word, where no ending of a body stands apart: 常修 and 修院 of 常修院, but
+// 德新, 新 and 社 of 德新社. Nor is it a name where its first two characters are another word,
+// where a noun ends as a body does, or where the lists know it as a city: 黄金周, 安理会, 石家庄. A
+// name that ends in 氏 is a person of the clan, whatever word the engine reads: 陶唐氏, 无名氏.
 void contact_expand_impl::read_bare_name(std::string_view name, cut_input& input) const {
   const std::string_view text(input.text);
   if (text.size() != 3 * wide || name != text) return;
@@ -1438,12 +1443,19 @@ void contact_expand_impl::read_bare_name(std::string_view name, cut_input& input
     return word.place.at == 0 && word.place.size == text.size();
   });
   if (found == input.words.end() || found->kind == word_kind::person) return;
-  const bool person_as_body = found->tagged_person && ends_as_body(text);
-  const bool noun = found->kind == word_kind::other && found->noun && !ends_firm(text);
-  if ((person_as_body || noun) && commonest_surnames_.contains(text.substr(0, wide)) &&
-      !is_stopword(text) && !begins_with_word(text)) {
+  const std::string_view surname = text.substr(0, wide);
+  if (text.ends_with(clan_ending) && family_name_.contains(surname) && !is_stopword(text)) {
     found->kind = word_kind::person;
+    return;
   }
+  const bool commonest = commonest_surnames_.contains(surname);
+  const bool person_as_body = found->tagged_person && ends_as_body(text) &&
+                              (commonest || common_surnames_.contains(surname));
+  const bool noun = commonest && found->kind == word_kind::other && found->noun && !ends_firm(text);
+  if ((!person_as_body && !noun) || is_stopword(text)) return;
+  const std::optional<word_kind> head = one_word_kind(text.substr(0, 2 * wide));
+  if (head ? *head != word_kind::person : !commonest) return;
+  if (commonest || one_word_kind(text.substr(wide))) found->kind = word_kind::person;
 }
 
 // Whether a listed prefix of one character begins the text, and the engine reads the two after it
@@ -1452,13 +1464,6 @@ bool contact_expand_impl::begins_prefixed_person(const cut_input& input) const {
   const placed_word* person = input.word_at(wide, 2 * wide);
   return person && person->kind == word_kind::person &&
          is_listed_prefix(std::string_view(input.text).substr(0, wide));
-}
-
-// Whether the engine reads the first two characters of a text as one word that is no person. Few
-// texts are asked: a bare name of three that may be a word, and begins with a common surname.
-bool contact_expand_impl::begins_with_word(std::string_view text) const {
-  const std::optional<word_kind> kind = one_word_kind(text.substr(0, 2 * wide));
-  return kind && *kind != word_kind::person;
 }
 
 // What the engine reads a text as, where it reads it as one word.

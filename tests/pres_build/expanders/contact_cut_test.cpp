@@ -361,7 +361,7 @@ class BareNames : public Cuts {
     for (char trail = '\xA1'; surnames.size() < 100 * 3; ++trail) {
       surnames += std::string{'\xD8', trail, '\n'};
     }
-    surnames += gbk("崇\n莫\n和\n");
+    surnames += gbk("崇\n莫\n和\n常\n德\n无\n");
     expander.fini();
     paths["family_name"] = files.write("family_name", surnames);
     paths["stopwords_name"] = files.write("stopwords_name", gbk("南宁\n太原\n石家庄\n手机"));
@@ -371,8 +371,10 @@ class BareNames : public Cuts {
 
 // A bare name of three keeps its given name where the engine reads it as one word that ends as a
 // body does or that its dictionary holds, when a common surname begins it; a rarer one begins a
-// place or a body, and one that begins with a word, a noun that ends as a body does, or a listed
-// city, stays whole. A city that the engine reads as the given name of a bare name is offered.
+// place or a body unless the engine reads both the name and its given name as words, and one that
+// begins with a word, a noun that ends as a body does, or a listed city, stays whole. A name in 氏
+// is a person of the clan. A city that the engine reads as the given name of a bare name is
+// offered.
 TEST_F(BareNames, GiveTheirGivenNameWhereTheEngineReadsAWord) {
   expect_analysis({
       {"吴柏村", "吴柏村/ngpngpngp", "柏村"},
@@ -382,6 +384,9 @@ TEST_F(BareNames, GiveTheirGivenNameWhereTheEngineReadsAWord) {
       {"杜太原", "杜太原/ngpngpngp", "太原"},
       {"马南宁", "马南宁/ngpngpngp", "南宁"},
       {"崇文县", "崇文县/ngpngpngp", ""},
+      {"常修院", "常修院/ngpngpngp | 常修/ngpngp | 修院/n", "修院"},
+      {"德新社", "德新社/ngpngpngp | 德新/ngpngp", ""},
+      {"无名氏", "无名氏/n | 无名/a", "名氏"},
       {"莫斯塔", "莫斯塔/n", ""},
       {"安理会", "安理会/n", ""},
       {"黄金周", "黄金周/n | 黄金/n", ""},
