@@ -1689,17 +1689,22 @@ int contact_expand_impl::score_after(const cut_input& input, const cut_run& run,
     });
   };
   // The engine's person may end a character short of a department that it reads whole, and so
-  // may a name that only what is around tells: 为 of 王壮为财务部 and 德 of 弗拉德财务部 belong
-  // to the person, as 市 of 王伟市财政局 or 总 of 张润生总经办 does not. A firm's name is anyone's
-  // to make, and a character before 公司 is the firm's: 桦 of 大清桦公司.
+  // may a name that only what is around tells, or a word of two that a surname begins where it
+  // begins the run, which the engine reads in a name as readily as alone: 为 of 王壮为财务部, 德
+  // of 弗拉德财务部 and 东 of 方向东技术部 belong to the person, as 市 of 王伟市财政局 or 总 of
+  // 张润生总经办 does not. After a firm, the words before a department are as often its own: 清洁暨
+  // of 澳门市政厅清洁暨环保处. A firm's name is anyone's to make, and a character before 公司 is
+  // the firm's: 桦 of 大清桦公司.
   const std::string_view first = rest.substr(0, wide);
-  const auto engine_person = [&] {
-    const placed_word* person = input.word_at(choice.at, choice.end - choice.at);
-    return person && person->kind == word_kind::person;
+  const auto short_of = [&] {
+    const placed_word* read = input.word_at(choice.at, choice.end - choice.at);
+    if (read && read->kind == word_kind::person) return true;
+    const bool word_of_two =
+        read && choice.at == run.at && choice.surname > 0 && choice.end - choice.at == 2 * wide;
+    return (choice.guessed || word_of_two) && ends_department(told);
   };
   if (!choice.title && rest.size() > 2 * wide && ends_firm(told) && !ends_firm(first) &&
-      input.word_at(at, wide) && word_starts(at + wide) &&
-      (engine_person() || (choice.guessed && ends_department(told))) && !is_listed_title(first) &&
+      input.word_at(at, wide) && word_starts(at + wide) && short_of() && !is_listed_title(first) &&
       !is_listed_suffix(first)) {
     return leaves_a_stray;
   }

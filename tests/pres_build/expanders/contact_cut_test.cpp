@@ -297,6 +297,11 @@ TEST_F(Cuts, GivenNamesThatArePlacesWordsOrKinship) {
       {"王伟市财政局", "王伟/ngpngp 市/n 财政局/n", "王伟 市财政局王伟 市财政局的王伟", "市财政局"},
       {"方向东", "方向/n 东/ns", "向东"},
       {"王朝佑", "王朝/n 佑/n", "朝佑"},
+      // So before a department: no firm is one character before it.
+      {"方向东技术部", "方向/n 东/ns 技术部/n", "方向东 向东 技术部方向东 技术部的方向东",
+       "技术部"},
+      {"王朝佑财务处", "王朝/n 佑/n 财务/n 处/n", "王朝佑 朝佑 财务处王朝佑 财务处的王朝佑",
+       "财务处"},
       {"王招弟", "王招弟/ngpngpngp", "招弟"},
       {"陈秀妹", "陈秀妹/ngpngpngp", "秀妹"},
       // The lists read a name of two and an address where the engine reads one name, and a bare
