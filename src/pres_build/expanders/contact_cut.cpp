@@ -361,10 +361,14 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
     for (const placed_word& word : input.words) {
       const size_t end = word.place.at + word.place.size;
       const std::string_view text = std::string_view(input.text).substr(word.place.at, wide);
-      // A title alone after it names nobody, and 和 is the surname: 和主任 of 中铁和主任.
+      // A title alone after it names nobody, and 和 is the surname: 和主任 of 中铁和主任. Nor
+      // does a department alone, and 和 ends the name before it: 郑仲和 of 郑仲和行政部.
+      const auto names_nobody = [&] {
+        const std::string_view rest = std::string_view(input.text).substr(end, run.end - end);
+        return is_listed_title(rest) || (rest.size() == department_size && ends_department(rest));
+      };
       if (word.place.size != wide || !is_one_of(conjunctions, text) ||
-          word.place.at < at + 2 * wide || end + 2 * wide > run.end ||
-          is_listed_title(std::string_view(input.text).substr(end, run.end - end))) {
+          word.place.at < at + 2 * wide || end + 2 * wide > run.end || names_nobody()) {
         continue;
       }
       runs.push_back({at, word.place.at, true, true});

@@ -667,6 +667,9 @@ TEST_F(Cuts, PeopleThatASeparatorOrADotJoins) {
       // the name and 和 as one person when they are asked alone.
       {"王伟和李娜经理", "王伟/ngpngp 和/c 李娜/ngpngp 经理/n | 王伟和/ngpngpngp", "王伟 李娜"},
       {"郭子维和马林", "郭子/ngpngp 维和/n 马林/ngpngp", "郭子维 子维 马林"},
+      // A department alone after 和 is nobody, and 和 ends the name before it.
+      {"陈彦和销售部", "陈彦/ngpngp 和/c 销售部/n", "陈彦和 彦和 销售部陈彦和 销售部的陈彦和",
+       "销售部"},
       // A name that the engine does not know it reads in pieces, at the start or after a firm; a
       // place before the surname 和 is one word.
       {"冯体字和商武", "冯体/n 字/n 和商武/ngpngpngp", "冯体字 体字 商武"},
