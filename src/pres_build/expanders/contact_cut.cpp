@@ -618,7 +618,8 @@ void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run)
   // the name at its surname, before a given name that is no other word: 李 of 行李, not 办 of
   // 总经办, 油 of 中石油 or 云 of 白云和尚. After a place, it crosses into a name of two, as the
   // one character that it would leave is no name unless a surname: 央 of 潍坊二中央珍, read 二,
-  // 中央 and 珍, but not 油 of 中石油王经理. The engine's person that begins the firm and ends the
+  // 中央 and 珍, but not 油 of 中石油王经理; nor where that character ends a department, whose
+  // head the word is: 采购 of 王国臣采购部. The engine's person that begins the firm and ends the
   // name is the person, and so is one that begins a run: 罗卓英 of 罗卓英前台, and 喜塔腊 of
   // 喜塔腊庆昀, where 塔腊庆 ends inside the name; but 储李鹏 of 邮储李鹏 ends where the name does,
   // and 国寿蔡 of 国寿蔡立新 takes the surname of the name after a firm.
@@ -629,7 +630,8 @@ void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run)
   });
   const bool at_surname = family_name_.contains(last) && !ends_firm(last) && !given_is_a_word;
   const bool leaves_one = at > run.at && name_end == end + 2 * wide &&
-                          !family_name_.contains(text.substr(end + wide, wide));
+                          !family_name_.contains(text.substr(end + wide, wide)) &&
+                          !ends_department(text.substr(run.at, name_end - run.at));
   // 邱瑞金 of 邱瑞金沈阳 is a name before a place, which is stored more often than a name whose
   // given name is a place, and the engine's person before another that it found is a name too.
   const auto place_or_person_begins = [&](size_t from) {

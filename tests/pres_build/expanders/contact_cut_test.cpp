@@ -302,6 +302,10 @@ TEST_F(Cuts, GivenNamesThatArePlacesWordsOrKinship) {
        "技术部"},
       {"王朝佑财务处", "王朝/n 佑/n 财务/n 处/n", "王朝佑 朝佑 财务处王朝佑 财务处的王朝佑",
        "财务处"},
+      // Nor is a place that begins such a name followed by a firm's short name: 采购 is the head
+      // of the department.
+      {"王国臣采购部", "王国/ns 臣/n 采购/v 部/n", "王国臣 国臣 采购部王国臣 采购部的王国臣",
+       "采购部"},
       {"王招弟", "王招弟/ngpngpngp", "招弟"},
       {"陈秀妹", "陈秀妹/ngpngpngp", "秀妹"},
       // The lists read a name of two and an address where the engine reads one name, and a bare
