@@ -73,6 +73,8 @@ constexpr std::string_view class_word = "班"_gbk;  // 五班 of 高三五班 an
 constexpr std::array department_endings = {"部"_gbk, "科"_gbk, "处"_gbk, "办"_gbk,
                                            "室"_gbk, "组"_gbk, "队"_gbk};
 constexpr size_t department_size = 3 * wide;
+// A workplace that people store beside a name as they store a department: 前台, 车间.
+constexpr size_t workplace_size = 2 * wide;
 // What ends a role of three that people store before a name as they store a department: 快递员,
 // 保洁员.
 constexpr std::string_view role_ending = "员"_gbk;
@@ -193,6 +195,16 @@ bool begins_at(std::string_view text, size_t at, std::string_view word) {
 }
 
 constexpr std::array<bool, 256> firm_word_heads = heads_of(firm_words);
+
+// The first bytes of the words of two that end firms and bodies. Every run that may end in one
+// is asked, and the first byte settles most.
+constexpr std::array<bool, 256> firm_pair_heads = [] {
+  std::array<bool, 256> heads{};
+  for (const std::string_view ending : contact_expand_impl::body_endings) {
+    if (ending.size() == 2 * wide) heads[static_cast<uint8_t>(ending[0])] = true;
+  }
+  return heads;
+}();
 
 // Whether a text of ideographs holds a firm's word of two characters: 银行 of 银行章植. Every span
 // of every contact is asked, so the text's pairs are looked up rather than the words searched.
@@ -1358,7 +1370,16 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
   // reads the last character as a surname into the person (员姚文 of 快递员姚文盛), and a word
   // that takes anything else is the engine's reading: 科技 of 华为科技王伟, 科长 of 财务科长王伟.
   // A person that the engine reads in the head is a name before a word, 王伟 of 王伟办公电话.
+  // A word of two that ends firms and bodies, most often a workplace, is read across after a name
+  // as a department is: 之前 of 王撝之前台, 通车 of 林文通车间.
   const size_t size = run.end - run.at;
+  const size_t workplace = run.end - workplace_size;
+  if (size >= workplace_size + 2 * wide && size <= workplace_size + longest_person &&
+      firm_pair_heads[static_cast<uint8_t>(text[workplace])] &&
+      cuts_two_in_half(input, workplace) &&
+      is_one_of(body_endings, text.substr(workplace, workplace_size))) {
+    place(workplace, workplace_size);
+  }
   if (size < department_size + 2 * wide || size > department_size + longest_person) return;
   const std::string_view tail = text.substr(run.end - department_size, department_size);
   const std::string_view head = text.substr(run.at, department_size);

@@ -341,6 +341,8 @@ TEST_F(Cuts, ADepartmentThatTheEngineReadsAcross) {
        "快递员"},
       {"卡洛德财务部", "卡洛/n 德/ns 财务部/n", "卡洛德 洛德 财务部卡洛德 财务部的卡洛德",
        "财务部"},
+      // So is a workplace of two.
+      {"王文通车间", "王文/ngpngp 通车/n 间/f", "王文通 文通 车间王文通 车间的王文通", "车间"},
       // A person that the engine reads before the word across is no head of a department.
       {"王伟办公电话", "王伟/ngpngp 办公/n 电话/n | 王伟/ngpngp 办/n",
        "王伟 办公电话王伟 办公电话的王伟", "办公电话"},
