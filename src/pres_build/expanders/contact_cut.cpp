@@ -73,6 +73,8 @@ constexpr std::string_view class_word = "班"_gbk;  // 五班 of 高三五班 an
 constexpr std::array department_endings = {"部"_gbk, "科"_gbk, "处"_gbk, "办"_gbk,
                                            "室"_gbk, "组"_gbk, "队"_gbk};
 constexpr size_t department_size = 3 * wide;
+// A workplace that people store beside a name as they store a department: 前台, 车间.
+constexpr size_t workplace_size = 2 * wide;
 // What ends a role of three that people store before a name as they store a department: 快递员,
 // 保洁员.
 constexpr std::string_view role_ending = "员"_gbk;
@@ -195,6 +197,16 @@ bool begins_at(std::string_view text, size_t at, std::string_view word) {
 }
 
 constexpr std::array<bool, 256> firm_word_heads = heads_of(firm_words);
+
+// The first bytes of the words of two that end firms and bodies. Every run that may end in one
+// is asked, and the first byte settles most.
+constexpr std::array<bool, 256> firm_pair_heads = [] {
+  std::array<bool, 256> heads{};
+  for (const std::string_view ending : contact_expand_impl::body_endings) {
+    if (ending.size() == 2 * wide) heads[static_cast<uint8_t>(ending[0])] = true;
+  }
+  return heads;
+}();
 
 // Whether a text of ideographs holds a firm's word of two characters: 银行 of 银行章植. Every span
 // of every contact is asked, so the text's pairs are looked up rather than the words searched.
@@ -363,10 +375,14 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
     for (const placed_word& word : input.words) {
       const size_t end = word.place.at + word.place.size;
       const std::string_view text = std::string_view(input.text).substr(word.place.at, wide);
-      // A title alone after it names nobody, and 和 is the surname: 和主任 of 中铁和主任.
+      // A title alone after it names nobody, and 和 is the surname: 和主任 of 中铁和主任. Nor
+      // does a department alone, and 和 ends the name before it: 郑仲和 of 郑仲和行政部.
+      const auto names_nobody = [&] {
+        const std::string_view rest = std::string_view(input.text).substr(end, run.end - end);
+        return is_listed_title(rest) || (rest.size() == department_size && ends_department(rest));
+      };
       if (word.place.size != wide || !is_one_of(conjunctions, text) ||
-          word.place.at < at + 2 * wide || end + 2 * wide > run.end ||
-          is_listed_title(std::string_view(input.text).substr(end, run.end - end))) {
+          word.place.at < at + 2 * wide || end + 2 * wide > run.end || names_nobody()) {
         continue;
       }
       runs.push_back({at, word.place.at, true, true});
@@ -616,7 +632,8 @@ void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run)
   // the name at its surname, before a given name that is no other word: 李 of 行李, not 办 of
   // 总经办, 油 of 中石油 or 云 of 白云和尚. After a place, it crosses into a name of two, as the
   // one character that it would leave is no name unless a surname: 央 of 潍坊二中央珍, read 二,
-  // 中央 and 珍, but not 油 of 中石油王经理. The engine's person that begins the firm and ends the
+  // 中央 and 珍, but not 油 of 中石油王经理; nor where that character ends a department, whose
+  // head the word is: 采购 of 王国臣采购部. The engine's person that begins the firm and ends the
   // name is the person, and so is one that begins a run: 罗卓英 of 罗卓英前台, and 喜塔腊 of
   // 喜塔腊庆昀, where 塔腊庆 ends inside the name; but 储李鹏 of 邮储李鹏 ends where the name does,
   // and 国寿蔡 of 国寿蔡立新 takes the surname of the name after a firm.
@@ -627,7 +644,8 @@ void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run)
   });
   const bool at_surname = family_name_.contains(last) && !ends_firm(last) && !given_is_a_word;
   const bool leaves_one = at > run.at && name_end == end + 2 * wide &&
-                          !family_name_.contains(text.substr(end + wide, wide));
+                          !family_name_.contains(text.substr(end + wide, wide)) &&
+                          !ends_department(text.substr(run.at, name_end - run.at));
   // 邱瑞金 of 邱瑞金沈阳 is a name before a place, which is stored more often than a name whose
   // given name is a place, and the engine's person before another that it found is a name too.
   const auto place_or_person_begins = [&](size_t from) {
@@ -1354,7 +1372,16 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
   // reads the last character as a surname into the person (员姚文 of 快递员姚文盛), and a word
   // that takes anything else is the engine's reading: 科技 of 华为科技王伟, 科长 of 财务科长王伟.
   // A person that the engine reads in the head is a name before a word, 王伟 of 王伟办公电话.
+  // A word of two that ends firms and bodies, most often a workplace, is read across after a name
+  // as a department is: 之前 of 王撝之前台, 通车 of 林文通车间.
   const size_t size = run.end - run.at;
+  const size_t workplace = run.end - workplace_size;
+  if (size >= workplace_size + 2 * wide && size <= workplace_size + longest_person &&
+      firm_pair_heads[static_cast<uint8_t>(text[workplace])] &&
+      cuts_two_in_half(input, workplace) &&
+      is_one_of(body_endings, text.substr(workplace, workplace_size))) {
+    place(workplace, workplace_size);
+  }
   if (size < department_size + 2 * wide || size > department_size + longest_person) return;
   const std::string_view tail = text.substr(run.end - department_size, department_size);
   const std::string_view head = text.substr(run.at, department_size);
@@ -1694,17 +1721,22 @@ int contact_expand_impl::score_after(const cut_input& input, const cut_run& run,
     });
   };
   // The engine's person may end a character short of a department that it reads whole, and so
-  // may a name that only what is around tells: 为 of 王壮为财务部 and 德 of 弗拉德财务部 belong
-  // to the person, as 市 of 王伟市财政局 or 总 of 张润生总经办 does not. A firm's name is anyone's
-  // to make, and a character before 公司 is the firm's: 桦 of 大清桦公司.
+  // may a name that only what is around tells, or a word of two that a surname begins where it
+  // begins the run, which the engine reads in a name as readily as alone: 为 of 王壮为财务部, 德
+  // of 弗拉德财务部 and 东 of 方向东技术部 belong to the person, as 市 of 王伟市财政局 or 总 of
+  // 张润生总经办 does not. After a firm, the words before a department are as often its own: 清洁暨
+  // of 澳门市政厅清洁暨环保处. A firm's name is anyone's to make, and a character before 公司 is
+  // the firm's: 桦 of 大清桦公司.
   const std::string_view first = rest.substr(0, wide);
-  const auto engine_person = [&] {
-    const placed_word* person = input.word_at(choice.at, choice.end - choice.at);
-    return person && person->kind == word_kind::person;
+  const auto short_of = [&] {
+    const placed_word* read = input.word_at(choice.at, choice.end - choice.at);
+    if (read && read->kind == word_kind::person) return true;
+    const bool word_of_two =
+        read && choice.at == run.at && choice.surname > 0 && choice.end - choice.at == 2 * wide;
+    return (choice.guessed || word_of_two) && ends_department(told);
   };
   if (!choice.title && rest.size() > 2 * wide && ends_firm(told) && !ends_firm(first) &&
-      input.word_at(at, wide) && word_starts(at + wide) &&
-      (engine_person() || (choice.guessed && ends_department(told))) && !is_listed_title(first) &&
+      input.word_at(at, wide) && word_starts(at + wide) && short_of() && !is_listed_title(first) &&
       !is_listed_suffix(first)) {
     return leaves_a_stray;
   }

@@ -297,6 +297,15 @@ TEST_F(Cuts, GivenNamesThatArePlacesWordsOrKinship) {
       {"王伟市财政局", "王伟/ngpngp 市/n 财政局/n", "王伟 市财政局王伟 市财政局的王伟", "市财政局"},
       {"方向东", "方向/n 东/ns", "向东"},
       {"王朝佑", "王朝/n 佑/n", "朝佑"},
+      // So before a department: no firm is one character before it.
+      {"方向东技术部", "方向/n 东/ns 技术部/n", "方向东 向东 技术部方向东 技术部的方向东",
+       "技术部"},
+      {"王朝佑财务处", "王朝/n 佑/n 财务/n 处/n", "王朝佑 朝佑 财务处王朝佑 财务处的王朝佑",
+       "财务处"},
+      // Nor is a place that begins such a name followed by a firm's short name: 采购 is the head
+      // of the department.
+      {"王国臣采购部", "王国/ns 臣/n 采购/v 部/n", "王国臣 国臣 采购部王国臣 采购部的王国臣",
+       "采购部"},
       {"王招弟", "王招弟/ngpngpngp", "招弟"},
       {"陈秀妹", "陈秀妹/ngpngpngp", "秀妹"},
       // The lists read a name of two and an address where the engine reads one name, and a bare
@@ -332,6 +341,8 @@ TEST_F(Cuts, ADepartmentThatTheEngineReadsAcross) {
        "快递员"},
       {"卡洛德财务部", "卡洛/n 德/ns 财务部/n", "卡洛德 洛德 财务部卡洛德 财务部的卡洛德",
        "财务部"},
+      // So is a workplace of two.
+      {"王文通车间", "王文/ngpngp 通车/n 间/f", "王文通 文通 车间王文通 车间的王文通", "车间"},
       // A person that the engine reads before the word across is no head of a department.
       {"王伟办公电话", "王伟/ngpngp 办公/n 电话/n | 王伟/ngpngp 办/n",
        "王伟 办公电话王伟 办公电话的王伟", "办公电话"},
@@ -667,6 +678,9 @@ TEST_F(Cuts, PeopleThatASeparatorOrADotJoins) {
       // the name and 和 as one person when they are asked alone.
       {"王伟和李娜经理", "王伟/ngpngp 和/c 李娜/ngpngp 经理/n | 王伟和/ngpngpngp", "王伟 李娜"},
       {"郭子维和马林", "郭子/ngpngp 维和/n 马林/ngpngp", "郭子维 子维 马林"},
+      // A department alone after 和 is nobody, and 和 ends the name before it.
+      {"陈彦和销售部", "陈彦/ngpngp 和/c 销售部/n", "陈彦和 彦和 销售部陈彦和 销售部的陈彦和",
+       "销售部"},
       // A name that the engine does not know it reads in pieces, at the start or after a firm; a
       // place before the surname 和 is one word.
       {"冯体字和商武", "冯体/n 字/n 和商武/ngpngpngp", "冯体字 体字 商武"},
