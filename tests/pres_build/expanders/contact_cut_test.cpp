@@ -403,6 +403,18 @@ TEST_F(BareNames, AShortFirmOrANounBeforeTheName) {
       {"美美让雷诺", "美/a 美/a 让/v 雷诺/n", "让雷诺 雷诺 美美让雷诺 美美的让雷诺", "美美"},
       {"卫健刘主任", "卫健/n 刘/ns 主任/n", "刘主任", "卫健"},
   });
+  // Before a name of three and a title, the engine reads the firm and the surname as a person,
+  // and the given name as a word that passes for a firm's short name after a name. Asked alone,
+  // it reads a firm as one word of nobody, or apart before one of the commonest surnames, and the
+  // head of a name as a person.
+  expect_analysis({
+      {"崇光王育德经理", "崇光王/ngpngpngp 育德/n 经理/n | 崇光/n | 育德/n | 崇光王/ngpngpngp",
+       "王育德 育德 王经理 育德经理 王育德经理", "崇光"},
+      {"崇光王不同经理", "崇光王/ngpngpngp 不同/a 经理/n | 崇/n 光/a | 不同/a | 崇光王/ngpngpngp",
+       "王不同 不同 王经理 不同经理 王不同经理", "崇光"},
+      {"崇光王育德经理", "崇光王/ngpngpngp 育德/n 经理/n | 崇光/ngpngp | 育德/n | 崇光王/ngpngpngp",
+       "崇光王 光王 崇经理 光王经理 崇光王经理", "育德"},
+  });
 }
 
 // A firm's short name before a surname and a title, which the engine reads into a person with the
