@@ -93,9 +93,9 @@ constexpr std::array surname_callers = {"小"_gbk, "老"_gbk};
 // 来妹, 三姐), and is a way of addressing the person after any other (汪云姐).
 constexpr std::array kinship_endings = {"弟"_gbk, "妹"_gbk, "哥"_gbk, "姐"_gbk};
 // What ends a name of three characters as a title or address, not as its given name: 兰卫总,
-// 葛兰家. 叔 and 姨 end given names as often.
-constexpr std::array address_endings = {"弟"_gbk, "妹"_gbk, "哥"_gbk, "姐"_gbk,
-                                        "总"_gbk, "家"_gbk, "号"_gbk};
+// 葛兰家, 王伟爸. 叔 and 姨 end given names as often.
+constexpr std::array address_endings = {"弟"_gbk, "妹"_gbk, "哥"_gbk, "姐"_gbk, "总"_gbk,
+                                        "家"_gbk, "号"_gbk, "爸"_gbk, "妈"_gbk};
 // What ends a nickname of two after a firm's short name: 澍哥 of 蒙牛澍哥.
 constexpr std::array nickname_endings = {"哥"_gbk, "姐"_gbk};
 constexpr size_t nickname_size = 2 * wide;

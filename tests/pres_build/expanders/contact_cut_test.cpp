@@ -166,7 +166,7 @@ class Cuts : public Shapes {
  protected:
   Cuts() {
     const std::pair<const char*, const char*> lists[] = {
-        {"family", "妈妈\n哥\n弟\n妹\n姐\n姨\n阿姨\n大哥\n表哥"},
+        {"family", "妈妈\n哥\n弟\n妹\n姐\n姨\n爸\n阿姨\n大哥\n表哥"},
         {"title", "经理\n总\n助理\n老师\n医生\n护士长\n主任\n律师\n先生\n小姐"},
         {"comp_name", "欧阳"},
         {"family_name",
@@ -304,6 +304,9 @@ TEST_F(Cuts, GivenNamesThatArePlacesWordsOrKinship) {
       {"张夏哥", "张夏哥/ngpngpngp", "张夏 张哥 张夏哥 夏哥"},
       {"李振家", "李振家/ngpngpngp", "李振 振家"},
       {"张帆哥", "张帆/ngpngp 哥/n", "张帆 张哥 张帆哥 帆哥"},
+      // 爸 after a name is whose father the person is, as 哥 is how the person is called.
+      {"张帆爸", "张帆爸/ngpngpngp", "张帆 张爸 张帆爸 帆爸"},
+      {"冯春智爸", "冯/n 春智爸/ngpngpngp", "冯春智 春智 冯爸 冯春智爸 春智爸"},
       // So is a prefix before the engine's person that ends in one, but not before a word.
       {"阿方姐", "阿/n 方姐/ngpngp", "阿方 阿姐 阿方姐 方姐"},
       {"阿明哥", "阿明/n 哥/n", "阿明 阿哥 阿明哥"},
