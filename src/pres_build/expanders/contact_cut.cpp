@@ -387,6 +387,21 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
         at = cut;
       }
     }
+    // 王总李总 and 王经理李主任: a surname and a title, and another surname and title that end the
+    // run, are two people, whom the engine reads as four words. A relation is as often how a
+    // firm's name ends: 康师傅梅姐 is 梅姐 of 康师傅.
+    for (size_t cut = at + 2 * wide; cut + 2 * wide <= run.end; cut += wide) {
+      const std::string_view text(input.text);
+      if (family_name_.contains(text.substr(at, wide)) &&
+          title_.contains(text.substr(at + wide, cut - at - wide)) &&
+          family_name_.contains(text.substr(cut, wide)) &&
+          title_.contains(text.substr(cut + wide, run.end - cut - wide)) &&
+          input.is_edge(cut, run, true)) {
+        runs.push_back({at, cut, true});
+        at = cut;
+        break;
+      }
+    }
     // 王伟李芳电力公司: two persons that the engine found side by side are two people.
     for (size_t next = 1; next < input.words.size(); ++next) {
       const placed_word& first = input.words[next - 1];
@@ -2126,8 +2141,9 @@ contact_expand_impl::contact_cut contact_expand_impl::cut_contact(std::string_vi
   if (choices[main].score < 0) return cut;
 
   const auto person_of = [&](const cut_choice& choice) {
+    const bool alone = choice.surname == choice.end - choice.at;
     person_piece person{std::string(input.text, choice.at, choice.end - choice.at), choice.surname,
-                        choice.surname == choice.end - choice.at, choice.called};
+                        alone, choice.called, alone ? choice.title : std::nullopt};
     size_t added = 0;  // The dots before, which move the places after them.
     for (const size_t dot : input.dots) {
       if (choice.at >= dot || dot >= choice.end) continue;

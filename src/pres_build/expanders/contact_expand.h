@@ -104,6 +104,7 @@ class contact_expand_impl {
   void extract_prefix_suffix(std::string_view name, text_set& aliases, text_set& second,
                              text_set& working) const;
   // Whether the first `prefix` bytes of a name come off it without a piece of the person's firm.
+  bool titles_last_of_several(std::string_view name) const;
   bool prefix_stands_apart(std::string_view name, size_t prefix) const;
   // Inserts the last two or three characters of a long name if they begin with a surname, unless
   // that surname would cut a word: a person's name that the engine found, a listed title or
@@ -132,6 +133,9 @@ class contact_expand_impl {
     size_t surname = 0;  // The bytes of its surname, after any 小 or 老; 0 for a name without one.
     bool alone = false;   // A surname before a title, without a given name: 王医生.
     bool called = false;  // 小 or 老 before its surname calls the person by it: 小王.
+    // The title of a surname alone among several persons, which names nobody without it: 王经理 of
+    // 王经理、李经理. The only person's title is the cut's.
+    std::optional<std::string> title;
   };
   struct contact_cut {
     std::vector<person_piece> persons;

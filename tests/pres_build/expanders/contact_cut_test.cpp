@@ -661,7 +661,9 @@ TEST_F(Cuts, RunsThatTheEngineReadsAsOneWord) {
 TEST_F(Cuts, ASuffixComesOffWhereItIsAWord) {
   expect_cores({{"王伟老家", "王伟/ngpngp 老家/n", ""},
                 {"刘军家", "刘军/ngpngp 家/n", "刘军"},
-                {"李德明号", "李德明/ngpngpngp 号/q", "李德明"}});
+                {"李德明号", "李德明/ngpngpngp 号/q", "李德明"},
+                // Nor where it is the title of the last of several people.
+                {"王总李总", "王/n 总/n 李/n 总/n", ""}});
 }
 
 // Two people, a transliterated name and its title.
@@ -686,6 +688,11 @@ TEST_F(Cuts, PeopleThatASeparatorOrADotJoins) {
       {"尤利娅·格劳丁先生", "尤利娅/ngpngpngp 格劳丁/ngpngpngp 先生/n",
        "尤利娅·格劳丁 尤利娅格劳丁"},
       {"丹尼拉·科斯蒂安律师", "丹尼拉/n 科斯蒂安/n 律师/n", "丹尼拉·科斯蒂安 丹尼拉科斯蒂安"},
+      // A surname and a title after another are a second person, and a surname alone among
+      // several is called with its title, as alone it would call everyone who bears it.
+      {"王总李经理", "王/n 总/n 李/n 经理/n", "王总 李经理"},
+      {"王经理/李主任", "王/n 经理/n 李/n 主任/n", "王经理 李主任"},
+      {"张立、李律师", "张立/ngpngp 李/n 律师/n", "张立 李律师"},
       // A name written twice is one person, whom nothing parts from its copy.
       {"何德明何德明", "何德/ngpngp 明何/n 德明/ngpngp", "何德明 德明"},
   });
