@@ -1247,13 +1247,22 @@ size_t contact_expand_impl::find_place_end(const cut_input& input, const cut_run
 }
 
 // Where the name ends that the run ends with: before a listed title, relation or word, or at the
-// run's end.
+// run's end. A title of two or more before the title is whose the last is, and the name ends
+// before both: 翁孺安 of 翁孺安老师司机, not 安老师; a title of one before it is as often the end
+// of a given name (招弟 of 王招弟经理).
 size_t contact_expand_impl::find_name_end(const cut_input& input, const cut_run& run) const {
+  const std::string_view text(input.text);
   for (size_t size = std::min(longest_title, run.end - run.at); size >= wide; size -= wide) {
-    const std::string_view word = std::string_view(input.text).substr(run.end - size, size);
-    if (is_listed_title(word) || is_stopword(word) || is_listed_suffix(word)) {
-      return run.end - size;
+    const size_t end = run.end - size;
+    if (!is_listed_title(text.substr(end, size)) && !is_stopword(text.substr(end, size)) &&
+        !is_listed_suffix(text.substr(end, size))) {
+      continue;
     }
+    for (size_t before = std::min(longest_title, end - run.at); before >= 2 * wide;
+         before -= wide) {
+      if (is_listed_title(text.substr(end - before, before))) return end - before;
+    }
+    return end;
   }
   return run.end;
 }

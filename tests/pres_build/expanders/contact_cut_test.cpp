@@ -405,6 +405,9 @@ TEST_F(BareNames, AShortFirmOrANounBeforeTheName) {
       {"海尔让雷诺", "海尔/n 让/v 雷诺/n", "让雷诺 雷诺 海尔让雷诺 海尔的让雷诺", "海尔"},
       {"美美让雷诺", "美/a 美/a 让/v 雷诺/n", "让雷诺 雷诺 美美让雷诺 美美的让雷诺", "美美"},
       {"卫健刘主任", "卫健/n 刘/ns 主任/n", "刘主任", "卫健"},
+      // A name of three before two titles is the name, which no firm heads.
+      {"崇光安老师助理", "崇光安/ngpngpngp 老师/n 助理/n",
+       "崇光安 光安 崇老师助理 光安老师助理 崇光安老师助理"},
   });
   // Before a name of three and a title, the engine reads the firm and the surname as a person,
   // and the given name as a word that passes for a firm's short name after a name. Asked alone,
