@@ -906,8 +906,7 @@ bool contact_expand_impl::place_name_ending_at(cut_input& input, const cut_run& 
       name_size > surname + longest_given_name || !may_end_name_before_firm(input, run, name_end) ||
       (name_size == 2 * wide && may_end_name_before_firm(input, run, run.at + 3 * wide)) ||
       !reads_name_before_firm(input, run, name_end) ||
-      (name_size == 3 * wide && surname == wide &&
-       heads_with_firm(text.substr(run.at, name_size)))) {
+      (name_size == 3 * wide && surname == wide && heads_with_firm(input, run))) {
     return false;
   }
   const size_t firm_end = name_end + short_firm_size;
@@ -926,18 +925,25 @@ bool contact_expand_impl::place_name_ending_at(cut_input& input, const cut_run& 
   return true;
 }
 
-// Whether what passes for a name of three is a firm's short name and the surname of the name after
-// it: 国美 and 王 of 国美王育德主管, and 恒大 and 彭 of 恒大彭不同主任, which the engine reads as
-// 国美王 and a word, as it reads a given name that it does not know. A name after a firm is stored
-// as often as a name before one, and the two characters tell them apart: asked alone, the engine
-// reads a firm as one word of nobody (国美), or as words apart (恒 and 大) before one of the
-// commonest surnames, and the head of a name as a person (柴骥 of 柴骥程). One of the commonest
-// surnames begins a name (曹志 of 曹志明人保律师), and the engine is asked only where none does and
-// a common surname follows.
-bool contact_expand_impl::heads_with_firm(std::string_view name) const {
-  const std::string_view head = name.substr(0, 2 * wide);
-  const std::string_view surname = name.substr(2 * wide);
-  if (!common_surnames_.contains(surname) || !may_head_name_as_firm(head)) return false;
+// Whether what passes for a name of three that begins a run is a firm's short name and the
+// surname of the name after it: 国美 and 王 of 国美王育德主管, which the engine reads as 国美王 and
+// a word, as it reads a given name that it does not know. A name after a firm is stored as often as
+// a name before one. Where the engine reads the two as one word that is no person and the person
+// of three after them, it has read the firm and the name: 李宁 and 袁厚堂 of 李宁袁厚堂科长, but
+// 曹志 and 明人保 of 曹志明人保律师. Otherwise the two tell, asked alone: the engine reads a firm
+// as one word of nobody (国美), or as words apart (恒 and 大) before one of the commonest surnames,
+// and the head of a name as a person (柴骥 of 柴骥程). One of the commonest surnames begins a name,
+// and the engine is asked only where none does and a common surname follows.
+bool contact_expand_impl::heads_with_firm(const cut_input& input, const cut_run& run) const {
+  const std::string_view head = std::string_view(input.text).substr(run.at, 2 * wide);
+  const std::string_view surname = std::string_view(input.text).substr(run.at + 2 * wide, wide);
+  if (!may_head_name_as_firm(head)) return false;
+  const placed_word* firm = input.word_at(run.at, 2 * wide);
+  const placed_word* person = input.word_at(run.at + 2 * wide, 3 * wide);
+  if (firm && firm->kind == word_kind::other && person && person->kind == word_kind::person) {
+    return true;
+  }
+  if (!common_surnames_.contains(surname)) return false;
   const std::optional<size_t> words = count_words_of_nobody(head);
   return words && (*words == 1 || (*words == 2 && commonest_surnames_.contains(surname)));
 }

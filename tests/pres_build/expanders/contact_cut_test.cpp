@@ -410,10 +410,15 @@ TEST_F(BareNames, AShortFirmOrANounBeforeTheName) {
        "崇光安 光安 崇老师助理 光安老师助理 崇光安老师助理"},
   });
   // Before a name of three and a title, the engine reads the firm and the surname as a person,
-  // and the given name as a word that passes for a firm's short name after a name. Asked alone,
-  // it reads a firm as one word of nobody, or apart before one of the commonest surnames, and the
-  // head of a name as a person.
+  // and the given name as a word that passes for a firm's short name after a name; or it reads
+  // the firm as a word and the name as a person, which a name before a firm passes for too. Asked
+  // alone, it reads a firm as one word of nobody, or apart before one of the commonest surnames,
+  // and the head of a name as a person. One of the commonest surnames begins a name.
   expect_analysis({
+      {"崇光莫道行经理", "崇光/n 莫道行/ngpngpngp 经理/n | 崇光莫/ngpngpngp | 道行/n",
+       "莫道行 道行 莫经理 道行经理 莫道行经理", "崇光"},
+      {"王朝明人保律师", "王朝/n 明人保/ngpngpngp 律师/n | 王朝明/ngpngpngp | 人保/n",
+       "王朝明 朝明 王律师 朝明律师 王朝明律师", "人保"},
       {"崇光王育德经理", "崇光王/ngpngpngp 育德/n 经理/n | 崇光/n | 育德/n | 崇光王/ngpngpngp",
        "王育德 育德 王经理 育德经理 王育德经理", "崇光"},
       {"崇光王不同经理", "崇光王/ngpngpngp 不同/a 经理/n | 崇/n 光/a | 不同/a | 崇光王/ngpngpngp",
