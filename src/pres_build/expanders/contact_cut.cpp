@@ -19,9 +19,10 @@
 // person of three, a firm's short name that it reads into a surname before a title, one that it
 // reads into a nickname with 哥 or 姐 or before a surname and 先生 or a relation, or one that ends
 // the contact after a name that it reads apart from it; three for a name that it reads into a
-// firm's short name after it: see read_bare_name, place_listed_edges, place_caller,
-// word_across_surname, place_firm_before_nickname, place_firm_before_addressed and
-// reads_name_before_firm), and one more for each run that it reads into another across a mark
+// firm's short name after it, four where that name may be a firm's short name and a surname: see
+// read_bare_name, place_listed_edges, place_caller, word_across_surname,
+// place_firm_before_nickname, place_firm_before_addressed, reads_name_before_firm and
+// heads_with_firm), and one more for each run that it reads into another across a mark
 // (read_crossed_runs_alone).
 #include <algorithm>
 #include <array>
