@@ -388,20 +388,9 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
         at = cut;
       }
     }
-    // 王总李总 and 王经理李主任: a surname and a title, and another surname and title that end the
-    // run, are two people, whom the engine reads as four words. A relation is as often how a
-    // firm's name ends: 康师傅梅姐 is 梅姐 of 康师傅.
-    for (size_t cut = at + 2 * wide; cut + 2 * wide <= run.end; cut += wide) {
-      const std::string_view text(input.text);
-      if (family_name_.contains(text.substr(at, wide)) &&
-          title_.contains(text.substr(at + wide, cut - at - wide)) &&
-          family_name_.contains(text.substr(cut, wide)) &&
-          title_.contains(text.substr(cut + wide, run.end - cut - wide)) &&
-          input.is_edge(cut, run, true)) {
-        runs.push_back({at, cut, true});
-        at = cut;
-        break;
-      }
+    if (const size_t second = find_second_titled_surname(input, run, at)) {
+      runs.push_back({at, second, true});
+      at = second;
     }
     // 王伟李芳电力公司: two persons that the engine found side by side are two people.
     for (size_t next = 1; next < input.words.size(); ++next) {
@@ -436,6 +425,29 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
     measure_run(input, run);
   }
   input.runs = std::move(runs);
+}
+
+// Where the second of two people begins that a run holds from `at` to its end, each a surname and
+// a title, or 0: 李总 of 王总李总 and 李主任 of 王经理李主任, which the engine reads as four words.
+// A relation is as often how a firm's name ends: 康师傅梅姐 is 梅姐 of 康师傅. Most runs are too
+// short or too long for two.
+size_t contact_expand_impl::find_second_titled_surname(const cut_input& input, const cut_run& run,
+                                                       size_t at) const {
+  const std::string_view text(input.text);
+  const size_t size = run.end - at;
+  if (size < 4 * wide || size > 2 * (wide + longest_title) ||
+      !family_name_.contains(text.substr(at, wide))) {
+    return 0;
+  }
+  for (size_t second = at + 2 * wide; second + 2 * wide <= run.end; second += wide) {
+    if (family_name_.contains(text.substr(second, wide)) &&
+        title_.contains(text.substr(at + wide, second - at - wide)) &&
+        title_.contains(text.substr(second + wide, run.end - second - wide)) &&
+        input.is_edge(second, run, true)) {
+      return second;
+    }
+  }
+  return 0;
 }
 
 // A word that reaches across runs is no reading of either: the engine reads 王齐/王义彬 as one

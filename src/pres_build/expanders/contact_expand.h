@@ -252,6 +252,7 @@ class contact_expand_impl {
   std::optional<word_kind> one_word_kind(std::string_view text) const;
   bool reads_word_across(std::string_view text, size_t at) const;
   std::optional<size_t> count_words_of_nobody(std::string_view text) const;
+  size_t find_second_titled_surname(const cut_input& input, const cut_run& run, size_t at) const;
   void part_at_conjunctions(cut_input& input) const;
   bool reads_name_in_pieces(const cut_input& input, const placed_word& person) const;
   void place_short_firm(cut_input& input, const cut_run& run) const;
