@@ -184,6 +184,9 @@ size_t class_size(std::string_view run) {
   if (is_one_of(class_years, run.substr(size, wide)) &&
       run.substr(size + wide, wide) == class_word) {
     size += 2 * wide;
+  } else if (run.substr(size, wide) == class_word) {
+    // 初二班 of 初二3班, whose number is written in digits, once the digits are off.
+    size += wide;
   }
   return run.size() >= size + 2 * wide ? size : 0;
 }
@@ -883,8 +886,13 @@ bool contact_expand_impl::place_firm_before_addressed(cut_input& input, const cu
 // their words without a lookup; few are asked more than once: those of this shape that the engine
 // reads so.
 bool contact_expand_impl::place_name_before_short_firm(cut_input& input, const cut_run& run) const {
-  // The engine reads 欧阳 as a place as readily as a surname.
-  if (run.place_end > run.at + 2 * wide) return false;
+  // The engine reads 欧阳 as a place as readily as a surname, and no name begins with the end of
+  // a class: 班 of 初二3班敖遂初爸爸.
+  const placed_word* first = input.word_at(run.at, wide);
+  if (run.place_end > run.at + 2 * wide ||
+      (first && first->listed && first->kind == word_kind::place_or_body)) {
+    return false;
+  }
   bool titled = false;
   for (const placed_word& word : input.words) {
     if (word.kind != word_kind::title || word.place.at + word.place.size != run.end) continue;
@@ -1380,6 +1388,11 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
   // reads 高三, 五 and 班藤森.
   if (const size_t size = class_size(text.substr(run.at, run.end - run.at))) {
     place(run.at, size, word_kind::place_or_body, true);
+  }
+  // 班 right after digits ends a class whose number is written so, though the engine reads it into
+  // the person after it: 班敖 of 初二3班敖遂初爸爸.
+  if (run.lettered && run.end - run.at >= 3 * wide && text.substr(run.at, wide) == class_word) {
+    place(run.at, wide, word_kind::place_or_body, true);
   }
   // 发小 of 发小许宗力, which the engine reads 发 and 小许, is who the person is to the user.
   for (size_t size = 3 * wide; size >= 2 * wide; size -= wide) {

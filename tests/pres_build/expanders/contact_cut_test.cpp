@@ -170,7 +170,7 @@ class Cuts : public Shapes {
         {"title", "经理\n总\n助理\n老师\n医生\n护士长\n主任\n律师\n先生\n小姐"},
         {"comp_name", "欧阳"},
         {"family_name",
-         "王\n张\n陈\n刘\n马\n曾\n方\n何\n蔡\n郭\n任\n李\n冯\n游\n梅\n都\n春\n公\n夏\n员"},
+         "王\n张\n陈\n刘\n马\n曾\n方\n何\n蔡\n郭\n任\n李\n冯\n游\n梅\n都\n春\n公\n夏\n员\n班"},
         {"stopwords_name", "南京\n南宁\n总经理\n手机"},
         {"prefix_name", "老\n小\n阿\n邻居\n发小"},
         {"suffix_name", "家\n号\n总\n邻居"}};
@@ -204,6 +204,11 @@ TEST_F(Cuts, NoPieceBeginsInsideAWordThatTheEngineRead) {
       {"高二冯建刚", "高二冯/ngpngpngp 建刚/ngpngp", "冯建刚 建刚 高二冯建刚 高二的冯建刚", "高二"},
       {"高三五班王伟", "高三/n 五/m 班王伟/ngpngpngp", "王伟 高三五班王伟 高三五班的王伟",
        "高三五班"},
+      // So is one whose number is written in digits, with them or without: 班 is no surname there.
+      {"初二3班冯建刚妈妈", "初二/t 3/m 班冯/ngpngp 建刚/n 妈妈/n | 班冯/ngpngp | 建刚/n",
+       "冯建刚 建刚 冯妈妈 冯建刚妈妈 建刚妈妈", "初二"},
+      {"初二班冯建刚", "初二/t 班冯/ngpngp 建刚/n", "冯建刚 建刚 初二班冯建刚 初二班的冯建刚",
+       "初二班"},
       {"六年级二班李查德", "六年/t 级/q 二/m 班李/f 查德/ngpngp",
        "李查德 查德 六年级二班李查德 六年级二班的李查德", "六年级二班"},
   });
