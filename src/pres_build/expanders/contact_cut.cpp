@@ -391,9 +391,11 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
         at = cut;
       }
     }
-    if (const size_t second = find_second_titled_surname(input, run, at)) {
-      runs.push_back({at, second, true});
-      at = second;
+    // Most runs are a bare name, too short for two.
+    const size_t titled = run.end - at >= 4 * wide ? find_second_titled_surname(input, run, at) : 0;
+    if (titled) {
+      runs.push_back({at, titled, true});
+      at = titled;
     }
     // 王伟李芳电力公司: two persons that the engine found side by side are two people.
     for (size_t next = 1; next < input.words.size(); ++next) {
@@ -437,9 +439,7 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
 size_t contact_expand_impl::find_second_titled_surname(const cut_input& input, const cut_run& run,
                                                        size_t at) const {
   const std::string_view text(input.text);
-  const size_t size = run.end - at;
-  if (size < 4 * wide || size > 2 * (wide + longest_title) ||
-      !family_name_.contains(text.substr(at, wide))) {
+  if (run.end - at > 2 * (wide + longest_title) || !family_name_.contains(text.substr(at, wide))) {
     return 0;
   }
   for (size_t second = at + 2 * wide; second + 2 * wide <= run.end; second += wide) {
@@ -886,12 +886,12 @@ bool contact_expand_impl::place_firm_before_addressed(cut_input& input, const cu
 // their words without a lookup; few are asked more than once: those of this shape that the engine
 // reads so.
 bool contact_expand_impl::place_name_before_short_firm(cut_input& input, const cut_run& run) const {
-  // The engine reads 欧阳 as a place as readily as a surname, and no name begins with the end of
-  // a class: 班 of 初二3班敖遂初爸爸.
-  const placed_word* first = input.word_at(run.at, wide);
-  if (run.place_end > run.at + 2 * wide ||
-      (first && first->listed && first->kind == word_kind::place_or_body)) {
-    return false;
+  // The engine reads 欧阳 as a place as readily as a surname.
+  if (run.place_end > run.at + 2 * wide) return false;
+  // No name begins with the end of a class after digits: 班 of 初二3班敖遂初爸爸.
+  if (run.lettered) {
+    const placed_word* first = input.word_at(run.at, wide);
+    if (first && first->listed && first->kind == word_kind::place_or_body) return false;
   }
   bool titled = false;
   for (const placed_word& word : input.words) {
