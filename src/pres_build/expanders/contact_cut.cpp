@@ -434,8 +434,8 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
 
 // Where the second of two people begins that a run holds from `at` to its end, each a surname and
 // a title, or 0: 李总 of 王总李总 and 李主任 of 王经理李主任, which the engine reads as four words.
-// A relation is as often how a firm's name ends: 康师傅梅姐 is 梅姐 of 康师傅. Most runs are too
-// short or too long for two.
+// A relation is as often how a firm's name ends: 康师傅梅姐 is 梅姐 of 康师傅. The caller hands it
+// runs of four characters or more, and a longer one than two titles make is one person's.
 size_t contact_expand_impl::find_second_titled_surname(const cut_input& input, const cut_run& run,
                                                        size_t at) const {
   const std::string_view text(input.text);

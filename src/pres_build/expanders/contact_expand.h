@@ -104,8 +104,9 @@ class contact_expand_impl {
   void extract_prefix_suffix(std::string_view name, text_set& aliases, text_set& second,
                              text_set& working) const;
   // Whether the first `prefix` bytes of a name come off it without a piece of the person's firm.
-  bool titles_last_of_several(std::string_view name) const;
   bool prefix_stands_apart(std::string_view name, size_t prefix) const;
+  // Whether the last of several persons is a surname alone, whose title a suffix may be.
+  bool titles_last_of_several(std::string_view name) const;
   // Inserts the last two or three characters of a long name if they begin with a surname, unless
   // that surname would cut a word: a person's name that the engine found, a listed title or
   // relation, a company's suffix, or a surname of two.
