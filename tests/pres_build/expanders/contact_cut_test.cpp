@@ -309,7 +309,7 @@ TEST_F(Cuts, GivenNamesThatArePlacesWordsOrKinship) {
       {"张夏哥", "张夏哥/ngpngpngp", "张夏 张哥 张夏哥 夏哥"},
       {"李振家", "李振家/ngpngpngp", "李振 振家"},
       {"张帆哥", "张帆/ngpngp 哥/n", "张帆 张哥 张帆哥 帆哥"},
-      // 爸 after a name is whose father the person is, as 哥 is how the person is called.
+      // 爸 after a name says whose father the contact is, as 哥 says how the person is called.
       {"张帆爸", "张帆爸/ngpngpngp", "张帆 张爸 张帆爸 帆爸"},
       {"冯春智爸", "冯/n 春智爸/ngpngpngp", "冯春智 春智 冯爸 冯春智爸 春智爸"},
       // So is a prefix before the engine's person that ends in one, but not before a word.
