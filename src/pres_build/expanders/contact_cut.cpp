@@ -19,10 +19,11 @@
 // engine reads across, 小 or 老 before a person of three, a firm's short name that it reads into a
 // surname before a title, one that it reads into a nickname with 哥 or 姐 or before a surname and
 // 先生 or a relation, or one that ends the contact after a name that it reads apart from it; three
-// for a name that it reads into a firm's short name after it: see read_bare_name,
-// place_listed_edges, place_caller, word_across_surname, place_firm_before_nickname,
-// place_firm_before_addressed and reads_name_before_firm), and one more for each run that it reads
-// into another across a mark (read_crossed_runs_alone).
+// for a name that it reads into a firm's short name after it, four where that name may be a firm's
+// short name and a surname: see read_bare_name, place_listed_edges, place_caller,
+// word_across_surname, place_firm_before_nickname, place_firm_before_addressed,
+// reads_name_before_firm and heads_with_firm), and one more for each run that it reads into another
+// across a mark (read_crossed_runs_alone).
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -95,9 +96,9 @@ constexpr std::array surname_callers = {"小"_gbk, "老"_gbk};
 // 来妹, 三姐), and is a way of addressing the person after any other (汪云姐).
 constexpr std::array kinship_endings = {"弟"_gbk, "妹"_gbk, "哥"_gbk, "姐"_gbk};
 // What ends a name of three characters as a title or address, not as its given name: 兰卫总,
-// 葛兰家. 叔 and 姨 end given names as often.
-constexpr std::array address_endings = {"弟"_gbk, "妹"_gbk, "哥"_gbk, "姐"_gbk,
-                                        "总"_gbk, "家"_gbk, "号"_gbk};
+// 葛兰家, 王伟爸. 叔 and 姨 end given names as often.
+constexpr std::array address_endings = {"弟"_gbk, "妹"_gbk, "哥"_gbk, "姐"_gbk, "总"_gbk,
+                                        "家"_gbk, "号"_gbk, "爸"_gbk, "妈"_gbk};
 // What ends a nickname of two after a firm's short name: 澍哥 of 蒙牛澍哥.
 constexpr std::array nickname_endings = {"哥"_gbk, "姐"_gbk};
 constexpr size_t nickname_size = 2 * wide;
@@ -187,6 +188,9 @@ size_t class_size(std::string_view run) {
   if (is_one_of(class_years, run.substr(size, wide)) &&
       run.substr(size + wide, wide) == class_word) {
     size += 2 * wide;
+  } else if (run.substr(size, wide) == class_word) {
+    // 初二班 of 初二3班, whose number is written in digits, once the digits are off.
+    size += wide;
   }
   return run.size() >= size + 2 * wide ? size : 0;
 }
@@ -405,6 +409,12 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
         at = cut;
       }
     }
+    // Most runs are a bare name, too short for two.
+    const size_t titled = run.end - at >= 4 * wide ? find_second_titled_surname(input, run, at) : 0;
+    if (titled) {
+      runs.push_back({at, titled, true});
+      at = titled;
+    }
     // 王伟李芳电力公司: two persons that the engine found side by side are two people.
     for (size_t next = 1; next < input.words.size(); ++next) {
       const placed_word& first = input.words[next - 1];
@@ -438,6 +448,27 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
     measure_run(input, run);
   }
   input.runs = std::move(runs);
+}
+
+// Where the second of two people begins that a run holds from `at` to its end, each a surname and
+// a title, or 0: 李总 of 王总李总 and 李主任 of 王经理李主任, which the engine reads as four words.
+// A relation is as often how a firm's name ends: 康师傅梅姐 is 梅姐 of 康师傅. The caller hands it
+// runs of four characters or more, and a longer one than two titles make is one person's.
+size_t contact_expand_impl::find_second_titled_surname(const cut_input& input, const cut_run& run,
+                                                       size_t at) const {
+  const std::string_view text(input.text);
+  if (run.end - at > 2 * (wide + longest_title) || !family_name_.contains(text.substr(at, wide))) {
+    return 0;
+  }
+  for (size_t second = at + 2 * wide; second + 2 * wide <= run.end; second += wide) {
+    if (family_name_.contains(text.substr(second, wide)) &&
+        title_.contains(text.substr(at + wide, second - at - wide)) &&
+        title_.contains(text.substr(second + wide, run.end - second - wide)) &&
+        input.is_edge(second, run, true)) {
+      return second;
+    }
+  }
+  return 0;
 }
 
 // A word that reaches across runs is no reading of either: the engine reads 王齐/王义彬 as one
@@ -877,6 +908,11 @@ bool contact_expand_impl::place_firm_before_addressed(cut_input& input, const cu
 bool contact_expand_impl::place_name_before_short_firm(cut_input& input, const cut_run& run) const {
   // The engine reads 欧阳 as a place as readily as a surname.
   if (run.place_end > run.at + 2 * wide) return false;
+  // No name begins with the end of a class after digits: 班 of 初二3班敖遂初爸爸.
+  if (run.lettered) {
+    const placed_word* first = input.word_at(run.at, wide);
+    if (first && first->listed && first->kind == word_kind::place_or_body) return false;
+  }
   bool titled = false;
   for (const placed_word& word : input.words) {
     if (word.kind != word_kind::title || word.place.at + word.place.size != run.end) continue;
@@ -910,7 +946,8 @@ bool contact_expand_impl::place_name_ending_at(cut_input& input, const cut_run& 
   if (surname == 0 || run.place_end > run.at + surname || name_size < surname + wide ||
       name_size > surname + longest_given_name || !may_end_name_before_firm(input, run, name_end) ||
       (name_size == 2 * wide && may_end_name_before_firm(input, run, run.at + 3 * wide)) ||
-      !reads_name_before_firm(input, run, name_end)) {
+      !reads_name_before_firm(input, run, name_end) ||
+      (name_size == 3 * wide && surname == wide && heads_with_firm(input, run))) {
     return false;
   }
   const size_t firm_end = name_end + short_firm_size;
@@ -927,6 +964,29 @@ bool contact_expand_impl::place_name_ending_at(cut_input& input, const cut_run& 
                          .short_firm = true};
   input.words.insert(input.words.insert(after, name) + 1, firm);
   return true;
+}
+
+// Whether what passes for a name of three that begins a run is a firm's short name and the
+// surname of the name after it: 国美 and 王 of 国美王育德主管, which the engine reads as 国美王 and
+// a word, as it reads a given name that it does not know. A name after a firm is stored as often as
+// a name before one. Where the engine reads the two as one word that is no person and the person
+// of three after them, it has read the firm and the name: 李宁 and 袁厚堂 of 李宁袁厚堂科长, but
+// 曹志 and 明人保 of 曹志明人保律师. Otherwise the two tell, asked alone: the engine reads a firm
+// as one word of nobody (国美), or as words apart (恒 and 大) before one of the commonest surnames,
+// and the head of a name as a person (柴骥 of 柴骥程). One of the commonest surnames begins a name,
+// and the engine is asked only where none does and a common surname follows.
+bool contact_expand_impl::heads_with_firm(const cut_input& input, const cut_run& run) const {
+  const std::string_view head = std::string_view(input.text).substr(run.at, 2 * wide);
+  const std::string_view surname = std::string_view(input.text).substr(run.at + 2 * wide, wide);
+  if (!may_head_name_as_firm(head)) return false;
+  const placed_word* firm = input.word_at(run.at, 2 * wide);
+  const placed_word* person = input.word_at(run.at + 2 * wide, 3 * wide);
+  if (firm && firm->kind == word_kind::other && person && person->kind == word_kind::person) {
+    return true;
+  }
+  if (!common_surnames_.contains(surname)) return false;
+  const std::optional<size_t> words = count_words_of_nobody(head);
+  return words && (*words == 1 || (*words == 2 && commonest_surnames_.contains(surname)));
 }
 
 // Whether the text allows a name to end at `name_end` before a firm's short name and a title
@@ -1234,13 +1294,22 @@ size_t contact_expand_impl::find_place_end(const cut_input& input, const cut_run
 }
 
 // Where the name ends that the run ends with: before a listed title, relation or word, or at the
-// run's end.
+// run's end. A title of two or more before the title is whose the last is, and the name ends
+// before both: 翁孺安 of 翁孺安老师司机, not 安老师; a title of one before it is as often the end
+// of a given name (招弟 of 王招弟经理).
 size_t contact_expand_impl::find_name_end(const cut_input& input, const cut_run& run) const {
+  const std::string_view text(input.text);
   for (size_t size = std::min(longest_title, run.end - run.at); size >= wide; size -= wide) {
-    const std::string_view word = std::string_view(input.text).substr(run.end - size, size);
-    if (is_listed_title(word) || is_stopword(word) || is_listed_suffix(word)) {
-      return run.end - size;
+    const size_t end = run.end - size;
+    if (!is_listed_title(text.substr(end, size)) && !is_stopword(text.substr(end, size)) &&
+        !is_listed_suffix(text.substr(end, size))) {
+      continue;
     }
+    for (size_t before = std::min(longest_title, end - run.at); before >= 2 * wide;
+         before -= wide) {
+      if (is_listed_title(text.substr(end - before, before))) return end - before;
+    }
+    return end;
   }
   return run.end;
 }
@@ -1339,6 +1408,11 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
   // reads 高三, 五 and 班藤森.
   if (const size_t size = class_size(text.substr(run.at, run.end - run.at))) {
     place(run.at, size, word_kind::place_or_body, true);
+  }
+  // 班 right after digits ends a class whose number is written so, though the engine reads it into
+  // the person after it: 班敖 of 初二3班敖遂初爸爸.
+  if (run.lettered && run.end - run.at >= 3 * wide && text.substr(run.at, wide) == class_word) {
+    place(run.at, wide, word_kind::place_or_body, true);
   }
   // 发小 of 发小许宗力, which the engine reads 发 and 小许, is who the person is to the user.
   for (size_t size = 3 * wide; size >= 2 * wide; size -= wide) {
@@ -2145,8 +2219,9 @@ contact_expand_impl::contact_cut contact_expand_impl::cut_contact(std::string_vi
   if (choices[main].score < 0) return cut;
 
   const auto person_of = [&](const cut_choice& choice) {
+    const bool alone = choice.surname == choice.end - choice.at;
     person_piece person{std::string(input.text, choice.at, choice.end - choice.at), choice.surname,
-                        choice.surname == choice.end - choice.at, choice.called};
+                        alone, choice.called, alone ? choice.title : std::nullopt};
     size_t added = 0;  // The dots before, which move the places after them.
     for (const size_t dot : input.dots) {
       if (choice.at >= dot || dot >= choice.end) continue;

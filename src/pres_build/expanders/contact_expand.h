@@ -105,6 +105,8 @@ class contact_expand_impl {
                              text_set& working) const;
   // Whether the first `prefix` bytes of a name come off it without a piece of the person's firm.
   bool prefix_stands_apart(std::string_view name, size_t prefix) const;
+  // Whether the last of several persons is a surname alone, whose title a suffix may be.
+  bool titles_last_of_several(std::string_view name) const;
   // Inserts the last two or three characters of a long name if they begin with a surname, unless
   // that surname would cut a word: a person's name that the engine found, a listed title or
   // relation, a company's suffix, or a surname of two.
@@ -132,6 +134,9 @@ class contact_expand_impl {
     size_t surname = 0;  // The bytes of its surname, after any 小 or 老; 0 for a name without one.
     bool alone = false;   // A surname before a title, without a given name: 王医生.
     bool called = false;  // 小 or 老 before its surname calls the person by it: 小王.
+    // The title of a surname alone among several persons, which names nobody without it: 王经理 of
+    // 王经理、李经理. The only person's title is the cut's.
+    std::optional<std::string> title;
   };
   struct contact_cut {
     std::vector<person_piece> persons;
@@ -247,6 +252,7 @@ class contact_expand_impl {
   std::optional<word_kind> one_word_kind(std::string_view text) const;
   bool reads_word_across(std::string_view text, size_t at) const;
   std::optional<size_t> count_words_of_nobody(std::string_view text) const;
+  size_t find_second_titled_surname(const cut_input& input, const cut_run& run, size_t at) const;
   void part_at_conjunctions(cut_input& input) const;
   bool reads_name_in_pieces(const cut_input& input, const placed_word& person) const;
   void place_short_firm(cut_input& input, const cut_run& run) const;
@@ -255,6 +261,7 @@ class contact_expand_impl {
   static void place_firm_heading(cut_input& input, const cut_run& run, size_t end);
   bool place_name_before_short_firm(cut_input& input, const cut_run& run) const;
   bool place_name_ending_at(cut_input& input, const cut_run& run, size_t name_end) const;
+  bool heads_with_firm(const cut_input& input, const cut_run& run) const;
   bool may_end_name_before_firm(const cut_input& input, const cut_run& run, size_t name_end) const;
   bool reads_name_before_firm(const cut_input& input, const cut_run& run, size_t name_end) const;
   bool tells_firm_after_bare_name(const cut_input& input, const cut_run& run,

@@ -28,10 +28,17 @@ void contact_expand_impl::extract_person_name(std::string_view name, text_set& a
   if (cut.persons.empty()) return;
 
   // Whose title it is is unknown among several persons, and a title alone would call every holder
-  // of it.
+  // of it. A surname alone is named with its own title, and alone would call everyone who bears
+  // it.
   for (const std::string& firm : cut.firms) add_company_forms(firm, second, working);
   if (cut.persons.size() > 1) {
-    for (const person_piece& person : cut.persons) add_person_forms(person, aliases, working);
+    for (const person_piece& person : cut.persons) {
+      if (!person.alone) {
+        add_person_forms(person, aliases, working);
+      } else if (person.title) {
+        add_surname_title_forms(person.name, *person.title, aliases, working);
+      }
+    }
     return;
   }
   const person_piece& person = cut.persons.front();
@@ -246,8 +253,9 @@ void contact_expand_impl::extract_prefix_suffix(std::string_view name, text_set&
   if (strip_listed_prefix(suffixes_, core)) {
     std::ranges::reverse(core);
     // A suffix that ends a word of the engine's leaves a piece of that word: 班 of 辛睿班主任,
-    // whose title is 班主任.
-    if (!reads_word_across(name, core.size())) offer(core);
+    // whose title is 班主任; and one that is the title of the last of several persons, a surname
+    // alone, leaves the surname glued to the others: 王总李 of 王总李总.
+    if (!reads_word_across(name, core.size()) && !titles_last_of_several(name)) offer(core);
   }
   drop_aliases_from(second, aliases);
 }
@@ -270,6 +278,13 @@ bool contact_expand_impl::prefix_stands_apart(std::string_view name, size_t pref
             !(rest.size() == surname + 2 * wide && names_place_or_firm(rest.substr(surname))));
   }
   return cut.before.size() <= prefix;
+}
+
+// Whether the contact holds several persons and the last is a surname alone, named with its title.
+// Few contacts are cut again: those that end in a suffix that the engine reads no word across.
+bool contact_expand_impl::titles_last_of_several(std::string_view name) const {
+  const contact_cut cut = cut_contact(name);
+  return cut.persons.size() > 1 && cut.persons.back().alone;
 }
 
 // A contact's line holds each variant once: 孙中山 of 孙中山(中信) is the person, and no firm

@@ -166,11 +166,11 @@ class Cuts : public Shapes {
  protected:
   Cuts() {
     const std::pair<const char*, const char*> lists[] = {
-        {"family", "妈妈\n哥\n弟\n妹\n姐\n姨\n阿姨\n大哥\n表哥"},
+        {"family", "妈妈\n哥\n弟\n妹\n姐\n姨\n爸\n阿姨\n大哥\n表哥"},
         {"title", "经理\n总\n助理\n老师\n医生\n护士长\n主任\n律师\n先生\n小姐"},
         {"comp_name", "欧阳"},
         {"family_name",
-         "王\n张\n陈\n刘\n马\n曾\n方\n何\n蔡\n郭\n任\n李\n冯\n游\n梅\n都\n春\n公\n夏\n员"},
+         "王\n张\n陈\n刘\n马\n曾\n方\n何\n蔡\n郭\n任\n李\n冯\n游\n梅\n都\n春\n公\n夏\n员\n班"},
         {"stopwords_name", "南京\n南宁\n总经理\n手机"},
         {"prefix_name", "老\n小\n阿\n邻居\n发小"},
         {"suffix_name", "家\n号\n总\n邻居"}};
@@ -204,6 +204,11 @@ TEST_F(Cuts, NoPieceBeginsInsideAWordThatTheEngineRead) {
       {"高二冯建刚", "高二冯/ngpngpngp 建刚/ngpngp", "冯建刚 建刚 高二冯建刚 高二的冯建刚", "高二"},
       {"高三五班王伟", "高三/n 五/m 班王伟/ngpngpngp", "王伟 高三五班王伟 高三五班的王伟",
        "高三五班"},
+      // So is one whose number is written in digits, with them or without: 班 is no surname there.
+      {"初二3班冯建刚妈妈", "初二/t 3/m 班冯/ngpngp 建刚/n 妈妈/n | 班冯/ngpngp | 建刚/n",
+       "冯建刚 建刚 冯妈妈 冯建刚妈妈 建刚妈妈", "初二"},
+      {"初二班冯建刚", "初二/t 班冯/ngpngp 建刚/n", "冯建刚 建刚 初二班冯建刚 初二班的冯建刚",
+       "初二班"},
       {"六年级二班李查德", "六年/t 级/q 二/m 班李/f 查德/ngpngp",
        "李查德 查德 六年级二班李查德 六年级二班的李查德", "六年级二班"},
   });
@@ -313,6 +318,9 @@ TEST_F(Cuts, GivenNamesThatArePlacesWordsOrKinship) {
       {"张夏哥", "张夏哥/ngpngpngp", "张夏 张哥 张夏哥 夏哥"},
       {"李振家", "李振家/ngpngpngp", "李振 振家"},
       {"张帆哥", "张帆/ngpngp 哥/n", "张帆 张哥 张帆哥 帆哥"},
+      // 爸 after a name says whose father the contact is, as 哥 says how the person is called.
+      {"张帆爸", "张帆爸/ngpngpngp", "张帆 张爸 张帆爸 帆爸"},
+      {"冯春智爸", "冯/n 春智爸/ngpngpngp", "冯春智 春智 冯爸 冯春智爸 春智爸"},
       // So is a prefix before the engine's person that ends in one, but not before a word.
       {"阿方姐", "阿/n 方姐/ngpngp", "阿方 阿姐 阿方姐 方姐"},
       {"阿明哥", "阿明/n 哥/n", "阿明 阿哥 阿明哥"},
@@ -418,6 +426,26 @@ TEST_F(BareNames, AShortFirmOrANounBeforeTheName) {
       {"海尔让雷诺", "海尔/n 让/v 雷诺/n", "让雷诺 雷诺 海尔让雷诺 海尔的让雷诺", "海尔"},
       {"美美让雷诺", "美/a 美/a 让/v 雷诺/n", "让雷诺 雷诺 美美让雷诺 美美的让雷诺", "美美"},
       {"卫健刘主任", "卫健/n 刘/ns 主任/n", "刘主任", "卫健"},
+      // A name of three before two titles is the name, which no firm heads.
+      {"崇光安老师助理", "崇光安/ngpngpngp 老师/n 助理/n",
+       "崇光安 光安 崇老师助理 光安老师助理 崇光安老师助理"},
+  });
+  // Before a name of three and a title, the engine reads the firm and the surname as a person,
+  // and the given name as a word that passes for a firm's short name after a name; or it reads
+  // the firm as a word and the name as a person, which a name before a firm passes for too. Asked
+  // alone, it reads a firm as one word of nobody, or apart before one of the commonest surnames,
+  // and the head of a name as a person. One of the commonest surnames begins a name.
+  expect_analysis({
+      {"崇光莫道行经理", "崇光/n 莫道行/ngpngpngp 经理/n | 崇光莫/ngpngpngp | 道行/n",
+       "莫道行 道行 莫经理 道行经理 莫道行经理", "崇光"},
+      {"王朝明人保律师", "王朝/n 明人保/ngpngpngp 律师/n | 王朝明/ngpngpngp | 人保/n",
+       "王朝明 朝明 王律师 朝明律师 王朝明律师", "人保"},
+      {"崇光王育德经理", "崇光王/ngpngpngp 育德/n 经理/n | 崇光/n | 育德/n | 崇光王/ngpngpngp",
+       "王育德 育德 王经理 育德经理 王育德经理", "崇光"},
+      {"崇光王不同经理", "崇光王/ngpngpngp 不同/a 经理/n | 崇/n 光/a | 不同/a | 崇光王/ngpngpngp",
+       "王不同 不同 王经理 不同经理 王不同经理", "崇光"},
+      {"崇光王育德经理", "崇光王/ngpngpngp 育德/n 经理/n | 崇光/ngpngp | 育德/n | 崇光王/ngpngpngp",
+       "崇光王 光王 崇经理 光王经理 崇光王经理", "育德"},
   });
 }
 
@@ -662,7 +690,9 @@ TEST_F(Cuts, RunsThatTheEngineReadsAsOneWord) {
 TEST_F(Cuts, ASuffixComesOffWhereItIsAWord) {
   expect_cores({{"王伟老家", "王伟/ngpngp 老家/n", ""},
                 {"刘军家", "刘军/ngpngp 家/n", "刘军"},
-                {"李德明号", "李德明/ngpngpngp 号/q", "李德明"}});
+                {"李德明号", "李德明/ngpngpngp 号/q", "李德明"},
+                // Nor where it is the title of the last of several people.
+                {"王总李总", "王/n 总/n 李/n 总/n", ""}});
 }
 
 // Two people, a transliterated name and its title.
@@ -690,6 +720,11 @@ TEST_F(Cuts, PeopleThatASeparatorOrADotJoins) {
       {"尤利娅·格劳丁先生", "尤利娅/ngpngpngp 格劳丁/ngpngpngp 先生/n",
        "尤利娅·格劳丁 尤利娅格劳丁"},
       {"丹尼拉·科斯蒂安律师", "丹尼拉/n 科斯蒂安/n 律师/n", "丹尼拉·科斯蒂安 丹尼拉科斯蒂安"},
+      // A surname and a title after another are a second person, and a surname alone among
+      // several is called with its title, as alone it would call everyone who bears it.
+      {"王总李经理", "王/n 总/n 李/n 经理/n", "王总 李经理"},
+      {"王经理/李主任", "王/n 经理/n 李/n 主任/n", "王经理 李主任"},
+      {"张立、李律师", "张立/ngpngp 李/n 律师/n", "张立 李律师"},
       // A name written twice is one person, whom nothing parts from its copy.
       {"何德明何德明", "何德/ngpngp 明何/n 德明/ngpngp", "何德明 德明"},
   });
