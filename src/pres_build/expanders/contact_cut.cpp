@@ -549,7 +549,11 @@ bool contact_expand_impl::reads_name_in_pieces(const cut_input& input,
 // across gives way to the firm where word_across_surname says so: 招行 of 招行李经理.
 void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run) const {
   const std::string_view text(input.text);
-  const size_t at = run.place_end;
+  // A city that the lists leave out goes before the firm where the words tell it, as they tell
+  // one before a name of two: 运城 of 运城人保巴拉.
+  const size_t at = run.place_end == run.at && run.end - run.at >= 6 * wide
+                        ? unread_place_end(input, run, run.end - 2 * wide)
+                        : run.place_end;
   const size_t end = at + 2 * wide;
   // 的 joins what is before it to the person, and begins no firm: 康 of 中建的康敬德. Nor does a
   // character after letters or digits where the engine's person follows it, which ends the firm
@@ -1257,10 +1261,19 @@ size_t contact_expand_impl::unread_place_end(const cut_input& input, const cut_r
   }
   const size_t firm = end - 2 * wide;
   const placed_word* place = input.word_at(run.at, firm - run.at);
+  // The engine reads the firm's last character into a person with the name as readily as it
+  // reads a surname into a given name (保巴拉 of 运城人保巴拉), but 和 there joins two people
+  // (颜体字和商武), and a word that names the people of a place may hold the firm's first
+  // character before a person of three: 人 of 苏州人保詹姆斯.
+  const std::string_view text(input.text);
+  const placed_word* person = input.word_at(firm + wide, 3 * wide);
+  const bool person_from_firm = person && person->kind == word_kind::person &&
+                                !character_of(conjunctions, text, firm + wide) &&
+                                !character_of(after_places, text, firm - wide);
   const bool read_as_firm =
       input.word_at(firm, 2 * wide) ||
-      (input.word_at(firm, wide) && input.word_at(firm + wide, wide) &&
-       !ends_firm(std::string_view(input.text).substr(run.at, firm + wide - run.at)));
+      (input.word_at(firm, wide) && (input.word_at(firm + wide, wide) || person_from_firm) &&
+       !ends_firm(text.substr(run.at, firm + wide - run.at)));
   const placed_word* name = input.word_at(end, 2 * wide);
   const bool unread = place && place->kind == word_kind::other && !place->listed;
   return unread && read_as_firm && (!name || name->noun) ? firm : run.at;
@@ -1318,6 +1331,7 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
   // 高二 of 高二谢军, which the engine reads 高二谢 and 军, and 高三五班 of 高三五班藤森, which it
   // reads 高三, 五 and 班藤森.
   if (const size_t size = class_size(text.substr(run.at, run.end - run.at))) {
+    read_after_class(input, run, run.at + size);
     place(run.at, size, word_kind::place_or_body, true);
   }
   // 发小 of 发小许宗力, which the engine reads 发 and 小许, is who the person is to the user.
@@ -1378,6 +1392,31 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
              reads_as_department(head)) {
     place(run.at, department_size);
   }
+}
+
+// The engine reads the last character of a class into a person with the surname after it (班韩 of
+// 高三五班韩多哥), and what it leaves of the name into words that are no name (多哥, a place). The
+// class is one whatever the engine reads into it, so the name after it is read again alone: a
+// question more for the few contacts with a class that the engine reads a person across.
+void contact_expand_impl::read_after_class(cut_input& input, const cut_run& run,
+                                           size_t class_end) const {
+  const auto from_class = [&](const placed_word& word) {
+    return word.place.at < run.end && class_end < word.place.at + word.place.size;
+  };
+  const auto first = std::ranges::find_if(input.words, from_class);
+  if (std::ranges::none_of(first, input.words.end(), [&](const placed_word& word) {
+        return word.kind == word_kind::person && word.place.at < class_end && from_class(word);
+      })) {
+    return;
+  }
+  const std::string_view name = std::string_view(input.text).substr(class_end, run.end - class_end);
+  const std::optional<seg_items> items = segment(name);
+  if (!items) return;
+  std::vector<placed_word> words = place_words(name, *items);
+  for (placed_word& word : words) word.place.at += class_end;
+  const auto at = first - input.words.begin();
+  std::erase_if(input.words, from_class);
+  input.words.insert(input.words.begin() + at, words.begin(), words.end());
 }
 
 // Whether the engine reads a word of two across `at`, which is no person or title: 德安 of
@@ -1996,9 +2035,16 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
     return choice;
   }
   // The engine's person of three stays whole beside anything else, as after a firm: 郭恩哥 of
-  // 派克士公司郭恩哥, 韩多哥 of 韩多哥朋友. A bare one is read both ways, as cut_contact says.
+  // 派克士公司郭恩哥, 韩多哥 of 韩多哥朋友, and after a word of its own that begins the run, which
+  // tells where the name begins as a firm does: 附中 of 附中韩多哥. A bare one is read both ways,
+  // as cut_contact says.
   const bool beside_more = person.size() == 3 * wide && input.text.size() > person.size();
-  if (!(engine_person && beside_more && (before.empty() || is_told(input, run, before))) &&
+  const auto word_before = [&] {
+    const placed_word* read = input.word_at(run.at, before.size());
+    return before.size() > wide && read && read->kind != word_kind::person;
+  };
+  if (!(engine_person && beside_more &&
+        (before.empty() || is_told(input, run, before) || word_before())) &&
       !address_agrees(person, choice.surname, choice.title)) {
     return choice;
   }

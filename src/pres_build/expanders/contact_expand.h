@@ -238,6 +238,7 @@ class contact_expand_impl {
   void place_on_runs(std::string_view name, cut_input& input) const;
   void read_crossed_runs_alone(cut_input& input) const;
   void place_listed_edges(cut_input& input, const cut_run& run) const;
+  void read_after_class(cut_input& input, const cut_run& run, size_t class_end) const;
   static bool cuts_two_in_half(const cut_input& input, size_t at);
   static bool ends_in_de(const cut_input& input, size_t at);
   bool halves_doubled_name(const cut_input& input, const cut_run& run, size_t at) const;

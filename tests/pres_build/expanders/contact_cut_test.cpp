@@ -244,6 +244,12 @@ TEST_F(Cuts, AFirmsShortNameBeforeTheName) {
       // After a place, a word across the firm and a name of two, which leaves no name but a
       // surname.
       {"南京附中秋苇", "南京/ns 附/v 中秋/t 苇/n", "秋苇 南京附中秋苇 南京附中的秋苇", "南京附中"},
+      // After a city that no list knows, the engine reads the firm's last character into the name;
+      // but the people of a city may hold the firm's first character before a name of three.
+      {"运城人保刘明", "运城/n 人/n 保刘明/ngpngpngp", "刘明 运城人保刘明 运城人保的刘明",
+       "运城人保"},
+      {"苏州人保刘明明", "苏州人/n 保/v 刘明明/ngpngpngp",
+       "刘明明 明明 苏州人保刘明明 苏州人保的刘明明", "苏州人保"},
       {"南京中储粮王经理", "南京/ns 中/f 储粮/n 王/n 经理/n", "王经理", "南京中储粮"},
       // A city that the engine reads as another word is one before a firm and a name of two.
       {"吕梁飞达绿原", "吕梁/v 飞达/n 绿/n 原/n", "绿原 吕梁飞达绿原 吕梁飞达的绿原", "吕梁飞达"},
@@ -307,8 +313,13 @@ TEST_F(Cuts, GivenNamesThatArePlacesWordsOrKinship) {
       // So is a prefix before the engine's person that ends in one, but not before a word.
       {"阿方姐", "阿/n 方姐/ngpngp", "阿方 阿姐 阿方姐 方姐"},
       {"阿明哥", "阿明/n 哥/n", "阿明 阿哥 阿明哥"},
-      // Beside anything else, the engine's person stays whole.
+      // Beside anything else, the engine's person stays whole, after a word of its own that begins
+      // the contact too; and after a class, which the engine reads into a person, as it reads the
+      // name alone.
       {"王多哥南京", "王多哥/ngpngpngp 南京/ns", "王多哥 多哥 南京王多哥 南京的王多哥", "南京"},
+      {"附中何多哥", "附中/f 何多哥/ngpngpngp", "何多哥 多哥 附中何多哥 附中的何多哥", "附中"},
+      {"高三五班何多哥", "高三/n 五/m 班何/ngpngp 多哥/ns|何多哥/ngpngpngp",
+       "何多哥 多哥 高三五班何多哥 高三五班的何多哥", "高三五班"},
       // Two same characters after a surname are one given name.
       {"梅都都长城", "梅/n 都/d 都/d 长城/ns", "梅都都 都都 长城梅都都 长城的梅都都", "长城"},
       {"李春春恒大", "李春春/ngpngpngp 恒/n 大/a", "李春春 春春 恒大李春春 恒大的李春春", "恒大"},
