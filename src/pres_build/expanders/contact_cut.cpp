@@ -1476,12 +1476,29 @@ void contact_expand_impl::read_bare_name(std::string_view name, cut_input& input
   const auto found = std::ranges::find_if(input.words, [&](const placed_word& word) {
     return word.place.at == 0 && word.place.size == text.size();
   });
-  if (found == input.words.end() || found->kind == word_kind::person) return;
+  if (found == input.words.end()) {
+    read_place_as_given_name(input);
+    return;
+  }
+  if (found->kind == word_kind::person) return;
   const bool person_as_body = found->tagged_person && ends_as_body(text);
   const bool noun = found->kind == word_kind::other && found->noun && !ends_firm(text);
   if ((person_as_body || noun) && commonest_surnames_.contains(text.substr(0, wide)) &&
       !is_stopword(text) && !begins_with_word(text)) {
     found->kind = word_kind::person;
+  }
+}
+
+// A bare name of three that the engine reads as a surname and a listed place is a person where
+// the engine reads its first two characters as a word too: 江山 and 山东 of 江山东 overlap, as a
+// word and a place stored side by side do not, and only a surname and its given name read the
+// three whole. One question more for the few bare names that end in a listed place.
+void contact_expand_impl::read_place_as_given_name(cut_input& input) const {
+  const std::string_view text(input.text);
+  const placed_word* place = input.word_at(wide, 2 * wide);
+  if (place && place->kind == word_kind::place_or_body && is_stopword(text.substr(wide)) &&
+      family_name_.contains(text.substr(0, wide)) && begins_with_word(text)) {
+    input.words = {{.place = {0, text.size()}, .kind = word_kind::person}};
   }
 }
 

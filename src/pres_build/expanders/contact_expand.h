@@ -244,6 +244,7 @@ class contact_expand_impl {
   bool halves_doubled_name(const cut_input& input, const cut_run& run, size_t at) const;
   bool reads_as_department(std::string_view department) const;
   void read_bare_name(std::string_view name, cut_input& input) const;
+  void read_place_as_given_name(cut_input& input) const;
   bool begins_with_word(std::string_view text) const;
   bool begins_prefixed_person(const cut_input& input) const;
   std::optional<word_kind> one_word_kind(std::string_view text) const;

@@ -392,6 +392,10 @@ TEST_F(BareNames, GiveTheirGivenNameWhereTheEngineReadsAWord) {
       {"金大同", "金大同/n | 金大/ngpngp", "大同"},
       {"杜太原", "杜太原/ngpngpngp", "太原"},
       {"马南宁", "马南宁/ngpngpngp", "南宁"},
+      // So is one that it reads as a surname and a city, where it reads the first two as a word
+      // too, but not as a person.
+      {"石太原", "石/n 太原/ns | 石太/ns", "太原"},
+      {"王太原", "王/n 太原/ns | 王太/ngpngp", ""},
       {"崇文县", "崇文县/ngpngpngp", ""},
       {"莫斯塔", "莫斯塔/n", ""},
       {"安理会", "安理会/n", ""},
