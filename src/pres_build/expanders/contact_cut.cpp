@@ -1262,12 +1262,14 @@ size_t contact_expand_impl::unread_place_end(const cut_input& input, const cut_r
   const size_t firm = end - 2 * wide;
   const placed_word* place = input.word_at(run.at, firm - run.at);
   // The engine reads the firm's last character into a person with the name as readily as it
-  // reads a surname into a given name (保巴拉 of 运城人保巴拉), but 和 there joins two people
-  // (颜体字和商武), and a word that names the people of a place may hold the firm's first
-  // character before a person of three: 人 of 苏州人保詹姆斯.
+  // reads a surname into a given name: 保巴拉 of 运城人保巴拉. One of the commonest surnames there
+  // is the person's (罗文谦 of 阿哈觉罗文谦), 和 joins two people (颜体字和商武), and a word that
+  // names the people of a place may hold the firm's first character before a person of three:
+  // 人 of 苏州人保詹姆斯.
   const std::string_view text(input.text);
   const placed_word* person = input.word_at(firm + wide, 3 * wide);
   const bool person_from_firm = person && person->kind == word_kind::person &&
+                                !commonest_surnames_.contains(text.substr(firm + wide, wide)) &&
                                 !character_of(conjunctions, text, firm + wide) &&
                                 !character_of(after_places, text, firm - wide);
   const bool read_as_firm =

@@ -244,10 +244,13 @@ TEST_F(Cuts, AFirmsShortNameBeforeTheName) {
       // After a place, a word across the firm and a name of two, which leaves no name but a
       // surname.
       {"南京附中秋苇", "南京/ns 附/v 中秋/t 苇/n", "秋苇 南京附中秋苇 南京附中的秋苇", "南京附中"},
-      // After a city that no list knows, the engine reads the firm's last character into the name;
-      // but the people of a city may hold the firm's first character before a name of three.
+      // After a city that no list knows, the engine reads the firm's last character into the name,
+      // unless that is one of the commonest surnames; and the people of a city may hold the firm's
+      // first character before a name of three.
       {"运城人保刘明", "运城/n 人/n 保刘明/ngpngpngp", "刘明 运城人保刘明 运城人保的刘明",
        "运城人保"},
+      {"运城人王刘明", "运城/n 人/n 王刘明/ngpngpngp", "王刘明 刘明 运城人王刘明 运城人的王刘明",
+       "运城人"},
       {"苏州人保刘明明", "苏州人/n 保/v 刘明明/ngpngpngp",
        "刘明明 明明 苏州人保刘明明 苏州人保的刘明明", "苏州人保"},
       {"南京中储粮王经理", "南京/ns 中/f 储粮/n 王/n 经理/n", "王经理", "南京中储粮"},
