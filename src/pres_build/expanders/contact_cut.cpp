@@ -116,6 +116,11 @@ bool is_one_of(const List& list, std::string_view text) {
   });
 }
 
+// Whether a kinship character after `head` ends a given name: 招弟, 来妹.
+bool ends_kinship_name(std::string_view head, std::string_view last) {
+  return is_one_of(kinship_endings, last) && is_one_of(kinship_name_heads, head);
+}
+
 // The bytes that begin one of a list of words, so that a place that begins none is passed at one
 // look.
 template <typename List>
@@ -919,7 +924,7 @@ bool contact_expand_impl::place_name_ending_at(cut_input& input, const cut_run& 
 // holds no 的 (海的 of 崔文海的秘书) and begins with no prefix (小龙 of 国网小龙书记). Nor is it a
 // person of the engine's after 和 that the engine reads alone, which joins two people: 王伟 and
 // 李娜 of 王伟和李娜经理, though the engine reads 王伟和 alone as one person; but 任春和 of
-// 任春和华为主管.
+// 任春和华为主管. Nor is it a given name that a kinship character ends: 招弟 of 格力王招弟.
 bool contact_expand_impl::may_end_name_before_firm(const cut_input& input, const cut_run& run,
                                                    size_t name_end) const {
   const std::string_view text(input.text);
@@ -930,6 +935,7 @@ bool contact_expand_impl::may_end_name_before_firm(const cut_input& input, const
     if (read && read->kind == word_kind::person) return false;
   }
   const std::string_view firm = text.substr(name_end, short_firm_size);
+  if (ends_kinship_name(firm.substr(0, wide), firm.substr(wide))) return false;
   const std::string_view title = text.substr(firm_end, run.end - firm_end);
   if (title.empty()) return name_end >= run.at + 3 * wide;
   return title.size() >= 2 * wide && title.size() <= longest_title && is_listed_title(title) &&
@@ -1786,19 +1792,16 @@ bool contact_expand_impl::may_be_given_name(std::string_view given, bool in_engi
 // kinship rule above (王招弟, 罗三姐).
 bool contact_expand_impl::address_agrees(std::string_view person, size_t surname,
                                          const std::optional<std::string>& title) const {
-  const auto gives_name = [&](std::string_view head, std::string_view last) {
-    return is_one_of(kinship_endings, last) && is_one_of(kinship_name_heads, head);
-  };
   // 韩多哥总: a title after the person tells where its name ends.
   if (person.size() == 3 * wide && surname <= wide && !title) {
     const std::string_view last = person.substr(2 * wide);
     if (!address_ending_heads[static_cast<uint8_t>(last[0])] || !is_one_of(address_endings, last)) {
       return true;
     }
-    return gives_name(person.substr(wide, wide), last);
+    return ends_kinship_name(person.substr(wide, wide), last);
   }
   if (person.size() == 2 * wide && surname == wide && title && title->size() == wide) {
-    return !gives_name(person.substr(wide), *title);
+    return !ends_kinship_name(person.substr(wide), *title);
   }
   return true;
 }

@@ -307,6 +307,10 @@ TEST_F(Cuts, GivenNamesThatArePlacesWordsOrKinship) {
       {"方向东", "方向/n 东/ns", "向东"},
       {"王朝佑", "王朝/n 佑/n", "朝佑"},
       {"王招弟", "王招弟/ngpngpngp", "招弟"},
+      // Such a given name is no firm's short name after a name, though the engine reads the head
+      // as a person alone and the given name as a word.
+      {"马力王招弟", "马力/n 王招弟/ngpngpngp|招弟/n|马力王/ngpngpngp",
+       "王招弟 招弟 马力王招弟 马力的王招弟", "马力"},
       {"陈秀妹", "陈秀妹/ngpngpngp", "秀妹"},
       // The lists read a name of two and an address where the engine reads one name, and a bare
       // name is offered both ways.
