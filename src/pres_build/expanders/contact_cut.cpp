@@ -828,6 +828,15 @@ bool contact_expand_impl::place_firm_before_addressed(cut_input& input, const cu
   // of 北京道王先生. The engine's place of two is as often a firm's head: 比亚 of 比亚迪.
   const std::string_view firm = text.substr(run.at, surname - run.at);
   if (!may_head_name_as_firm(firm) || is_stopword(firm.substr(0, 2 * wide))) return false;
+  // The engine's person that holds the surname after a word of two that it reads stays, as before
+  // a nickname: 萧文姐 of 仓库萧文姐, where 文 would be the surname.
+  if (input.word_at(run.at, 2 * wide) &&
+      std::ranges::any_of(input.words, [&](const placed_word& word) {
+        return word.kind == word_kind::person && word.place.at == run.at + 2 * wide &&
+               word.place.at < surname && word.place.at + word.place.size == run.end;
+      })) {
+    return false;
+  }
   const placed_word* read = input.word_at(run.at, firm.size());
   const bool person_begins = std::ranges::any_of(input.words, [&](const placed_word& word) {
     return word.place.at == run.at && word.kind == word_kind::person;

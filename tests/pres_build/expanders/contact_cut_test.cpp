@@ -466,6 +466,9 @@ TEST_F(BareNames, AFirmOrRoleBeforeASurnameAndHowItIsAddressed) {
   expect_analysis({
       {"家政莫表哥", "家/n 政莫/ngpngp 表哥/n | 家政/n", "莫表哥", "家政"},
       {"对门王姨", "对/p 门王/ngpngp 姨/n | 对/p 门/n", "王姨", "对门"},
+      // The engine's person after a word of two that it reads holds the surname.
+      {"家政莫王姐", "家政/n 莫王姐/ngpngpngp | 家政/n 莫/n", "莫王姐 王姐 家政莫王姐 家政的莫王姐",
+       "家政"},
   });
 }
 
