@@ -753,9 +753,11 @@ bool contact_expand_impl::place_firm_before_nickname(cut_input& input, const cut
   const size_t end = run.end - nickname_size;
   const std::string_view firm = text.substr(run.at, end - run.at);
   // A listed relation is no nickname, and the character before it is the surname that it follows:
-  // 周大姐 of 物业周大姐.
+  // 周大姐 of 物业周大姐. So is a given name that the kinship character ends: 于亚姐 of 附中于亚姐.
   if (is_listed_title(text.substr(end, nickname_size)) ||
-      !may_head_nickname(firm, text.substr(end, wide))) {
+      !may_head_nickname(firm, text.substr(end, wide)) ||
+      (ends_kinship_name(text.substr(end, wide), text.substr(end + wide, wide)) &&
+       family_name_.contains(text.substr(end - wide, wide)))) {
     return false;
   }
   const placed_word* read = nullptr;

@@ -234,6 +234,9 @@ TEST_F(Cuts, AFirmsShortNameBeforeTheName) {
       {"人保曦姐", "人/n 保曦姐/ngpngpngp|人/n 保/v", "曦姐 人保曦姐 人保的曦姐", "人保"},
       {"海底捞推哥", "海底/f 捞/v 推/v 哥/n|海底/f 捞/v", "推哥 海底捞推哥 海底捞的推哥", "海底捞"},
       {"华为王哥", "华为/n 王/n 哥/n", "王哥", "华为"},
+      // A kinship character after a character that begins such names ends a given name.
+      {"蒙牛何来哥", "蒙牛/n 何来/ngpngp 哥/n|蒙牛/n 何/n", "何来哥 来哥 蒙牛何来哥 蒙牛的何来哥",
+       "蒙牛"},
       {"仓库何多哥", "仓库/n 何多哥/ngpngpngp|仓库/n 何/n", "何多哥 多哥 仓库何多哥 仓库的何多哥",
        "仓库"},
       // At the start, a word across the firm and the surname.
