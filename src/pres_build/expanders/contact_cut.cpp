@@ -15,14 +15,14 @@
 // the spans that may be a person, the engine's own person goes first; a span that cuts a word or is
 // a place loses to one that does not, and one that leaves an unexplained end loses to either. That
 // is a dozen lookups for each character of a contact, and one run of the engine (two for a bare
-// word of three that may be a name, a department that the engine reads across, 小 or 老 before a
-// person of three, a firm's short name that it reads into a surname before a title, one that it
-// reads into a nickname with 哥 or 姐 or before a surname and 先生 or a relation, or one that ends
-// the contact after a name that it reads apart from it; three for a name that it reads into a
-// firm's short name after it: see read_bare_name, place_listed_edges, place_caller,
-// word_across_surname, place_firm_before_nickname, place_firm_before_addressed and
-// reads_name_before_firm), and one more for each run that it reads into another across a mark
-// (read_crossed_runs_alone).
+// word of three that may be a name, a bare surname and a listed place, a department that the
+// engine reads across, a class that it reads a person across, 小 or 老 before a person of three, a
+// firm's short name that it reads into a surname before a title, one that it reads into a nickname
+// with 哥 or 姐 or before a surname and 先生 or a relation, or one that ends the contact after a
+// name that it reads apart from it; three for a name that it reads into a firm's short name after
+// it: see read_bare_name, place_listed_edges, place_caller, word_across_surname,
+// place_firm_before_nickname, place_firm_before_addressed and reads_name_before_firm), and one
+// more for each run that it reads into another across a mark (read_crossed_runs_alone).
 #include <algorithm>
 #include <array>
 #include <iterator>
