@@ -15,11 +15,12 @@
 // the spans that may be a person, the engine's own person goes first; a span that cuts a word or is
 // a place loses to one that does not, and one that leaves an unexplained end loses to either. That
 // is a dozen lookups for each character of a contact, and one run of the engine (two for a bare
-// word of three that may be a name, three where a rarer surname begins it, a department that the
-// engine reads across, 小 or 老 before a person of three, a firm's short name that it reads into a
-// surname before a title, one that it reads into a nickname with 哥 or 姐 or before a surname and
-// 先生 or a relation, or one that ends the contact after a name that it reads apart from it; three
-// for a name that it reads into a firm's short name after it, four where that name may be a firm's
+// word of three that may be a name, three where a rarer surname begins it, a bare surname and a
+// listed place, a department that the engine reads across, a class that it reads a person across,
+// 小 or 老 before a person of three, a firm's short name that it reads into a surname before a
+// title, one that it reads into a nickname with 哥 or 姐 or before a surname and 先生 or a
+// relation, or one that ends the contact after a name that it reads apart from it; three for a
+// name that it reads into a firm's short name after it, four where that name may be a firm's
 // short name and a surname: see read_bare_name, place_listed_edges, place_caller,
 // word_across_surname, place_firm_before_nickname, place_firm_before_addressed,
 // reads_name_before_firm and heads_with_firm), and one more for each run that it reads into another
@@ -119,6 +120,11 @@ bool is_one_of(const List& list, std::string_view text) {
   return std::ranges::any_of(list, [&](std::string_view word) {
     return word.size() == text.size() && !text.empty() && word[0] == text[0] && word == text;
   });
+}
+
+// Whether a kinship character after `head` ends a given name: 招弟, 来妹.
+bool ends_kinship_name(std::string_view head, std::string_view last) {
+  return is_one_of(kinship_endings, last) && is_one_of(kinship_name_heads, head);
 }
 
 // The bytes that begin one of a list of words, so that a place that begins none is passed at one
@@ -598,7 +604,11 @@ bool contact_expand_impl::reads_name_in_pieces(const cut_input& input,
 // across gives way to the firm where word_across_surname says so: 招行 of 招行李经理.
 void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run) const {
   const std::string_view text(input.text);
-  const size_t at = run.place_end;
+  // A city that the lists leave out goes before the firm where the words tell it, as they tell
+  // one before a name of two: 运城 of 运城人保巴拉.
+  const size_t at = run.place_end == run.at && run.end - run.at >= 6 * wide
+                        ? unread_place_end(input, run, run.end - 2 * wide)
+                        : run.place_end;
   const size_t end = at + 2 * wide;
   // 的 joins what is before it to the person, and begins no firm: 康 of 中建的康敬德. Nor does a
   // character after letters or digits where the engine's person follows it, which ends the firm
@@ -795,9 +805,11 @@ bool contact_expand_impl::place_firm_before_nickname(cut_input& input, const cut
   const size_t end = run.end - nickname_size;
   const std::string_view firm = text.substr(run.at, end - run.at);
   // A listed relation is no nickname, and the character before it is the surname that it follows:
-  // 周大姐 of 物业周大姐.
+  // 周大姐 of 物业周大姐. So is a given name that the kinship character ends: 于亚姐 of 附中于亚姐.
   if (is_listed_title(text.substr(end, nickname_size)) ||
-      !may_head_nickname(firm, text.substr(end, wide))) {
+      !may_head_nickname(firm, text.substr(end, wide)) ||
+      (ends_kinship_name(text.substr(end, wide), text.substr(end + wide, wide)) &&
+       family_name_.contains(text.substr(end - wide, wide)))) {
     return false;
   }
   const placed_word* read = nullptr;
@@ -870,6 +882,15 @@ bool contact_expand_impl::place_firm_before_addressed(cut_input& input, const cu
   // of 北京道王先生. The engine's place of two is as often a firm's head: 比亚 of 比亚迪.
   const std::string_view firm = text.substr(run.at, surname - run.at);
   if (!may_head_name_as_firm(firm) || is_stopword(firm.substr(0, 2 * wide))) return false;
+  // The engine's person that holds the surname after a word of two that it reads stays, as before
+  // a nickname: 萧文姐 of 仓库萧文姐, where 文 would be the surname.
+  if (input.word_at(run.at, 2 * wide) &&
+      std::ranges::any_of(input.words, [&](const placed_word& word) {
+        return word.kind == word_kind::person && word.place.at == run.at + 2 * wide &&
+               word.place.at < surname && word.place.at + word.place.size == run.end;
+      })) {
+    return false;
+  }
   const placed_word* read = input.word_at(run.at, firm.size());
   const bool person_begins = std::ranges::any_of(input.words, [&](const placed_word& word) {
     return word.place.at == run.at && word.kind == word_kind::person;
@@ -995,7 +1016,7 @@ bool contact_expand_impl::heads_with_firm(const cut_input& input, const cut_run&
 // holds no 的 (海的 of 崔文海的秘书) and begins with no prefix (小龙 of 国网小龙书记). Nor is it a
 // person of the engine's after 和 that the engine reads alone, which joins two people: 王伟 and
 // 李娜 of 王伟和李娜经理, though the engine reads 王伟和 alone as one person; but 任春和 of
-// 任春和华为主管.
+// 任春和华为主管. Nor is it a given name that a kinship character ends: 招弟 of 格力王招弟.
 bool contact_expand_impl::may_end_name_before_firm(const cut_input& input, const cut_run& run,
                                                    size_t name_end) const {
   const std::string_view text(input.text);
@@ -1006,6 +1027,7 @@ bool contact_expand_impl::may_end_name_before_firm(const cut_input& input, const
     if (read && read->kind == word_kind::person) return false;
   }
   const std::string_view firm = text.substr(name_end, short_firm_size);
+  if (ends_kinship_name(firm.substr(0, wide), firm.substr(wide))) return false;
   const std::string_view title = text.substr(firm_end, run.end - firm_end);
   if (title.empty()) return name_end >= run.at + 3 * wide;
   return title.size() >= 2 * wide && title.size() <= longest_title && is_listed_title(title) &&
@@ -1346,10 +1368,21 @@ size_t contact_expand_impl::unread_place_end(const cut_input& input, const cut_r
   }
   const size_t firm = end - 2 * wide;
   const placed_word* place = input.word_at(run.at, firm - run.at);
+  // The engine reads the firm's last character into a person with the name as readily as it
+  // reads a surname into a given name: 保巴拉 of 运城人保巴拉. One of the commonest surnames there
+  // is the person's (罗文谦 of 阿哈觉罗文谦), 和 joins two people (颜体字和商武), and a word that
+  // names the people of a place may hold the firm's first character before a person of three:
+  // 人 of 苏州人保詹姆斯.
+  const std::string_view text(input.text);
+  const placed_word* person = input.word_at(firm + wide, 3 * wide);
+  const bool person_from_firm = person && person->kind == word_kind::person &&
+                                !commonest_surnames_.contains(text.substr(firm + wide, wide)) &&
+                                !character_of(conjunctions, text, firm + wide) &&
+                                !character_of(after_places, text, firm - wide);
   const bool read_as_firm =
       input.word_at(firm, 2 * wide) ||
-      (input.word_at(firm, wide) && input.word_at(firm + wide, wide) &&
-       !ends_firm(std::string_view(input.text).substr(run.at, firm + wide - run.at)));
+      (input.word_at(firm, wide) && (input.word_at(firm + wide, wide) || person_from_firm) &&
+       !ends_firm(text.substr(run.at, firm + wide - run.at)));
   const placed_word* name = input.word_at(end, 2 * wide);
   const bool unread = place && place->kind == word_kind::other && !place->listed;
   return unread && read_as_firm && (!name || name->noun) ? firm : run.at;
@@ -1407,6 +1440,7 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
   // 高二 of 高二谢军, which the engine reads 高二谢 and 军, and 高三五班 of 高三五班藤森, which it
   // reads 高三, 五 and 班藤森.
   if (const size_t size = class_size(text.substr(run.at, run.end - run.at))) {
+    read_after_class(input, run, run.at + size);
     place(run.at, size, word_kind::place_or_body, true);
   }
   // 班 right after digits ends a class whose number is written so, though the engine reads it into
@@ -1483,6 +1517,31 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
   }
 }
 
+// The engine reads the last character of a class into a person with the surname after it (班韩 of
+// 高三五班韩多哥), and what it leaves of the name into words that are no name (多哥, a place). The
+// class is one whatever the engine reads into it, so the name after it is read again alone: a
+// question more for the few contacts with a class that the engine reads a person across.
+void contact_expand_impl::read_after_class(cut_input& input, const cut_run& run,
+                                           size_t class_end) const {
+  const auto from_class = [&](const placed_word& word) {
+    return word.place.at < run.end && class_end < word.place.at + word.place.size;
+  };
+  const auto first = std::ranges::find_if(input.words, from_class);
+  if (std::ranges::none_of(first, input.words.end(), [&](const placed_word& word) {
+        return word.kind == word_kind::person && word.place.at < class_end && from_class(word);
+      })) {
+    return;
+  }
+  const std::string_view name = std::string_view(input.text).substr(class_end, run.end - class_end);
+  const std::optional<seg_items> items = segment(name);
+  if (!items) return;
+  std::vector<placed_word> words = place_words(name, *items);
+  for (placed_word& word : words) word.place.at += class_end;
+  const auto at = first - input.words.begin();
+  std::erase_if(input.words, from_class);
+  input.words.insert(input.words.begin() + at, words.begin(), words.end());
+}
+
 // Whether the engine reads a word of two across `at`, which is no person or title: 德安 of
 // 杜蒙德安保部, which joins the last character of a name to the first of a department. A person
 // across it is a name that the engine found, which goes before a guess, and a longer word one that
@@ -1543,7 +1602,11 @@ void contact_expand_impl::read_bare_name(std::string_view name, cut_input& input
   const auto found = std::ranges::find_if(input.words, [&](const placed_word& word) {
     return word.place.at == 0 && word.place.size == text.size();
   });
-  if (found == input.words.end() || found->kind == word_kind::person) return;
+  if (found == input.words.end()) {
+    read_place_as_given_name(input);
+    return;
+  }
+  if (found->kind == word_kind::person) return;
   const std::string_view surname = text.substr(0, wide);
   if (text.ends_with(clan_ending) && family_name_.contains(surname) && !is_stopword(text)) {
     found->kind = word_kind::person;
@@ -1557,6 +1620,23 @@ void contact_expand_impl::read_bare_name(std::string_view name, cut_input& input
   const std::optional<word_kind> head = one_word_kind(text.substr(0, 2 * wide));
   if (head ? *head != word_kind::person : !commonest) return;
   if (commonest || one_word_kind(text.substr(wide))) found->kind = word_kind::person;
+}
+
+// A bare name of three that the engine reads as a surname and a listed place is a person where
+// the engine reads its first two characters as a word too: 江山 and 山东 of 江山东 overlap, as a
+// word and a place stored side by side do not, and only a surname and its given name read the
+// three whole. One question more for the few bare names that end in a listed place.
+void contact_expand_impl::read_place_as_given_name(cut_input& input) const {
+  const std::string_view text(input.text);
+  const placed_word* place = input.word_at(wide, 2 * wide);
+  if (!place || place->kind != word_kind::place_or_body || !is_stopword(text.substr(wide)) ||
+      !family_name_.contains(text.substr(0, wide))) {
+    return;
+  }
+  const std::optional<word_kind> head = one_word_kind(text.substr(0, 2 * wide));
+  if (head && *head != word_kind::person) {
+    input.words = {{.place = {0, text.size()}, .kind = word_kind::person}};
+  }
 }
 
 // Whether a listed prefix of one character begins the text, and the engine reads the two after it
@@ -1839,19 +1919,16 @@ bool contact_expand_impl::may_be_given_name(std::string_view given, bool in_engi
 // kinship rule above (王招弟, 罗三姐).
 bool contact_expand_impl::address_agrees(std::string_view person, size_t surname,
                                          const std::optional<std::string>& title) const {
-  const auto gives_name = [&](std::string_view head, std::string_view last) {
-    return is_one_of(kinship_endings, last) && is_one_of(kinship_name_heads, head);
-  };
   // 韩多哥总: a title after the person tells where its name ends.
   if (person.size() == 3 * wide && surname <= wide && !title) {
     const std::string_view last = person.substr(2 * wide);
     if (!address_ending_heads[static_cast<uint8_t>(last[0])] || !is_one_of(address_endings, last)) {
       return true;
     }
-    return gives_name(person.substr(wide, wide), last);
+    return ends_kinship_name(person.substr(wide, wide), last);
   }
   if (person.size() == 2 * wide && surname == wide && title && title->size() == wide) {
-    return !gives_name(person.substr(wide), *title);
+    return !ends_kinship_name(person.substr(wide), *title);
   }
   return true;
 }
@@ -2107,9 +2184,16 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
     return choice;
   }
   // The engine's person of three stays whole beside anything else, as after a firm: 郭恩哥 of
-  // 派克士公司郭恩哥, 韩多哥 of 韩多哥朋友. A bare one is read both ways, as cut_contact says.
+  // 派克士公司郭恩哥, 韩多哥 of 韩多哥朋友, and after a word of its own that begins the run, which
+  // tells where the name begins as a firm does: 附中 of 附中韩多哥. A bare one is read both ways,
+  // as cut_contact says.
   const bool beside_more = person.size() == 3 * wide && input.text.size() > person.size();
-  if (!(engine_person && beside_more && (before.empty() || is_told(input, run, before))) &&
+  const auto word_before = [&] {
+    const placed_word* read = input.word_at(run.at, before.size());
+    return before.size() > wide && read && read->kind != word_kind::person;
+  };
+  if (!(engine_person && beside_more &&
+        (before.empty() || is_told(input, run, before) || word_before())) &&
       !address_agrees(person, choice.surname, choice.title)) {
     return choice;
   }

@@ -243,11 +243,13 @@ class contact_expand_impl {
   void place_on_runs(std::string_view name, cut_input& input) const;
   void read_crossed_runs_alone(cut_input& input) const;
   void place_listed_edges(cut_input& input, const cut_run& run) const;
+  void read_after_class(cut_input& input, const cut_run& run, size_t class_end) const;
   static bool cuts_two_in_half(const cut_input& input, size_t at);
   static bool ends_in_de(const cut_input& input, size_t at);
   bool halves_doubled_name(const cut_input& input, const cut_run& run, size_t at) const;
   bool reads_as_department(std::string_view department) const;
   void read_bare_name(std::string_view name, cut_input& input) const;
+  void read_place_as_given_name(cut_input& input) const;
   bool begins_prefixed_person(const cut_input& input) const;
   std::optional<word_kind> one_word_kind(std::string_view text) const;
   bool reads_word_across(std::string_view text, size_t at) const;

@@ -239,6 +239,9 @@ TEST_F(Cuts, AFirmsShortNameBeforeTheName) {
       {"人保曦姐", "人/n 保曦姐/ngpngpngp|人/n 保/v", "曦姐 人保曦姐 人保的曦姐", "人保"},
       {"海底捞推哥", "海底/f 捞/v 推/v 哥/n|海底/f 捞/v", "推哥 海底捞推哥 海底捞的推哥", "海底捞"},
       {"华为王哥", "华为/n 王/n 哥/n", "王哥", "华为"},
+      // A kinship character after a character that begins such names ends a given name.
+      {"蒙牛何来哥", "蒙牛/n 何来/ngpngp 哥/n|蒙牛/n 何/n", "何来哥 来哥 蒙牛何来哥 蒙牛的何来哥",
+       "蒙牛"},
       {"仓库何多哥", "仓库/n 何多哥/ngpngpngp|仓库/n 何/n", "何多哥 多哥 仓库何多哥 仓库的何多哥",
        "仓库"},
       // At the start, a word across the firm and the surname.
@@ -249,6 +252,15 @@ TEST_F(Cuts, AFirmsShortNameBeforeTheName) {
       // After a place, a word across the firm and a name of two, which leaves no name but a
       // surname.
       {"南京附中秋苇", "南京/ns 附/v 中秋/t 苇/n", "秋苇 南京附中秋苇 南京附中的秋苇", "南京附中"},
+      // After a city that no list knows, the engine reads the firm's last character into the name,
+      // unless that is one of the commonest surnames; and the people of a city may hold the firm's
+      // first character before a name of three.
+      {"运城人保刘明", "运城/n 人/n 保刘明/ngpngpngp", "刘明 运城人保刘明 运城人保的刘明",
+       "运城人保"},
+      {"运城人王刘明", "运城/n 人/n 王刘明/ngpngpngp", "王刘明 刘明 运城人王刘明 运城人的王刘明",
+       "运城人"},
+      {"苏州人保刘明明", "苏州人/n 保/v 刘明明/ngpngpngp",
+       "刘明明 明明 苏州人保刘明明 苏州人保的刘明明", "苏州人保"},
       {"南京中储粮王经理", "南京/ns 中/f 储粮/n 王/n 经理/n", "王经理", "南京中储粮"},
       // A city that the engine reads as another word is one before a firm and a name of two.
       {"吕梁飞达绿原", "吕梁/v 飞达/n 绿/n 原/n", "绿原 吕梁飞达绿原 吕梁飞达的绿原", "吕梁飞达"},
@@ -312,6 +324,10 @@ TEST_F(Cuts, GivenNamesThatArePlacesWordsOrKinship) {
       {"王国臣采购部", "王国/ns 臣/n 采购/v 部/n", "王国臣 国臣 采购部王国臣 采购部的王国臣",
        "采购部"},
       {"王招弟", "王招弟/ngpngpngp", "招弟"},
+      // Such a given name is no firm's short name after a name, though the engine reads the head
+      // as a person alone and the given name as a word.
+      {"马力王招弟", "马力/n 王招弟/ngpngpngp|招弟/n|马力王/ngpngpngp",
+       "王招弟 招弟 马力王招弟 马力的王招弟", "马力"},
       {"陈秀妹", "陈秀妹/ngpngpngp", "秀妹"},
       // The lists read a name of two and an address where the engine reads one name, and a bare
       // name is offered both ways.
@@ -324,8 +340,13 @@ TEST_F(Cuts, GivenNamesThatArePlacesWordsOrKinship) {
       // So is a prefix before the engine's person that ends in one, but not before a word.
       {"阿方姐", "阿/n 方姐/ngpngp", "阿方 阿姐 阿方姐 方姐"},
       {"阿明哥", "阿明/n 哥/n", "阿明 阿哥 阿明哥"},
-      // Beside anything else, the engine's person stays whole.
+      // Beside anything else, the engine's person stays whole, after a word of its own that begins
+      // the contact too; and after a class, which the engine reads into a person, as it reads the
+      // name alone.
       {"王多哥南京", "王多哥/ngpngpngp 南京/ns", "王多哥 多哥 南京王多哥 南京的王多哥", "南京"},
+      {"附中何多哥", "附中/f 何多哥/ngpngpngp", "何多哥 多哥 附中何多哥 附中的何多哥", "附中"},
+      {"高三五班何多哥", "高三/n 五/m 班何/ngpngp 多哥/ns|何多哥/ngpngpngp",
+       "何多哥 多哥 高三五班何多哥 高三五班的何多哥", "高三五班"},
       // Two same characters after a surname are one given name.
       {"梅都都长城", "梅/n 都/d 都/d 长城/ns", "梅都都 都都 长城梅都都 长城的梅都都", "长城"},
       {"李春春恒大", "李春春/ngpngpngp 恒/n 大/a", "李春春 春春 恒大李春春 恒大的李春春", "恒大"},
@@ -402,6 +423,10 @@ TEST_F(BareNames, GiveTheirGivenNameWhereTheEngineReadsAWord) {
       {"金大同", "金大同/n | 金大/ngpngp", "大同"},
       {"杜太原", "杜太原/ngpngpngp", "太原"},
       {"马南宁", "马南宁/ngpngpngp", "南宁"},
+      // So is one that it reads as a surname and a city, where it reads the first two as a word
+      // too, but not as a person.
+      {"石太原", "石/n 太原/ns | 石太/ns", "太原"},
+      {"王太原", "王/n 太原/ns | 王太/ngpngp", ""},
       {"崇文县", "崇文县/ngpngpngp", ""},
       {"常修院", "常修院/ngpngpngp | 常修/ngpngp | 修院/n", "修院"},
       {"德新社", "德新社/ngpngpngp | 德新/ngpngp", ""},
@@ -488,6 +513,9 @@ TEST_F(BareNames, AFirmOrRoleBeforeASurnameAndHowItIsAddressed) {
   expect_analysis({
       {"家政莫表哥", "家/n 政莫/ngpngp 表哥/n | 家政/n", "莫表哥", "家政"},
       {"对门王姨", "对/p 门王/ngpngp 姨/n | 对/p 门/n", "王姨", "对门"},
+      // The engine's person after a word of two that it reads holds the surname.
+      {"家政莫王姐", "家政/n 莫王姐/ngpngpngp | 家政/n 莫/n", "莫王姐 王姐 家政莫王姐 家政的莫王姐",
+       "家政"},
   });
 }
 
