@@ -218,6 +218,7 @@ struct contact_expand_impl::cut_run {
   bool listed = false;    // Among people that a separator or 和 parts.
   bool joined = false;    // Beside another person that 和 joins to it.
   bool lettered = false;  // Right after Latin letters or digits, which begin a firm: 4S店, 7天.
+  bool counted = false;   // Right after digits, which count what follows them: 5区, 3楼.
   // Where the place that begins it ends, once its words are placed; its start where none does.
   size_t place_end = 0;
 };
@@ -266,6 +267,7 @@ contact_expand_impl::cut_input contact_expand_impl::read_runs(std::string_view n
   bool open = false;    // The last character was an ideograph, or a dot after one.
   bool listed = false;  // A separator of people came before the next run.
   bool lettered = false;
+  bool counted = false;
   const auto dot_at_end = [&] {
     return !input.dots.empty() && input.dots.back() == input.text.size();
   };
@@ -275,7 +277,8 @@ contact_expand_impl::cut_input contact_expand_impl::read_runs(std::string_view n
         input.runs.push_back({.at = input.text.size(),
                               .end = input.text.size(),
                               .listed = listed,
-                              .lettered = lettered});
+                              .lettered = lettered,
+                              .counted = counted});
       }
       input.text += character;
       input.runs.back().end = input.text.size();
@@ -286,6 +289,7 @@ contact_expand_impl::cut_input contact_expand_impl::read_runs(std::string_view n
       if (dot_at_end()) input.dots.pop_back();
       listed = is_one_of(people_separators, character);
       lettered = is_ascii_letter_or_digit(character);
+      counted = support::is_digit(character[0]);
       if (open && listed) input.runs.back().listed = true;
       open = false;
     }
@@ -343,6 +347,7 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
       read_firm_after_title(input, run);
     }
     if (caller_heads[static_cast<uint8_t>(input.text[run.at])]) place_caller(input, run);
+    if (run.counted) read_counter_after_digits(input, run);
   }
   part_at_conjunctions(input);
   // 蔡景川和陈作习 are two people. Few runs hold two, so nearly every contact has as many runs
@@ -458,6 +463,24 @@ void contact_expand_impl::read_crossed_runs_alone(cut_input& input) const {
     }
   }
   input.words = std::move(words);
+}
+
+// Digits count what follows them, and the character after them is what they count, a zone, a
+// floor or a block, where a rarer surname would begin a name before a common one: 区 and 章飞 of
+// 5区章飞, 楼 and 康宁 of 3楼康宁, which the engine reads as one person. 王建国 of 3王建国 and
+// 刘德华 of 2刘德华 begin with one of the commonest surnames and stay whole.
+void contact_expand_impl::read_counter_after_digits(cut_input& input, const cut_run& run) const {
+  const std::string_view text(input.text);
+  const auto person = std::ranges::find_if(input.words, [&](const placed_word& word) {
+    return word.place.at == run.at && word.place.size == 3 * wide && word.kind == word_kind::person;
+  });
+  if (person == input.words.end() || !family_name_.contains(text.substr(run.at, wide)) ||
+      !is_rarer_before(text.substr(run.at, 2 * wide), text.substr(run.at + wide, wide),
+                       common_surnames_)) {
+    return;
+  }
+  *person = {.place = {run.at + wide, 2 * wide}, .kind = word_kind::person};
+  input.words.insert(person, {.place = {run.at, wide}, .kind = word_kind::other});
 }
 
 // Most runs are too short to hold a place, a firm's short name and a name after them, and are
@@ -1071,6 +1094,9 @@ contact_expand_impl::placed_word* contact_expand_impl::word_across_surname(
       is_listed_prefix(firm.substr(0, wide))) {
     return nullptr;
   }
+  // Letters or digits before the two begin the firm that they end, as a place before them tells
+  // where a firm begins: 同城 of 58同城石主管.
+  if (run.lettered && at == run.at) return read;
   if (commonest_surnames_.contains(surname)) {
     if (read->kind == word_kind::person && read->place.at > at) {
       return commonest_surnames_.contains(firm.substr(wide)) ? nullptr : read;
@@ -2205,7 +2231,9 @@ contact_expand_impl::contact_cut contact_expand_impl::cut_contact(std::string_vi
     return place || !(is_stopword(around) || is_listed_title(around) || is_listed_suffix(around) ||
                       is_one_of(company_suffixes, around));
   };
-  cut.before_names = names_something(cut.before, run.at);
+  // Letters or digits that begin the firm are its head, and its ideographs alone name nothing:
+  // 同城 of 58同城石主管.
+  cut.before_names = !run.lettered && names_something(cut.before, run.at);
   cut.after_names = names_something(cut.after, choice.after);
   return cut;
 }

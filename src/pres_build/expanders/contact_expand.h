@@ -271,6 +271,7 @@ class contact_expand_impl {
   bool heads_a_stranger(const cut_input& input, const cut_run& run) const;
   void place_caller(cut_input& input, const cut_run& run) const;
   void read_caller_before_person(cut_input& input, const cut_run& run) const;
+  void read_counter_after_digits(cut_input& input, const cut_run& run) const;
   bool names_place_or_firm(std::string_view word) const;
   void measure_run(const cut_input& input, cut_run& run) const;
   size_t find_place_end(const cut_input& input, const cut_run& run) const;

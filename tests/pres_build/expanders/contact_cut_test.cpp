@@ -361,7 +361,7 @@ class BareNames : public Cuts {
     for (char trail = '\xA1'; surnames.size() < 100 * 3; ++trail) {
       surnames += std::string{'\xD8', trail, '\n'};
     }
-    surnames += gbk("崇\n莫\n和\n");
+    surnames += gbk("崇\n莫\n和\n区\n章\n楼\n康\n");
     expander.fini();
     paths["family_name"] = files.write("family_name", surnames);
     paths["stopwords_name"] = files.write("stopwords_name", gbk("南宁\n太原\n石家庄\n手机"));
@@ -444,6 +444,20 @@ TEST_F(BareNames, AFirmOrRoleBeforeASurnameAndHowItIsAddressed) {
   expect_analysis({
       {"家政莫表哥", "家/n 政莫/ngpngp 表哥/n | 家政/n", "莫表哥", "家政"},
       {"对门王姨", "对/p 门王/ngpngp 姨/n | 对/p 门/n", "王姨", "对门"},
+  });
+}
+
+// Digits count what follows them: a rarer surname right after them is what they count before a
+// name that a common surname begins, and the engine's person from it is that name. One of the
+// commonest surnames begins a name there. Letters or digits that begin a firm before a surname
+// and a title tell where the firm ends, and its ideographs alone are no firm.
+TEST_F(BareNames, WhatLettersOrDigitsBegin) {
+  expect_analysis({
+      {"5区章飞", "五/m 区章飞/ngpngpngp", "章飞"},
+      {"3楼康宁", "三/m 楼康宁/ngpngpngp", "康宁"},
+      {"3楼康宁经理", "三/m 楼康宁/ngpngpngp 经理/n", "康宁 康经理 康宁经理"},
+      {"3王建国", "三/m 王建国/ngpngpngp", "王建国 建国"},
+      {"58同城石经理", "五十八/m 同城石/ngpngpngp 经理/n", "石经理"},
   });
 }
 
