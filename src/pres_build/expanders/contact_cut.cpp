@@ -1242,13 +1242,35 @@ size_t contact_expand_impl::find_place_end(const cut_input& input, const cut_run
 // Where the name ends that the run ends with: before a listed title, relation or word, or at the
 // run's end.
 size_t contact_expand_impl::find_name_end(const cut_input& input, const cut_run& run) const {
+  const std::string_view text(input.text);
   for (size_t size = std::min(longest_title, run.end - run.at); size >= wide; size -= wide) {
-    const std::string_view word = std::string_view(input.text).substr(run.end - size, size);
-    if (is_listed_title(word) || is_stopword(word) || is_listed_suffix(word)) {
-      return run.end - size;
+    const std::string_view word = text.substr(run.end - size, size);
+    if (is_listed_title(word)) return run.end - size;
+    if (is_stopword(word) || is_listed_suffix(word)) {
+      return label_start(text, run.at + 2 * wide, run.end - size);
     }
   }
   return run.end;
+}
+
+// Whether listed words that overlap make the text one label: 新号 and 号码 of 新号码.
+bool contact_expand_impl::is_joined_label(std::string_view text) const {
+  if (text.size() < 3 * wide) return false;
+  const size_t last = text.size() - 2 * wide;
+  const std::string_view word = text.substr(last);
+  return (is_stopword(word) || is_listed_suffix(word)) && label_start(text, 0, last) == 0;
+}
+
+// Where a listed word that begins at `at` begins, once a listed word of two that overlaps its
+// first character joins it, no earlier than `earliest`: 新号 and 号码 of 程蓬新号码 are one label,
+// 新号码, and 程蓬 is the person, not 程蓬新.
+size_t contact_expand_impl::label_start(std::string_view text, size_t earliest, size_t at) const {
+  while (at >= earliest + wide) {
+    const std::string_view overlap = text.substr(at - wide, 2 * wide);
+    if (!is_stopword(overlap) && !is_listed_suffix(overlap)) break;
+    at -= wide;
+  }
+  return at;
 }
 
 // Whether a place and a firm's short name of two after it end at `end`: 海淀区小米, 淄博电台, and
@@ -1363,7 +1385,8 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
     if (run.end - run.at < size + 2 * wide) continue;
     const std::string_view word = text.substr(run.end - size, size);
     if (is_stopword(word) || (size < 3 * wide && is_listed_suffix(word))) {
-      place(run.end - size, size);
+      const size_t at = label_start(text, run.at + 2 * wide, run.end - size);
+      place(at, run.end - at);
       break;
     }
     // 工程师 of 张百新工程师 holds no surname.
@@ -2234,7 +2257,8 @@ contact_expand_impl::contact_cut contact_expand_impl::cut_contact(std::string_vi
   // Letters or digits that begin the firm are its head, and its ideographs alone name nothing:
   // 同城 of 58同城石主管.
   cut.before_names = !run.lettered && names_something(cut.before, run.at);
-  cut.after_names = names_something(cut.after, choice.after);
+  // Listed words that overlap are one label after the person: 新号码 of 程蓬新号码.
+  cut.after_names = names_something(cut.after, choice.after) && !is_joined_label(cut.after);
   return cut;
 }
 

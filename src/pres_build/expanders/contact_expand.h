@@ -276,6 +276,8 @@ class contact_expand_impl {
   void measure_run(const cut_input& input, cut_run& run) const;
   size_t find_place_end(const cut_input& input, const cut_run& run) const;
   size_t find_name_end(const cut_input& input, const cut_run& run) const;
+  size_t label_start(std::string_view text, size_t earliest, size_t at) const;
+  bool is_joined_label(std::string_view text) const;
   bool ends_short_firm(const cut_input& input, const cut_run& run, size_t end) const;
   size_t unread_place_end(const cut_input& input, const cut_run& run, size_t end) const;
   std::vector<placed_word> place_words(std::string_view text, const seg_items& items) const;

@@ -246,8 +246,11 @@ void contact_expand_impl::extract_prefix_suffix(std::string_view name, text_set&
   if (strip_listed_prefix(suffixes_, core)) {
     std::ranges::reverse(core);
     // A suffix that ends a word of the engine's leaves a piece of that word: 班 of 辛睿班主任,
-    // whose title is 班主任.
-    if (!reads_word_across(name, core.size())) offer(core);
+    // whose title is 班主任; and so does one that a listed word joins to the character before
+    // it: 号码 of 程蓬新号码, whose label is 新号码.
+    if (!reads_word_across(name, core.size()) && label_start(name, 0, core.size()) == core.size()) {
+      offer(core);
+    }
   }
   drop_aliases_from(second, aliases);
 }

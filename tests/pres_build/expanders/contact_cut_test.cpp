@@ -663,6 +663,22 @@ TEST_F(Cuts, ASuffixComesOffWhereItIsAWord) {
                 {"李德明号", "李德明/ngpngpngp 号/q", "李德明"}});
 }
 
+// Listed words that overlap are one label after the name: 新号 and 号码 of 新号码, where 新 would
+// end a given name as readily.
+TEST_F(Cuts, ListedWordsThatOverlapAreOneLabel) {
+  expander.fini();
+  paths["stopwords_name"] = files.write("stopwords_name", gbk("手机\n号码\n新号\n老号"));
+  paths["suffix_name"] = files.write("suffix_name", gbk("号码\n新号\n老号\n手机"));
+  EXPECT_EQ(expander.init(paths), 0);
+  expect_analysis({
+      {"陈蓬新号码", "陈蓬新/ngpngpngp 号码/n", "陈蓬"},
+      {"李适老号码", "李/n 适/v 老/a 号码/n", "李适"},
+      {"陈建新手机", "陈建新/ngpngpngp 手机/n", "陈建新 建新"},
+  });
+  expect_cores({{"陈蓬新号码", "陈蓬新/ngpngpngp 号码/n", ""},
+                {"陈建新手机", "陈建新/ngpngpngp 手机/n", "陈建新"}});
+}
+
 // Two people, a transliterated name and its title.
 TEST_F(Cuts, PeopleThatASeparatorOrADotJoins) {
   expect_analysis({
