@@ -517,7 +517,8 @@ void contact_expand_impl::part_at_conjunctions(cut_input& input) const {
     if (word.kind != word_kind::person && word.place.size != 2 * wide) continue;
     const size_t end = word.place.at + word.place.size;
     if (character_of(conjunctions, text, word.place.at) && word.place.size > 2 * wide &&
-        (person_at(word.place.at, true) || reads_name_in_pieces(input, word))) {
+        (person_at(word.place.at, true) || reads_name_in_pieces(input, word) ||
+         follows_firm_and_name(input, word))) {
       conjunctions_read.push_back({{word.place.at, wide}, word_kind::other});
       word.place.at += wide;
       word.place.size -= wide;
@@ -532,6 +533,36 @@ void contact_expand_impl::part_at_conjunctions(cut_input& input) const {
             input.words, [&](const placed_word& other) { return other.place.at > word.place.at; }),
         word);
   }
+}
+
+// Whether the engine's person, which begins with 和, follows a surname and one character after a
+// firm's short name, and a surname follows its 和: 唐充 and 德儒 of 华宇唐充和德儒, 文星 and 彭教
+// of 星辰文星和彭教, which the engine reads 华宇唐 充 和德儒 and 星辰 文星 和彭教. Before a person
+// surnamed 和, what ends as a body does is no name (中心 of 广东水利中心和安琪), and the lists tell
+// a city: 南京 of 江苏南京和王芳.
+bool contact_expand_impl::follows_firm_and_name(const cut_input& input,
+                                                const placed_word& person) const {
+  const std::string_view text(input.text);
+  const size_t at = person.place.at;
+  const auto run = std::ranges::find_if(
+      input.runs, [&](const cut_run& within) { return within.at < at && at < within.end; });
+  if (run == input.runs.end() || at < run->at + 2 * short_firm_size ||
+      person.place.size < 3 * wide || !family_name_.contains(text.substr(at + wide, wide))) {
+    return false;
+  }
+  const size_t name = at - 2 * wide;
+  if (!family_name_.contains(text.substr(name, wide)) || is_stopword(text.substr(name, 2 * wide)) ||
+      ends_firm(text.substr(run->at, at - run->at))) {
+    return false;
+  }
+  // A person of the engine's that ends at the surname is the head of a name of three (海尔庄 of
+  // 海尔庄建军和法敏), and a word of two that is no noun is no name (平安 of 中国平安和王芳).
+  const placed_word* read = input.word_at(name, 2 * wide);
+  return (!read || read->noun) && std::ranges::none_of(input.words, [&](const placed_word& word) {
+           const size_t end = word.place.at + word.place.size;
+           return (word.kind == word_kind::person && end == name) ||
+                  (word.kind == word_kind::place_or_body && end > name && word.place.at < at);
+         });
 }
 
 // Whether the engine's person begins after a name of two or three at the start of its run that the

@@ -250,6 +250,7 @@ class contact_expand_impl {
   std::optional<size_t> count_words_of_nobody(std::string_view text) const;
   void part_at_conjunctions(cut_input& input) const;
   bool reads_name_in_pieces(const cut_input& input, const placed_word& person) const;
+  bool follows_firm_and_name(const cut_input& input, const placed_word& person) const;
   void place_short_firm(cut_input& input, const cut_run& run) const;
   bool place_firm_before_nickname(cut_input& input, const cut_run& run) const;
   bool place_firm_before_addressed(cut_input& input, const cut_run& run) const;

@@ -696,6 +696,10 @@ TEST_F(Cuts, PeopleThatASeparatorOrADotJoins) {
       // place before the surname 和 is one word.
       {"冯体字和商武", "冯体/n 字/n 和商武/ngpngpngp", "冯体字 体字 商武"},
       {"宏达王平和李娜", "宏达/nz 王/n 平/a 和李娜/ngpngpngp", "王平 李娜", "宏达"},
+      // A name of two after a firm's short name, which the engine reads into the firm or as a
+      // noun, before 和 and a surname.
+      {"瑞丰张植和王巨", "瑞丰张/ngpngpngp 植/n 和王巨/ngpngpngp", "张植 王巨", "瑞丰"},
+      {"星辰春晓和王巨", "星辰/n 春晓/n 和王巨/ngpngpngp", "春晓 王巨", "星辰"},
       {"长沙和安琪", "长沙/ns 和安琪/ngpngpngp", "和安琪 安琪 长沙和安琪 长沙的和安琪", "长沙"},
       {"约翰·史密斯先生", "约翰/n 史密斯/n 先生/n", "约翰·史密斯 约翰史密斯"},
       {"尤利娅·格劳丁先生", "尤利娅/ngpngpngp 格劳丁/ngpngpngp 先生/n",
