@@ -9,7 +9,8 @@
 // person may take a character of a shop: 华馨孙 of 华馨孙婉), or a word across a firm's short name
 // and the surname after it (行李 of 交行李必) or across a name and the firm's short name after it
 // (明人保 of 曹志明人保律师), which no list holds and place_short_firm and
-// place_name_before_short_firm read before the spans are tried.
+// place_name_before_short_firm read before the spans are tried, or a word across what digits count
+// and the surname after it (区段 of 5区段卫东), which read_counter_after_digits reads.
 // Inside the span, a word may be cut only between the surname and the given name (王朝 of
 // 王朝佑), and two same characters after a surname are one given name (春春 of 李春春恒大). Among
 // the spans that may be a person, the engine's own person goes first; a span that cuts a word or is
@@ -467,20 +468,30 @@ void contact_expand_impl::read_crossed_runs_alone(cut_input& input) const {
 
 // Digits count what follows them, and the character after them is what they count, a zone, a
 // floor or a block, where a rarer surname would begin a name before a common one: 区 and 章飞 of
-// 5区章飞, 楼 and 康宁 of 3楼康宁, which the engine reads as one person. 王建国 of 3王建国 and
-// 刘德华 of 2刘德华 begin with one of the commonest surnames and stay whole.
+// 5区章飞, 楼 and 康宁 of 3楼康宁, which the engine reads as one person, and 段卫东 of 5区段卫东,
+// which it reads as a word and a person after it. 王建国 of 3王建国 and 刘德华 of 2刘德华 begin
+// with one of the commonest surnames and stay whole.
 void contact_expand_impl::read_counter_after_digits(cut_input& input, const cut_run& run) const {
   const std::string_view text(input.text);
-  const auto person = std::ranges::find_if(input.words, [&](const placed_word& word) {
-    return word.place.at == run.at && word.place.size == 3 * wide && word.kind == word_kind::person;
-  });
-  if (person == input.words.end() || !family_name_.contains(text.substr(run.at, wide)) ||
+  const auto first = std::ranges::find_if(
+      input.words, [&](const placed_word& word) { return word.place.at == run.at; });
+  if (first == input.words.end() || !family_name_.contains(text.substr(run.at, wide)) ||
       !is_rarer_before(text.substr(run.at, 2 * wide), text.substr(run.at + wide, wide),
                        common_surnames_)) {
     return;
   }
-  *person = {.place = {run.at + wide, 2 * wide}, .kind = word_kind::person};
-  input.words.insert(person, {.place = {run.at, wide}, .kind = word_kind::other});
+  const auto next = std::next(first);
+  const bool person_of_three = first->place.size == 3 * wide && first->kind == word_kind::person;
+  const bool word_before_given = first->place.size == 2 * wide &&
+                                 first->kind != word_kind::person && next != input.words.end() &&
+                                 next->place.size == longest_given_name &&
+                                 next->kind == word_kind::person;
+  if (!person_of_three && !word_before_given) return;
+  const size_t end = person_of_three ? run.at + 3 * wide : next->place.at + next->place.size;
+  *first = {.place = {run.at + wide, end - run.at - wide}, .kind = word_kind::person};
+  if (word_before_given) input.words.erase(next);
+  input.words.insert(input.words.begin() + (first - input.words.begin()),
+                     {.place = {run.at, wide}, .kind = word_kind::other});
 }
 
 // Most runs are too short to hold a place, a firm's short name and a name after them, and are

@@ -361,7 +361,7 @@ class BareNames : public Cuts {
     for (char trail = '\xA1'; surnames.size() < 100 * 3; ++trail) {
       surnames += std::string{'\xD8', trail, '\n'};
     }
-    surnames += gbk("崇\n莫\n和\n区\n章\n楼\n康\n");
+    surnames += gbk("崇\n莫\n和\n区\n章\n楼\n康\n段\n");
     expander.fini();
     paths["family_name"] = files.write("family_name", surnames);
     paths["stopwords_name"] = files.write("stopwords_name", gbk("南宁\n太原\n石家庄\n手机"));
@@ -456,6 +456,7 @@ TEST_F(BareNames, WhatLettersOrDigitsBegin) {
       {"5区章飞", "五/m 区章飞/ngpngpngp", "章飞"},
       {"3楼康宁", "三/m 楼康宁/ngpngpngp", "康宁"},
       {"3楼康宁经理", "三/m 楼康宁/ngpngpngp 经理/n", "康宁 康经理 康宁经理"},
+      {"5区段卫东", "五/m 区段/n 卫东/ngpngp", "段卫东 卫东"},
       {"3王建国", "三/m 王建国/ngpngpngp", "王建国 建国"},
       {"58同城石经理", "五十八/m 同城石/ngpngpngp 经理/n", "石经理"},
   });
