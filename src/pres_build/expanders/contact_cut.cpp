@@ -468,9 +468,10 @@ void contact_expand_impl::read_crossed_runs_alone(cut_input& input) const {
 
 // Digits count what follows them, and the character after them is what they count, a zone, a
 // floor or a block, where a rarer surname would begin a name before a common one: 区 and 章飞 of
-// 5区章飞, 楼 and 康宁 of 3楼康宁, which the engine reads as one person, and 段卫东 of 5区段卫东,
-// which it reads as a word and a person after it. 王建国 of 3王建国 and 刘德华 of 2刘德华 begin
-// with one of the commonest surnames and stay whole.
+// 5区章飞, 楼 and 康宁 of 3楼康宁, which the engine reads as one person, 康 of 3楼康经理 and 段 of
+// 5区段主管, which it reads as a person or a word before the title, and 段卫东 of 5区段卫东, which
+// it reads as a word and a person after it. 王建国 of 3王建国 and 刘德华 of 2刘德华 begin with one
+// of the commonest surnames and stay whole.
 void contact_expand_impl::read_counter_after_digits(cut_input& input, const cut_run& run) const {
   const std::string_view text(input.text);
   const auto first = std::ranges::find_if(
@@ -481,17 +482,26 @@ void contact_expand_impl::read_counter_after_digits(cut_input& input, const cut_
     return;
   }
   const auto next = std::next(first);
-  const bool person_of_three = first->place.size == 3 * wide && first->kind == word_kind::person;
-  const bool word_before_given = first->place.size == 2 * wide &&
-                                 first->kind != word_kind::person && next != input.words.end() &&
-                                 next->place.size == longest_given_name &&
-                                 next->kind == word_kind::person;
-  if (!person_of_three && !word_before_given) return;
-  const size_t end = person_of_three ? run.at + 3 * wide : next->place.at + next->place.size;
+  const bool has_next = next != input.words.end();
+  // The surname alone before a title that ends the run: 康 of 3楼康经理.
+  if (first->place.size == 2 * wide && has_next && next->kind == word_kind::title &&
+      next->place.at + next->place.size == run.end) {
+    *first = {.place = {run.at + wide, wide}, .kind = word_kind::other};
+    input.words.insert(first, {.place = {run.at, wide}, .kind = word_kind::other});
+    return;
+  }
+  size_t end = 0;  // Where the person ends.
+  if (first->place.size == 3 * wide && first->kind == word_kind::person) {
+    end = run.at + 3 * wide;
+  } else if (first->place.size == 2 * wide && first->kind != word_kind::person && has_next &&
+             next->place.size == longest_given_name && next->kind == word_kind::person) {
+    end = next->place.at + next->place.size;
+    input.words.erase(next);
+  } else {
+    return;
+  }
   *first = {.place = {run.at + wide, end - run.at - wide}, .kind = word_kind::person};
-  if (word_before_given) input.words.erase(next);
-  input.words.insert(input.words.begin() + (first - input.words.begin()),
-                     {.place = {run.at, wide}, .kind = word_kind::other});
+  input.words.insert(first, {.place = {run.at, wide}, .kind = word_kind::other});
 }
 
 // Most runs are too short to hold a place, a firm's short name and a name after them, and are

@@ -457,6 +457,8 @@ TEST_F(BareNames, WhatLettersOrDigitsBegin) {
       {"3楼康宁", "三/m 楼康宁/ngpngpngp", "康宁"},
       {"3楼康宁经理", "三/m 楼康宁/ngpngpngp 经理/n", "康宁 康经理 康宁经理"},
       {"5区段卫东", "五/m 区段/n 卫东/ngpngp", "段卫东 卫东"},
+      {"3楼康经理", "三/m 楼康/ngpngp 经理/n", "康经理"},
+      {"5区段经理", "五/m 区段/n 经理/n", "段经理"},
       {"3王建国", "三/m 王建国/ngpngpngp", "王建国 建国"},
       {"58同城石经理", "五十八/m 同城石/ngpngpngp 经理/n", "石经理"},
   });
