@@ -148,7 +148,9 @@ TEST_F(DefaultContacts, IdeographsJoinedAcrossAMark) {
 
 // Letters or digits that begin a contact begin its firm, and the ideographs after them up to the
 // person are the firm's (店 of 4S店, 天 of 7天): no variant glues them to the person. Where the
-// person follows the letters or digits, or they end the contact, its ideographs are the person.
+// person follows the letters or digits, or they end the contact, its ideographs are the person; so
+// are those before letters or digits that begin a firm at its end (店 of 王伟4S店). Digits count
+// the character after them (区 of 5区章飞), and begin a firm before a surname and a title.
 TEST_F(DefaultContacts, IdeographsAfterLettersThatBeginAFirm) {
   const contact_case cases[] = {
       {"4S店靳尚", {"靳尚"}, {"店靳尚"}},
@@ -161,7 +163,10 @@ TEST_F(DefaultContacts, IdeographsAfterLettersThatBeginAFirm) {
       {"3M王伟", {"王伟"}, {}},
       {"王伟2", {"王伟"}, {}},
       {"王伟A", {"王伟"}, {}},
-      {"李娜1号", {"李娜"}, {}},
+      {"李娜1号", {"李娜"}, {"李娜号"}},
+      {"王伟4S店", {"王伟"}, {"王伟店"}},
+      {"5区章飞", {"章飞"}, {"区章飞"}},
+      {"58同城石主管", {"石主管"}, {"同城", "同城石", "城石"}},
       // A mark that folds to nothing begins no firm.
       {"；王伟", {"王伟"}, {}}};
   expect_variants(cases);

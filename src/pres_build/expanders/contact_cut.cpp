@@ -9,7 +9,8 @@
 // person may take a character of a shop: 华馨孙 of 华馨孙婉), or a word across a firm's short name
 // and the surname after it (行李 of 交行李必) or across a name and the firm's short name after it
 // (明人保 of 曹志明人保律师), which no list holds and place_short_firm and
-// place_name_before_short_firm read before the spans are tried.
+// place_name_before_short_firm read before the spans are tried, or a word across what digits count
+// and the surname after it (区段 of 5区段卫东), which read_counter_after_digits reads.
 // Inside the span, a word may be cut only between the surname and the given name (王朝 of
 // 王朝佑), and two same characters after a surname are one given name (春春 of 李春春恒大). Among
 // the spans that may be a person, the engine's own person goes first; a span that cuts a word or is
@@ -242,6 +243,7 @@ struct contact_expand_impl::cut_run {
   bool listed = false;    // Among people that a separator or 和 parts.
   bool joined = false;    // Beside another person that 和 joins to it.
   bool lettered = false;  // Right after Latin letters or digits, which begin a firm: 4S店, 7天.
+  bool counted = false;   // Right after digits, which count what follows them: 5区, 3楼.
   // Where the place that begins it ends, once its words are placed; its start where none does.
   size_t place_end = 0;
 };
@@ -290,6 +292,7 @@ contact_expand_impl::cut_input contact_expand_impl::read_runs(std::string_view n
   bool open = false;    // The last character was an ideograph, or a dot after one.
   bool listed = false;  // A separator of people came before the next run.
   bool lettered = false;
+  bool counted = false;
   const auto dot_at_end = [&] {
     return !input.dots.empty() && input.dots.back() == input.text.size();
   };
@@ -299,7 +302,8 @@ contact_expand_impl::cut_input contact_expand_impl::read_runs(std::string_view n
         input.runs.push_back({.at = input.text.size(),
                               .end = input.text.size(),
                               .listed = listed,
-                              .lettered = lettered});
+                              .lettered = lettered,
+                              .counted = counted});
       }
       input.text += character;
       input.runs.back().end = input.text.size();
@@ -310,6 +314,7 @@ contact_expand_impl::cut_input contact_expand_impl::read_runs(std::string_view n
       if (dot_at_end()) input.dots.pop_back();
       listed = is_one_of(people_separators, character);
       lettered = is_ascii_letter_or_digit(character);
+      counted = support::is_digit(character[0]);
       if (open && listed) input.runs.back().listed = true;
       open = false;
     }
@@ -367,6 +372,7 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
       read_firm_after_title(input, run);
     }
     if (caller_heads[static_cast<uint8_t>(input.text[run.at])]) place_caller(input, run);
+    if (run.counted) read_counter_after_digits(input, run);
   }
   part_at_conjunctions(input);
   // 蔡景川和陈作习 are two people. Few runs hold two, so nearly every contact has as many runs
@@ -515,6 +521,44 @@ void contact_expand_impl::read_crossed_runs_alone(cut_input& input) const {
   input.words = std::move(words);
 }
 
+// Digits count what follows them, and the character after them is what they count, a zone, a
+// floor or a block, where a rarer surname would begin a name before a common one: 区 and 章飞 of
+// 5区章飞, 楼 and 康宁 of 3楼康宁, which the engine reads as one person, 康 of 3楼康经理 and 段 of
+// 5区段主管, which it reads as a person or a word before the title, and 段卫东 of 5区段卫东, which
+// it reads as a word and a person after it. 王建国 of 3王建国 and 刘德华 of 2刘德华 begin with one
+// of the commonest surnames and stay whole.
+void contact_expand_impl::read_counter_after_digits(cut_input& input, const cut_run& run) const {
+  const std::string_view text(input.text);
+  const auto first = std::ranges::find_if(
+      input.words, [&](const placed_word& word) { return word.place.at == run.at; });
+  if (first == input.words.end() || !family_name_.contains(text.substr(run.at, wide)) ||
+      !is_rarer_before(text.substr(run.at, 2 * wide), text.substr(run.at + wide, wide),
+                       common_surnames_)) {
+    return;
+  }
+  const auto next = std::next(first);
+  const bool has_next = next != input.words.end();
+  // The surname alone before a title that ends the run: 康 of 3楼康经理.
+  if (first->place.size == 2 * wide && has_next && next->kind == word_kind::title &&
+      next->place.at + next->place.size == run.end) {
+    *first = {.place = {run.at + wide, wide}, .kind = word_kind::other};
+    input.words.insert(first, {.place = {run.at, wide}, .kind = word_kind::other});
+    return;
+  }
+  size_t end = 0;  // Where the person ends.
+  if (first->place.size == 3 * wide && first->kind == word_kind::person) {
+    end = run.at + 3 * wide;
+  } else if (first->place.size == 2 * wide && first->kind != word_kind::person && has_next &&
+             next->place.size == longest_given_name && next->kind == word_kind::person) {
+    end = next->place.at + next->place.size;
+    input.words.erase(next);
+  } else {
+    return;
+  }
+  *first = {.place = {run.at + wide, end - run.at - wide}, .kind = word_kind::person};
+  input.words.insert(first, {.place = {run.at, wide}, .kind = word_kind::other});
+}
+
 // Most runs are too short to hold a place, a firm's short name and a name after them, and are
 // settled without the words.
 void contact_expand_impl::measure_run(const cut_input& input, cut_run& run) const {
@@ -549,7 +593,8 @@ void contact_expand_impl::part_at_conjunctions(cut_input& input) const {
     if (word.kind != word_kind::person && word.place.size != 2 * wide) continue;
     const size_t end = word.place.at + word.place.size;
     if (character_of(conjunctions, text, word.place.at) && word.place.size > 2 * wide &&
-        (person_at(word.place.at, true) || reads_name_in_pieces(input, word))) {
+        (person_at(word.place.at, true) || reads_name_in_pieces(input, word) ||
+         follows_firm_and_name(input, word))) {
       conjunctions_read.push_back({{word.place.at, wide}, word_kind::other});
       word.place.at += wide;
       word.place.size -= wide;
@@ -564,6 +609,36 @@ void contact_expand_impl::part_at_conjunctions(cut_input& input) const {
             input.words, [&](const placed_word& other) { return other.place.at > word.place.at; }),
         word);
   }
+}
+
+// Whether the engine's person, which begins with 和, follows a surname and one character after a
+// firm's short name, and a surname follows its 和: 唐充 and 德儒 of 华宇唐充和德儒, 文星 and 彭教
+// of 星辰文星和彭教, which the engine reads 华宇唐 充 和德儒 and 星辰 文星 和彭教. Before a person
+// surnamed 和, what ends as a body does is no name (中心 of 广东水利中心和安琪), and the lists tell
+// a city: 南京 of 江苏南京和王芳.
+bool contact_expand_impl::follows_firm_and_name(const cut_input& input,
+                                                const placed_word& person) const {
+  const std::string_view text(input.text);
+  const size_t at = person.place.at;
+  const auto run = std::ranges::find_if(
+      input.runs, [&](const cut_run& within) { return within.at < at && at < within.end; });
+  if (run == input.runs.end() || at < run->at + 2 * short_firm_size ||
+      person.place.size < 3 * wide || !family_name_.contains(text.substr(at + wide, wide))) {
+    return false;
+  }
+  const size_t name = at - 2 * wide;
+  if (!family_name_.contains(text.substr(name, wide)) || is_stopword(text.substr(name, 2 * wide)) ||
+      ends_firm(text.substr(run->at, at - run->at))) {
+    return false;
+  }
+  // A person of the engine's that ends at the surname is the head of a name of three (海尔庄 of
+  // 海尔庄建军和法敏), and a word of two that is no noun is no name (平安 of 中国平安和王芳).
+  const placed_word* read = input.word_at(name, 2 * wide);
+  return (!read || read->noun) && std::ranges::none_of(input.words, [&](const placed_word& word) {
+           const size_t end = word.place.at + word.place.size;
+           return (word.kind == word_kind::person && end == name) ||
+                  (word.kind == word_kind::place_or_body && end > name && word.place.at < at);
+         });
 }
 
 // Whether the engine's person begins after a name of two or three at the start of its run that the
@@ -1173,6 +1248,9 @@ contact_expand_impl::placed_word* contact_expand_impl::word_across_surname(
       is_listed_prefix(firm.substr(0, wide))) {
     return nullptr;
   }
+  // Letters or digits before the two begin the firm that they end, as a place before them tells
+  // where a firm begins: 同城 of 58同城石主管.
+  if (run.lettered && at == run.at) return read;
   if (commonest_surnames_.contains(surname)) {
     if (read->kind == word_kind::person && read->place.at > at) {
       return commonest_surnames_.contains(firm.substr(wide)) ? nullptr : read;
@@ -1323,17 +1401,36 @@ size_t contact_expand_impl::find_name_end(const cut_input& input, const cut_run&
   const std::string_view text(input.text);
   for (size_t size = std::min(longest_title, run.end - run.at); size >= wide; size -= wide) {
     const size_t end = run.end - size;
-    if (!is_listed_title(text.substr(end, size)) && !is_stopword(text.substr(end, size)) &&
-        !is_listed_suffix(text.substr(end, size))) {
-      continue;
-    }
+    const std::string_view word = text.substr(end, size);
+    const bool title = is_listed_title(word);
+    if (!title && !is_stopword(word) && !is_listed_suffix(word)) continue;
     for (size_t before = std::min(longest_title, end - run.at); before >= 2 * wide;
          before -= wide) {
       if (is_listed_title(text.substr(end - before, before))) return end - before;
     }
-    return end;
+    return title ? end : label_start(text, run.at + 2 * wide, end);
   }
   return run.end;
+}
+
+// Whether listed words that overlap make the text one label: 新号 and 号码 of 新号码.
+bool contact_expand_impl::is_joined_label(std::string_view text) const {
+  if (text.size() < 3 * wide) return false;
+  const size_t last = text.size() - 2 * wide;
+  const std::string_view word = text.substr(last);
+  return (is_stopword(word) || is_listed_suffix(word)) && label_start(text, 0, last) == 0;
+}
+
+// Where a listed word that begins at `at` begins, once a listed word of two that overlaps its
+// first character joins it, no earlier than `earliest`: 新号 and 号码 of 程蓬新号码 are one label,
+// 新号码, and 程蓬 is the person, not 程蓬新.
+size_t contact_expand_impl::label_start(std::string_view text, size_t earliest, size_t at) const {
+  while (at >= earliest + wide) {
+    const std::string_view overlap = text.substr(at - wide, 2 * wide);
+    if (!is_stopword(overlap) && !is_listed_suffix(overlap)) break;
+    at -= wide;
+  }
+  return at;
 }
 
 // Whether a place and a firm's short name of two after it end at `end`: 海淀区小米, 淄博电台, and
@@ -1465,7 +1562,8 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
     if (run.end - run.at < size + 2 * wide) continue;
     const std::string_view word = text.substr(run.end - size, size);
     if (is_stopword(word) || (size < 3 * wide && is_listed_suffix(word))) {
-      place(run.end - size, size);
+      const size_t at = label_start(text, run.at + 2 * wide, run.end - size);
+      place(at, run.end - at);
       break;
     }
     // 工程师 of 张百新工程师 holds no surname.
@@ -2401,8 +2499,11 @@ contact_expand_impl::contact_cut contact_expand_impl::cut_contact(std::string_vi
     return place || !(is_stopword(around) || is_listed_title(around) || is_listed_suffix(around) ||
                       is_one_of(company_suffixes, around));
   };
-  cut.before_names = names_something(cut.before, run.at);
-  cut.after_names = names_something(cut.after, choice.after);
+  // Letters or digits that begin the firm are its head, and its ideographs alone name nothing:
+  // 同城 of 58同城石主管.
+  cut.before_names = !run.lettered && names_something(cut.before, run.at);
+  // Listed words that overlap are one label after the person: 新号码 of 程蓬新号码.
+  cut.after_names = names_something(cut.after, choice.after) && !is_joined_label(cut.after);
   return cut;
 }
 

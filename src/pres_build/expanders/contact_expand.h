@@ -257,6 +257,7 @@ class contact_expand_impl {
   size_t find_second_titled_surname(const cut_input& input, const cut_run& run, size_t at) const;
   void part_at_conjunctions(cut_input& input) const;
   bool reads_name_in_pieces(const cut_input& input, const placed_word& person) const;
+  bool follows_firm_and_name(const cut_input& input, const placed_word& person) const;
   void place_short_firm(cut_input& input, const cut_run& run) const;
   bool place_firm_before_nickname(cut_input& input, const cut_run& run) const;
   bool place_firm_before_addressed(cut_input& input, const cut_run& run) const;
@@ -279,10 +280,13 @@ class contact_expand_impl {
   bool heads_a_stranger(const cut_input& input, const cut_run& run) const;
   void place_caller(cut_input& input, const cut_run& run) const;
   void read_caller_before_person(cut_input& input, const cut_run& run) const;
+  void read_counter_after_digits(cut_input& input, const cut_run& run) const;
   bool names_place_or_firm(std::string_view word) const;
   void measure_run(const cut_input& input, cut_run& run) const;
   size_t find_place_end(const cut_input& input, const cut_run& run) const;
   size_t find_name_end(const cut_input& input, const cut_run& run) const;
+  size_t label_start(std::string_view text, size_t earliest, size_t at) const;
+  bool is_joined_label(std::string_view text) const;
   bool ends_short_firm(const cut_input& input, const cut_run& run, size_t end) const;
   size_t unread_place_end(const cut_input& input, const cut_run& run, size_t end) const;
   std::vector<placed_word> place_words(std::string_view text, const seg_items& items) const;

@@ -253,9 +253,13 @@ void contact_expand_impl::extract_prefix_suffix(std::string_view name, text_set&
   if (strip_listed_prefix(suffixes_, core)) {
     std::ranges::reverse(core);
     // A suffix that ends a word of the engine's leaves a piece of that word: 班 of 辛睿班主任,
-    // whose title is 班主任; and one that is the title of the last of several persons, a surname
-    // alone, leaves the surname glued to the others: 王总李 of 王总李总.
-    if (!reads_word_across(name, core.size()) && !titles_last_of_several(name)) offer(core);
+    // whose title is 班主任; one that a listed word joins to the character before it: 号码 of
+    // 程蓬新号码, whose label is 新号码; and one that is the title of the last of several persons,
+    // a surname alone, leaves the surname glued to the others: 王总李 of 王总李总.
+    if (!reads_word_across(name, core.size()) && label_start(name, 0, core.size()) == core.size() &&
+        !titles_last_of_several(name)) {
+      offer(core);
+    }
   }
   drop_aliases_from(second, aliases);
 }

@@ -88,7 +88,7 @@ class contact {
     const bool read_whole =
         found == mark::whole ||
         (found == mark::blank && expander().cut_contact(name).persons.size() > 1);
-    if (!read_whole && begins_inside_a_firm()) {
+    if (!read_whole && glued_to_a_firm()) {
       one_text_ = false;
       return;
     }
@@ -148,17 +148,31 @@ class contact {
     }
     return found;
   }
-  // Letters or digits that begin a contact begin its firm, which may end in ideographs: 店 of
-  // 4S店靳尚, 天 of 7天王居信. Where the cut reads such an end before the person, the ideographs
-  // joined are that end glued to the person (店靳尚, 天王居信, 天王), and no form of them is
-  // sound; the cut has read the person already. Only such contacts pay for the second cut.
-  bool begins_inside_a_firm() const {
+  // Letters or digits begin a firm, which may end in ideographs: 店 of 4S店靳尚 and of 王伟4S店, 天
+  // of 7天王居信. Where the cut reads such an end beside the person, before it where the firm
+  // begins the contact or after it where the ideographs after the letters end the contact, the
+  // ideographs joined are that end glued to the person (店靳尚, 天王居信, 天王, 王伟店, 李娜号 of
+  // 李娜1号), and no form of them is sound; the cut has read the person already. Only such
+  // contacts pay for the second cut.
+  bool glued_to_a_firm() const {
     // A ';' that begins the contact folds to nothing.
     const std::string first = folded_to_ascii(std::string(*support::gbk_chars(name_).begin()));
-    if (first.empty() || !is_ascii_letter_or_digit(first)) return false;
-    const contact_expand_impl::contact_cut cut =
-        expander().cut_contact(folded_to_ascii(std::string(name_)));
-    return cut.persons.size() == 1 && !cut.before.empty() && ideographs_.starts_with(cut.before);
+    const bool begins = !first.empty() && is_ascii_letter_or_digit(first);
+    const std::string folded = folded_to_ascii(std::string(name_));
+    bool ends = false;  // The last run of ideographs follows a letter or digit.
+    bool after_letter = false;
+    bool open = false;
+    for (const std::string_view character : support::gbk_chars(folded)) {
+      const bool ideograph = is_ideograph(character);
+      if (ideograph && !open) ends = after_letter;
+      after_letter = is_ascii_letter_or_digit(character);
+      open = ideograph;
+    }
+    if (!begins && !ends) return false;
+    const contact_expand_impl::contact_cut cut = expander().cut_contact(folded);
+    if (cut.persons.size() != 1) return false;
+    return (begins && !cut.before.empty() && ideographs_.starts_with(cut.before)) ||
+           (ends && !cut.notes.empty() && ideographs_.ends_with(cut.notes.back()));
   }
   // Takes the forms of the ideographs read as one name, unless one of them begins or ends inside
   // a piece that a mark parted and runs across the mark: the engine or the lists then read a

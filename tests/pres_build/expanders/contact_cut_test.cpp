@@ -401,7 +401,7 @@ class BareNames : public Cuts {
     for (char trail = '\xA1'; surnames.size() < 100 * 3; ++trail) {
       surnames += std::string{'\xD8', trail, '\n'};
     }
-    surnames += gbk("崇\n莫\n和\n常\n德\n无\n");
+    surnames += gbk("崇\n莫\n和\n常\n德\n无\n区\n章\n楼\n康\n段\n");
     expander.fini();
     paths["family_name"] = files.write("family_name", surnames);
     paths["stopwords_name"] = files.write("stopwords_name", gbk("南宁\n太原\n石家庄\n手机"));
@@ -516,6 +516,23 @@ TEST_F(BareNames, AFirmOrRoleBeforeASurnameAndHowItIsAddressed) {
       // The engine's person after a word of two that it reads holds the surname.
       {"家政莫王姐", "家政/n 莫王姐/ngpngpngp | 家政/n 莫/n", "莫王姐 王姐 家政莫王姐 家政的莫王姐",
        "家政"},
+  });
+}
+
+// Digits count what follows them: a rarer surname right after them is what they count before a
+// name that a common surname begins, and the engine's person from it is that name. One of the
+// commonest surnames begins a name there. Letters or digits that begin a firm before a surname
+// and a title tell where the firm ends, and its ideographs alone are no firm.
+TEST_F(BareNames, WhatLettersOrDigitsBegin) {
+  expect_analysis({
+      {"5区章飞", "五/m 区章飞/ngpngpngp", "章飞"},
+      {"3楼康宁", "三/m 楼康宁/ngpngpngp", "康宁"},
+      {"3楼康宁经理", "三/m 楼康宁/ngpngpngp 经理/n", "康宁 康经理 康宁经理"},
+      {"5区段卫东", "五/m 区段/n 卫东/ngpngp", "段卫东 卫东"},
+      {"3楼康经理", "三/m 楼康/ngpngp 经理/n", "康经理"},
+      {"5区段经理", "五/m 区段/n 经理/n", "段经理"},
+      {"3王建国", "三/m 王建国/ngpngpngp", "王建国 建国"},
+      {"58同城石经理", "五十八/m 同城石/ngpngpngp 经理/n", "石经理"},
   });
 }
 
@@ -723,6 +740,22 @@ TEST_F(Cuts, ASuffixComesOffWhereItIsAWord) {
                 {"王总李总", "王/n 总/n 李/n 总/n", ""}});
 }
 
+// Listed words that overlap are one label after the name: 新号 and 号码 of 新号码, where 新 would
+// end a given name as readily.
+TEST_F(Cuts, ListedWordsThatOverlapAreOneLabel) {
+  expander.fini();
+  paths["stopwords_name"] = files.write("stopwords_name", gbk("手机\n号码\n新号\n老号"));
+  paths["suffix_name"] = files.write("suffix_name", gbk("号码\n新号\n老号\n手机"));
+  EXPECT_EQ(expander.init(paths), 0);
+  expect_analysis({
+      {"陈蓬新号码", "陈蓬新/ngpngpngp 号码/n", "陈蓬"},
+      {"李适老号码", "李/n 适/v 老/a 号码/n", "李适"},
+      {"陈建新手机", "陈建新/ngpngpngp 手机/n", "陈建新 建新"},
+  });
+  expect_cores({{"陈蓬新号码", "陈蓬新/ngpngpngp 号码/n", ""},
+                {"陈建新手机", "陈建新/ngpngpngp 手机/n", "陈建新"}});
+}
+
 // Two people, a transliterated name and its title.
 TEST_F(Cuts, PeopleThatASeparatorOrADotJoins) {
   expect_analysis({
@@ -743,6 +776,10 @@ TEST_F(Cuts, PeopleThatASeparatorOrADotJoins) {
       // place before the surname 和 is one word.
       {"冯体字和商武", "冯体/n 字/n 和商武/ngpngpngp", "冯体字 体字 商武"},
       {"宏达王平和李娜", "宏达/nz 王/n 平/a 和李娜/ngpngpngp", "王平 李娜", "宏达"},
+      // A name of two after a firm's short name, which the engine reads into the firm or as a
+      // noun, before 和 and a surname.
+      {"瑞丰张植和王巨", "瑞丰张/ngpngpngp 植/n 和王巨/ngpngpngp", "张植 王巨", "瑞丰"},
+      {"星辰春晓和王巨", "星辰/n 春晓/n 和王巨/ngpngpngp", "春晓 王巨", "星辰"},
       {"长沙和安琪", "长沙/ns 和安琪/ngpngpngp", "和安琪 安琪 长沙和安琪 长沙的和安琪", "长沙"},
       {"约翰·史密斯先生", "约翰/n 史密斯/n 先生/n", "约翰·史密斯 约翰史密斯"},
       {"尤利娅·格劳丁先生", "尤利娅/ngpngpngp 格劳丁/ngpngpngp 先生/n",
