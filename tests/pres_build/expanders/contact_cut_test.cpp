@@ -795,5 +795,17 @@ TEST_F(Cuts, PeopleThatASeparatorOrADotJoins) {
   });
 }
 
+// A foreign name without a dot is spelt in characters that few words hold, which the engine reads
+// as nouns: it is one name wherever it stands, called by no piece of it, as 克尔 of 迈克尔.
+TEST_F(Cuts, AForeignNameWithoutADot) {
+  expect_analysis({
+      {"迈克尔先生", "迈克尔/n 先生/n", "迈克尔 迈克尔先生"},
+      {"马克西姆经理", "马克西姆/n 经理/n", "马克西姆 马克西姆经理"},
+      {"顺丰迈克尔主任", "顺丰/nz 迈克尔/n 主任/n", "迈克尔 迈克尔主任", "顺丰"},
+      {"腾讯迈克尔", "腾讯/nz 迈克尔/n", "迈克尔 腾讯迈克尔 腾讯的迈克尔", "腾讯"},
+      {"迈克尔华为", "迈克尔/n 华为/nz", "迈克尔 华为迈克尔 华为的迈克尔", "华为"},
+  });
+}
+
 }  // namespace
 }  // namespace pres
