@@ -140,6 +140,13 @@ bool spells_foreign_names(std::string_view text, size_t at) {
   return (transliteration_characters[code / 64] >> (code % 64) & 1) != 0;
 }
 
+bool spells_foreign_names(std::string_view word) {
+  for (size_t at = 0; at < word.size(); at += wide) {
+    if (!spells_foreign_names(word, at)) return false;
+  }
+  return true;
+}
+
 // The first byte settles most words of a list without a call to compare the rest.
 template <typename List>
 bool is_one_of(const List& list, std::string_view text) {
@@ -2389,11 +2396,27 @@ contact_expand_impl::cut_choice contact_expand_impl::best_person(const cut_input
                                                                  const cut_run& run) const {
   // One choice is returned on every way out, and is built where the caller keeps it.
   cut_choice best;
-  // A transliterated name is all that its dots join, less a title at the end.
+  // A transliterated name is all that its dots join, less a firm before it and a title at the end.
   if (input.has_dot(run.at, run.end)) {
     best.score = surely_a_person;
     best.at = run.at;
     best.end = run.end;
+    // A firm before it is a word of the engine's of two or more that begins the run, holds a
+    // character that spells no foreign name, and leaves two at least before the first dot: 美团 of
+    // 美团雷蒙·巴尔, not 大卫 of 大卫·贝克汉姆 or 珍妮 of 珍妮弗·施密特.
+    const size_t first_dot =
+        *std::ranges::find_if(input.dots, [&](size_t dot) { return run.at < dot; });
+    const auto firm_at = [&](size_t at) {
+      return std::ranges::find_if(input.words, [&](const placed_word& word) {
+        const std::string_view text(input.text.data() + word.place.at, word.place.size);
+        return word.place.at == at && word.place.size > wide &&
+               word.place.at + word.place.size + wide < first_dot &&
+               word.kind != word_kind::person && !spells_foreign_names(text);
+      });
+    };
+    for (auto firm = firm_at(best.at); firm != input.words.end(); firm = firm_at(best.at)) {
+      best.at += firm->place.size;
+    }
     size_t last_dot = run.at;
     for (const size_t dot : input.dots)
       last_dot = dot < run.end ? std::max(last_dot, dot) : last_dot;
