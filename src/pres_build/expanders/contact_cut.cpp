@@ -14,8 +14,10 @@
 // Inside the span, a word may be cut only between the surname and the given name (王朝 of
 // 王朝佑), and two same characters after a surname are one given name (春春 of 李春春恒大). Among
 // the spans that may be a person, the engine's own person goes first; a span that cuts a word or is
-// a place loses to one that does not, and one that leaves an unexplained end loses to either. That
-// is a dozen lookups for each character of a contact, and one run of the engine (two for a bare
+// a place loses to one that does not, and one that leaves an unexplained end loses to either. A
+// foreign name without a dot is known by its characters instead, which the engine reads as nouns
+// or as persons of three, and is one name that nothing parts (read_transliterated). That is a
+// dozen lookups for each character of a contact, and one run of the engine (two for a bare
 // word of three that may be a name, three where a rarer surname begins it, a bare surname and a
 // listed place, a department that the engine reads across, a class that it reads a person across,
 // 小 or 老 before a person of three, a firm's short name that it reads into a surname before a
@@ -114,6 +116,36 @@ constexpr size_t short_firm_size = 2 * wide;
 constexpr std::array kinship_name_heads = {"来"_gbk, "招"_gbk, "小"_gbk, "三"_gbk, "二"_gbk,
                                            "亚"_gbk, "秀"_gbk, "引"_gbk, "带"_gbk, "满"_gbk,
                                            "四"_gbk, "五"_gbk, "六"_gbk, "七"_gbk, "大"_gbk};
+
+// The characters that spell foreign names: 斯 克 尔 娜, which few words hold. Three or more of them
+// that the engine's words begin and end are one name, though the engine reads them as nouns or as
+// persons of three: 迈克尔, 马克西姆. A bit for each GBK code, 8 KiB.
+constexpr std::array<uint64_t, 0x10000 / 64> transliteration_characters = [] {
+  std::array<uint64_t, 0x10000 / 64> bits{};
+  constexpr std::string_view characters =
+#include "pres_build/expanders/transliteration_characters.inc"
+      ;
+  for (size_t at = 0; at + 1 < characters.size(); at += wide) {
+    const size_t code = size_t{static_cast<uint8_t>(characters[at])} << 8 |
+                        static_cast<uint8_t>(characters[at + 1]);
+    bits[code / 64] |= uint64_t{1} << (code % 64);
+  }
+  return bits;
+}();
+constexpr size_t shortest_transliterated = 3 * wide;
+
+bool spells_foreign_names(std::string_view text, size_t at) {
+  const size_t code =
+      size_t{static_cast<uint8_t>(text[at])} << 8 | static_cast<uint8_t>(text[at + 1]);
+  return (transliteration_characters[code / 64] >> (code % 64) & 1) != 0;
+}
+
+bool spells_foreign_names(std::string_view word) {
+  for (size_t at = 0; at < word.size(); at += wide) {
+    if (!spells_foreign_names(word, at)) return false;
+  }
+  return true;
+}
 
 // The first byte settles most words of a list without a call to compare the rest.
 template <typename List>
@@ -283,6 +315,8 @@ struct contact_expand_impl::cut_choice {
   bool called = false;        // 小 or 老 before the surname begins the person.
   bool guessed = false;       // Only what is around tells it.
   bool leaves_stray = false;  // A character before it belongs to nothing.
+  // A foreign name, known by its characters.
+  bool transliterated = false;
 };
 
 contact_expand_impl::cut_input contact_expand_impl::read_runs(std::string_view name) {
@@ -2299,15 +2333,90 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
   return choice;
 }
 
+// A foreign name without a dot, where the run holds no other person: the longest stretch of the
+// characters that spell such names, from an edge of the engine's words to another, and a listed
+// title after it: 迈克尔 of 顺丰迈克尔主任, 巴尔 of 计划科巴尔. It holds no place or listed word.
+contact_expand_impl::cut_choice contact_expand_impl::read_transliterated(const cut_input& input,
+                                                                         const cut_run& run) const {
+  cut_choice best;
+  // Most contacts are a name of two or three, which is no stretch but a bare name of three.
+  if (input.text.size() <= shortest_transliterated) return best;
+  const std::string_view text(input.text);
+  for (size_t at = run.at; at < run.end; at += wide) {
+    size_t end = at;
+    while (end < run.end && spells_foreign_names(text, end)) end += wide;
+    size_t first = at;
+    size_t last = end;
+    // 科 of 计划科巴尔 ends the department before the name.
+    const auto ends_department_before = [&] {
+      return first >= run.at + department_size - wide && first < last &&
+             ends_department(text.substr(first + wide - department_size, department_size));
+    };
+    if (ends_department_before()) first += wide;
+    at = end;
+    // A stretch that begins or ends inside a word of the engine's is a piece of a word, or of a
+    // name that other characters spell: 里多尼亚 of 新喀里多尼亚.
+    if (last - first < shortest_transliterated || last - first <= best.end - best.at ||
+        !input.is_edge(first, run, true) || !input.is_edge(last, run, true)) {
+      continue;
+    }
+    // Three alone are a name of three, read as the surname or prefix that begins it: 马哈迪,
+    // 阿尼哥; as is the engine's person of three.
+    const placed_word* whole = input.word_at(first, last - first);
+    const bool bare = first == 0 && last == input.text.size();
+    if (last - first == 3 * wide && (bare || (whole && whole->kind == word_kind::person))) continue;
+    // A word of two or more stands on each side, or nothing: a stray character beside it is a
+    // piece of what the characters spell (新喀 of 新喀里多尼亚).
+    bool word_before = first == run.at;
+    bool word_after = last == run.end;
+    const bool holds_other = std::ranges::any_of(input.words, [&](const placed_word& word) {
+      const size_t word_end = word.place.at + word.place.size;
+      const bool inside = first <= word.place.at && word_end <= last;
+      const bool in_run = run.at <= word.place.at && word_end <= run.end;
+      word_before = word_before || (word_end == first && word.place.size > wide);
+      word_after = word_after || (word.place.at == last && word.place.size > wide);
+      return in_run && (inside ? word.kind == word_kind::place_or_body || word.listed
+                               : word.kind == word_kind::person);
+    });
+    if (holds_other || !word_before || !word_after) continue;
+    best.score = read_as_person;
+    best.at = first;
+    best.end = last;
+    best.after = last;
+    best.transliterated = true;
+  }
+  if (best.transliterated && is_listed_title(text.substr(best.end, run.end - best.end))) {
+    best.title = std::string(text.substr(best.end, run.end - best.end));
+    best.after = run.end;
+  }
+  return best;
+}
+
 contact_expand_impl::cut_choice contact_expand_impl::best_person(const cut_input& input,
                                                                  const cut_run& run) const {
   // One choice is returned on every way out, and is built where the caller keeps it.
   cut_choice best;
-  // A transliterated name is all that its dots join, less a title at the end.
+  // A transliterated name is all that its dots join, less a firm before it and a title at the end.
   if (input.has_dot(run.at, run.end)) {
     best.score = surely_a_person;
     best.at = run.at;
     best.end = run.end;
+    // A firm before it is a word of the engine's of two or more that begins the run, holds a
+    // character that spells no foreign name, and leaves two at least before the first dot: 美团 of
+    // 美团雷蒙·巴尔, not 大卫 of 大卫·贝克汉姆 or 珍妮 of 珍妮弗·施密特.
+    const size_t first_dot =
+        *std::ranges::find_if(input.dots, [&](size_t dot) { return run.at < dot; });
+    const auto firm_at = [&](size_t at) {
+      return std::ranges::find_if(input.words, [&](const placed_word& word) {
+        const std::string_view text(input.text.data() + word.place.at, word.place.size);
+        return word.place.at == at && word.place.size > wide &&
+               word.place.at + word.place.size + wide < first_dot &&
+               word.kind != word_kind::person && !spells_foreign_names(text);
+      });
+    };
+    for (auto firm = firm_at(best.at); firm != input.words.end(); firm = firm_at(best.at)) {
+      best.at += firm->place.size;
+    }
     size_t last_dot = run.at;
     for (const size_t dot : input.dots)
       last_dot = dot < run.end ? std::max(last_dot, dot) : last_dot;
@@ -2322,6 +2431,7 @@ contact_expand_impl::cut_choice contact_expand_impl::best_person(const cut_input
     best.after = run.end;
     return best;
   }
+  if (cut_choice foreign = read_transliterated(input, run); foreign.transliterated) return foreign;
   const auto consider = [&](size_t at, size_t end, const placed_word* word) {
     cut_choice choice = score_person(input, run, at, end, word);
     // Among equals, what the lists or the engine tell goes before a guess, unless it leaves a
@@ -2402,8 +2512,12 @@ contact_expand_impl::contact_cut contact_expand_impl::cut_contact(std::string_vi
 
   const auto person_of = [&](const cut_choice& choice) {
     const bool alone = choice.surname == choice.end - choice.at;
-    person_piece person{std::string(input.text, choice.at, choice.end - choice.at), choice.surname,
-                        alone, choice.called, alone ? choice.title : std::nullopt};
+    person_piece person{std::string(input.text, choice.at, choice.end - choice.at),
+                        choice.surname,
+                        alone,
+                        choice.called,
+                        choice.transliterated,
+                        alone ? choice.title : std::nullopt};
     size_t added = 0;  // The dots before, which move the places after them.
     for (const size_t dot : input.dots) {
       if (choice.at >= dot || dot >= choice.end) continue;

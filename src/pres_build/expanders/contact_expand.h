@@ -134,6 +134,8 @@ class contact_expand_impl {
     size_t surname = 0;  // The bytes of its surname, after any 小 or 老; 0 for a name without one.
     bool alone = false;   // A surname before a title, without a given name: 王医生.
     bool called = false;  // 小 or 老 before its surname calls the person by it: 小王.
+    // A foreign name without a dot, which no form parts: 迈克尔.
+    bool transliterated = false;
     // The title of a surname alone among several persons, which names nobody without it: 王经理 of
     // 王经理、李经理. The only person's title is the cut's.
     std::optional<std::string> title;
@@ -313,6 +315,7 @@ class contact_expand_impl {
   // `word` is the engine's word at [at, end), or null.
   cut_choice score_person(const cut_input& input, const cut_run& run, size_t at, size_t end,
                           const placed_word* word) const;
+  cut_choice read_transliterated(const cut_input& input, const cut_run& run) const;
   cut_choice best_person(const cut_input& input, const cut_run& run) const;
 
   // The forms of a cut: person_name.cpp.

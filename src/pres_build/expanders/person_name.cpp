@@ -61,6 +61,9 @@ void contact_expand_impl::extract_person_name(std::string_view name, text_set& a
     add_surname_title_forms(std::string_view(person.name).substr(wide), *cut.title, aliases,
                             working);
     add_surname_title_forms(person.name, *cut.title, aliases, working);
+  } else if (cut.title && person.transliterated) {
+    // 迈克尔主任, and no 迈主任 or 克尔主任: the name has no surname to take a title alone.
+    add_to_both(person.name + *cut.title, aliases, working);
   } else if (cut.title && person.surname == 0 && person.name.size() >= 2 * wide &&
              person.name.size() <= 3 * wide && !is_listed_prefix(person.name.substr(0, wide))) {
     // A prefix calls the person as a surname would: 阿经理 of 阿宝经理.
@@ -85,6 +88,8 @@ void contact_expand_impl::add_person_forms(const person_piece& person, text_set&
 // name of two by either half.
 void contact_expand_impl::add_given_name_forms(const person_piece& person, text_set& aliases,
                                                text_set& working) const {
+  // A foreign name is one name: 克尔 of 迈克尔 is nobody.
+  if (person.transliterated) return;
   const std::string_view name = person.name;
   // 小王 and 老欧阳 are called by the surname and hold no given name; a surname of two is called
   // alone too (欧阳), as a surname of one is not.

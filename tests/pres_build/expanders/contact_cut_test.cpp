@@ -785,6 +785,12 @@ TEST_F(Cuts, PeopleThatASeparatorOrADotJoins) {
       {"尤利娅·格劳丁先生", "尤利娅/ngpngpngp 格劳丁/ngpngpngp 先生/n",
        "尤利娅·格劳丁 尤利娅格劳丁"},
       {"丹尼拉·科斯蒂安律师", "丹尼拉/n 科斯蒂安/n 律师/n", "丹尼拉·科斯蒂安 丹尼拉科斯蒂安"},
+      // A firm's short name before a dotted name is no piece of it, unless it leaves too little
+      // of the name's first part: 珍妮 of 珍妮弗 is a word of the engine's too.
+      {"美团雷蒙·巴尔", "美团/nz 雷蒙/ngpngp 巴尔/ngpngp",
+       "雷蒙·巴尔 雷蒙巴尔 美团雷蒙·巴尔 美团的雷蒙·巴尔", "美团"},
+      {"腾讯约翰·史密斯经理", "腾讯/nz 约翰/n 史密斯/n 经理/n", "约翰·史密斯 约翰史密斯", "腾讯"},
+      {"珍妮弗·施密特经理", "珍妮/n 弗/n 施密特/n 经理/n", "珍妮弗·施密特 珍妮弗施密特"},
       // A surname and a title after another are a second person, and a surname alone among
       // several is called with its title, as alone it would call everyone who bears it.
       {"王总李经理", "王/n 总/n 李/n 经理/n", "王总 李经理"},
@@ -792,6 +798,18 @@ TEST_F(Cuts, PeopleThatASeparatorOrADotJoins) {
       {"张立、李律师", "张立/ngpngp 李/n 律师/n", "张立 李律师"},
       // A name written twice is one person, whom nothing parts from its copy.
       {"何德明何德明", "何德/ngpngp 明何/n 德明/ngpngp", "何德明 德明"},
+  });
+}
+
+// A foreign name without a dot is spelt in characters that few words hold, which the engine reads
+// as nouns: it is one name wherever it stands, called by no piece of it, as 克尔 of 迈克尔.
+TEST_F(Cuts, AForeignNameWithoutADot) {
+  expect_analysis({
+      {"迈克尔先生", "迈克尔/n 先生/n", "迈克尔 迈克尔先生"},
+      {"马克西姆经理", "马克西姆/n 经理/n", "马克西姆 马克西姆经理"},
+      {"顺丰迈克尔主任", "顺丰/nz 迈克尔/n 主任/n", "迈克尔 迈克尔主任", "顺丰"},
+      {"腾讯迈克尔", "腾讯/nz 迈克尔/n", "迈克尔 腾讯迈克尔 腾讯的迈克尔", "腾讯"},
+      {"迈克尔华为", "迈克尔/n 华为/nz", "迈克尔 华为迈克尔 华为的迈克尔", "华为"},
   });
 }
 
