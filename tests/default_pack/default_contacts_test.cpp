@@ -126,6 +126,17 @@ TEST_F(DefaultContacts, AShortFirmBeforeASurnameAndATitle) {
   expect_variants(cases);
 }
 
+// An errand after a name is what the user calls the person for, and no given name holds its verb,
+// whatever the engine reads into the name: 修 of 李娜修电脑.
+TEST_F(DefaultContacts, AnErrandAfterTheName) {
+  const contact_case cases[] = {{"王伟搬家", {"王伟"}, {"王伟搬", "伟搬"}},
+                                {"李娜洗车", {"李娜"}, {}},
+                                {"李娜修电脑", {"李娜"}, {"李娜修", "娜修"}},
+                                {"林守廉送水", {"林守廉", "守廉"}, {"林守", "廉送水"}},
+                                {"林守廉送菜", {"林守廉", "守廉"}, {"林守", "廉送菜"}}};
+  expect_variants(cases);
+}
+
 // A blank, a separator or digits part a contact's ideographs, and those joined are read as one
 // name only where no form of that reading runs across the mark from inside a piece: none glues the
 // end of one piece to the start of the next (德蔡, 伟家, 明让), and none is cut where the joined

@@ -1622,6 +1622,20 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
       is_one_of(body_endings, text.substr(workplace, workplace_size))) {
     place(workplace, workplace_size);
   }
+  // A department after a firm or body is one too where the engine reads its last character into
+  // the surname after it: 科德 of 人民医院口腔科德护士. Its head is a word of the engine's, and a
+  // surname and a character at least follow it.
+  for (size_t at = run.at + 2 * wide; at + department_size + 2 * wide <= run.end; at += wide) {
+    const size_t end = at + department_size;
+    const std::string_view department = text.substr(at, department_size);
+    const placed_word* head = input.word_at(at, department_size - wide);
+    if (ends_department(department) && head && head->kind != word_kind::person &&
+        cuts_two_in_half(input, end) && family_name_.contains(text.substr(end, wide)) &&
+        reads_as_department(department)) {
+      place(at, department_size);
+      break;
+    }
+  }
   if (size < department_size + 2 * wide || size > department_size + longest_person) return;
   const std::string_view tail = text.substr(run.end - department_size, department_size);
   const std::string_view head = text.substr(run.at, department_size);

@@ -372,6 +372,11 @@ TEST_F(Cuts, ADepartmentThatTheEngineReadsAcross) {
        "财务部"},
       // So is a workplace of two.
       {"王文通车间", "王文/ngpngp 通车/n 间/f", "王文通 文通 车间王文通 车间的王文通", "车间"},
+      // After a firm or body, as before the person alone.
+      {"人民医院总务科何医生", "人民/n 医院/n 总务/n 科何/n 医生/n | 总务/n 科/n", "何医生",
+       "人民医院总务科"},
+      {"协和医院总务科何塞主任", "协和/ns 医院/n 总务/n 科何/n 塞/n 主任/n | 总务/n 科/n",
+       "何塞 何主任 何塞主任", "协和医院总务科"},
       // A person that the engine reads before the word across is no head of a department.
       {"王伟办公电话", "王伟/ngpngp 办公/n 电话/n | 王伟/ngpngp 办/n",
        "王伟 办公电话王伟 办公电话的王伟", "办公电话"},
