@@ -19,14 +19,15 @@
 // engine reads across, 小 or 老 before a person of three, a firm's short name that it reads into a
 // surname before a title, one that it reads into a nickname with 哥 or 姐 or before a surname and
 // 先生 or a relation, or one that ends the contact after a name that it reads apart from it; three
-// for a name that it reads into a firm's short name after it, four where that name may be a firm's
-// short name and a surname: see read_bare_name, place_listed_edges, place_caller,
+// for a name that it reads into a firm's short name after it, four or five where that name may be
+// a firm's short name and a surname: see read_bare_name, place_listed_edges, place_caller,
 // word_across_surname, place_firm_before_nickname, place_firm_before_addressed,
 // reads_name_before_firm and heads_with_firm), and one more for each run that it reads into another
 // across a mark (read_crossed_runs_alone).
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <span>
 
 #include "gbk_literal.h"
 #include "pres_build/expanders/contact_expand.h"
@@ -970,23 +971,51 @@ bool contact_expand_impl::place_name_ending_at(cut_input& input, const cut_run& 
 // surname of the name after it: 国美 and 王 of 国美王育德主管, which the engine reads as 国美王 and
 // a word, as it reads a given name that it does not know. A name after a firm is stored as often as
 // a name before one. Where the engine reads the two as one word that is no person and the person
-// of three after them, it has read the firm and the name: 李宁 and 袁厚堂 of 李宁袁厚堂科长, but
+// of three after them, it has read the firm and the name: 蒙牛 and 牟道行 of 蒙牛牟道行老师, but
 // 曹志 and 明人保 of 曹志明人保律师. Otherwise the two tell, asked alone: the engine reads a firm
 // as one word of nobody (国美), or as words apart (恒 and 大) before one of the commonest surnames,
-// and the head of a name as a person (柴骥 of 柴骥程). One of the commonest surnames begins a name,
-// and the engine is asked only where none does and a common surname follows.
+// and the head of a name as a person (柴骥 of 柴骥程). A firm that one of the commonest surnames
+// begins reads as the head of a name in the contact (高宗 and 文国美 of 高宗文國美院長, as 李宁
+// and 袁厚堂 of 李宁袁厚堂科长) and alone as a person (李宁), and so does a firm that the engine
+// knows as a name (国网); the two and the name asked together, without the title, tell them: 李宁
+// and 袁厚堂, but 高宗文 and 国美.
 bool contact_expand_impl::heads_with_firm(const cut_input& input, const cut_run& run) const {
-  const std::string_view head = std::string_view(input.text).substr(run.at, 2 * wide);
-  const std::string_view surname = std::string_view(input.text).substr(run.at + 2 * wide, wide);
-  if (!may_head_name_as_firm(head)) return false;
-  const placed_word* firm = input.word_at(run.at, 2 * wide);
-  const placed_word* person = input.word_at(run.at + 2 * wide, 3 * wide);
-  if (firm && firm->kind == word_kind::other && person && person->kind == word_kind::person) {
-    return true;
+  const std::string_view text(input.text);
+  const std::string_view head = text.substr(run.at, 2 * wide);
+  const std::string_view surname = text.substr(run.at + 2 * wide, wide);
+  const bool commonest = commonest_surnames_.contains(surname);
+  const bool commonest_head = commonest_surnames_.contains(head.substr(0, wide));
+  if (!may_be_short_firm(head)) return false;
+  if (!commonest_head) {
+    const placed_word* firm = input.word_at(run.at, 2 * wide);
+    const placed_word* person = input.word_at(run.at + 2 * wide, 3 * wide);
+    if (firm && firm->kind == word_kind::other && person && person->kind == word_kind::person) {
+      return true;
+    }
   }
   if (!common_surnames_.contains(surname)) return false;
-  const std::optional<size_t> words = count_words_of_nobody(head);
-  return words && (*words == 1 || (*words == 2 && commonest_surnames_.contains(surname)));
+  if (!commonest_head) {
+    const std::optional<size_t> words = count_words_of_nobody(head);
+    if (words) return *words == 1 || (*words == 2 && commonest);
+  }
+  return reads_firm_before_name(text.substr(run.at, 5 * wide), commonest);
+}
+
+// Whether the engine, asked for a firm's short name of two and a name of three alone, reads the
+// name as one person after one word that is no person or title, or after two such words before
+// one of the commonest surnames (`commonest`).
+bool contact_expand_impl::reads_firm_before_name(std::string_view text, bool commonest) const {
+  const std::optional<seg_items> items = segment(text);
+  if (!items || items->size() < 2 || items->back().word != text.substr(short_firm_size) ||
+      kind_of(items->back()) != word_kind::person) {
+    return false;
+  }
+  const bool firm_of_nobody =
+      std::ranges::none_of(std::span(*items).first(items->size() - 1), [&](const seg_item& item) {
+        const word_kind kind = kind_of(item);
+        return kind == word_kind::person || kind == word_kind::title;
+      });
+  return firm_of_nobody && (items->size() == 2 || commonest);
 }
 
 // Whether the text allows a name to end at `name_end` before a firm's short name and a title
