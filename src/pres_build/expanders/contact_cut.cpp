@@ -679,7 +679,9 @@ void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run)
                           !family_name_.contains(text.substr(end + wide, wide)) &&
                           !ends_department(text.substr(run.at, name_end - run.at));
   // 邱瑞金 of 邱瑞金沈阳 is a name before a place, which is stored more often than a name whose
-  // given name is a place, and the engine's person before another that it found is a name too.
+  // given name is a place, and the engine's person before another that it found is a name too,
+  // unless the two that begin it read alone as a firm's short name does (heads_with_firm): 恒大
+  // of 恒大毛仲安律师, which the engine reads as 恒大毛 and 仲安.
   const auto place_or_person_begins = [&](size_t from) {
     return std::ranges::any_of(input.words, [&](const placed_word& word) {
       return word.place.at == from &&
@@ -691,7 +693,8 @@ void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run)
     const bool person = word.kind == word_kind::person;
     const bool person_crosses =
         word.place.at == at
-            ? (at > run.at || (rare_before_common() && !place_or_person_begins(word_end))) &&
+            ? (at > run.at || (rare_before_common() && (!place_or_person_begins(word_end) ||
+                                                        heads_with_firm(input, run)))) &&
                   word_end != name_end
             : at > run.at || word_end == name_end;
     return !word.listed && at <= word.place.at && word.place.at < end && end < word_end &&
