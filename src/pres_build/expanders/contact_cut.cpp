@@ -975,13 +975,14 @@ bool contact_expand_impl::place_name_ending_at(cut_input& input, const cut_run& 
 // a word, as it reads a given name that it does not know. A name after a firm is stored as often as
 // a name before one. Where the engine reads the two as one word that is no person and the person
 // of three after them, it has read the firm and the name: 蒙牛 and 牟道行 of 蒙牛牟道行老师, but
-// 曹志 and 明人保 of 曹志明人保律师. Otherwise the two tell, asked alone: the engine reads a firm
-// as one word of nobody (国美), or as words apart (恒 and 大) before one of the commonest surnames,
-// and the head of a name as a person (柴骥 of 柴骥程). A firm that one of the commonest surnames
-// begins reads as the head of a name in the contact (高宗 and 文国美 of 高宗文國美院長, as 李宁
-// and 袁厚堂 of 李宁袁厚堂科长) and alone as a person (李宁), and so does a firm that the engine
-// knows as a name (国网); the two and the name asked together, without the title, tell them: 李宁
-// and 袁厚堂, but 高宗文 and 国美.
+// 曹志 and 明人保 of 曹志明人保律师; so it has where it reads them as words apart before one of
+// the commonest surnames, whatever begins them: 韩 and 都 of 韩都周有人书记. Otherwise the two
+// tell, asked alone: the engine reads a firm as one word of nobody (国美), or as words apart (恒
+// and 大) before one of the commonest surnames, and the head of a name as a person (柴骥 of
+// 柴骥程). A firm that one of the commonest surnames begins reads as the head of a name in the
+// contact (高宗 and 文国美 of 高宗文國美院長, as 李宁 and 袁厚堂 of 李宁袁厚堂科长) and alone as a
+// person (李宁), and so does a firm that the engine knows as a name (国网); the two and the name
+// asked together, without the title, tell them: 李宁 and 袁厚堂, but 高宗文 and 国美.
 bool contact_expand_impl::heads_with_firm(const cut_input& input, const cut_run& run) const {
   const std::string_view text(input.text);
   const std::string_view head = text.substr(run.at, 2 * wide);
@@ -989,10 +990,15 @@ bool contact_expand_impl::heads_with_firm(const cut_input& input, const cut_run&
   const bool commonest = commonest_surnames_.contains(surname);
   const bool commonest_head = commonest_surnames_.contains(head.substr(0, wide));
   if (!may_be_short_firm(head)) return false;
-  if (!commonest_head) {
+  const placed_word* person = input.word_at(run.at + 2 * wide, 3 * wide);
+  if (person && person->kind == word_kind::person) {
+    const auto of_nobody = [](const placed_word* word) {
+      return word && word->kind != word_kind::person && word->kind != word_kind::title;
+    };
     const placed_word* firm = input.word_at(run.at, 2 * wide);
-    const placed_word* person = input.word_at(run.at + 2 * wide, 3 * wide);
-    if (firm && firm->kind == word_kind::other && person && person->kind == word_kind::person) {
+    if ((!commonest_head && firm && firm->kind == word_kind::other) ||
+        (commonest && of_nobody(input.word_at(run.at, wide)) &&
+         of_nobody(input.word_at(run.at + wide, wide)))) {
       return true;
     }
   }

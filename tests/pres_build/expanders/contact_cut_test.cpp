@@ -459,6 +459,10 @@ TEST_F(BareNames, AShortFirmOrANounBeforeTheName) {
        "崇/n 光/n 王育德/ngpngpngp 经理/n | 崇光/ngpngp | 育德/n | 崇光王/ngpngpngp | "
        "崇/n 光/n 王育德/ngpngpngp",
        "王育德 育德 王经理 育德经理 王育德经理", "崇光"},
+      // Two characters that the engine reads apart before its person of three, which one of the
+      // commonest surnames begins, are a firm, whatever surname begins them.
+      {"王宁刘育德经理", "王/n 宁/a 刘育德/ngpngpngp 经理/n | 王宁刘/ngpngpngp | 育德/n",
+       "刘育德 育德 刘经理 育德经理 刘育德经理", "王宁"},
       // Two that no surname begins, which the engine reads into a person with one of the
       // commonest surnames before the given name that it reads as a person too.
       {"恒大王育德经理", "恒大王/ngpngpngp 育德/ngpngp 经理/n | 恒/n 大/a",
