@@ -688,19 +688,23 @@ void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run)
              (word.kind == word_kind::place_or_body || word.kind == word_kind::person);
     });
   };
+  // heads_with_firm may ask the engine, so it is asked once at most, and only of a person that
+  // crosses the firm's end from its start.
+  std::optional<bool> firm_heads;
+  const auto heads_with_firm_once = [&] {
+    if (!firm_heads) firm_heads = heads_with_firm(input, run);
+    return *firm_heads;
+  };
   const auto crosses = [&](const placed_word& word) {
     const size_t word_end = word.place.at + word.place.size;
-    const bool person = word.kind == word_kind::person;
-    const bool person_crosses =
-        word.place.at == at
-            ? (at > run.at || (rare_before_common() && (!place_or_person_begins(word_end) ||
-                                                        heads_with_firm(input, run)))) &&
-                  word_end != name_end
-            : at > run.at || word_end == name_end;
-    return !word.listed && at <= word.place.at && word.place.at < end && end < word_end &&
-           (person ? person_crosses
-                   : word.place.size == 2 * wide && word_end == end + wide &&
-                         (at_surname || leaves_one));
+    if (word.listed || word.place.at < at || word.place.at >= end || word_end <= end) return false;
+    if (word.kind != word_kind::person) {
+      return word.place.size == 2 * wide && word_end == end + wide && (at_surname || leaves_one);
+    }
+    if (word.place.at != at) return at > run.at || word_end == name_end;
+    return (at > run.at || (rare_before_common() &&
+                            (!place_or_person_begins(word_end) || heads_with_firm_once()))) &&
+           word_end != name_end;
   };
   if (std::ranges::none_of(input.words, crosses)) return;
   std::erase_if(input.words, crosses);
