@@ -980,13 +980,14 @@ bool contact_expand_impl::place_name_ending_at(cut_input& input, const cut_run& 
 // a name before one. Where the engine reads the two as one word that is no person and the person
 // of three after them, it has read the firm and the name: 蒙牛 and 牟道行 of 蒙牛牟道行老师, but
 // 曹志 and 明人保 of 曹志明人保律师; so it has where it reads them as words apart before one of
-// the commonest surnames, whatever begins them: 韩 and 都 of 韩都周有人书记. Otherwise the two
-// tell, asked alone: the engine reads a firm as one word of nobody (国美), or as words apart (恒
-// and 大) before one of the commonest surnames, and the head of a name as a person (柴骥 of
-// 柴骥程). A firm that one of the commonest surnames begins reads as the head of a name in the
-// contact (高宗 and 文国美 of 高宗文國美院長, as 李宁 and 袁厚堂 of 李宁袁厚堂科长) and alone as a
-// person (李宁), and so does a firm that the engine knows as a name (国网); the two and the name
-// asked together, without the title, tell them: 李宁 and 袁厚堂, but 高宗文 and 国美.
+// the commonest surnames, whatever begins them (韩 and 都 of 韩都周有人书记), or before a rarer
+// common one where it reads them so with the name alone too (国 and 网 of 国网谭建平主管).
+// Otherwise the two tell, asked alone: the engine reads a firm as one word of nobody (国美), or as
+// words apart (恒 and 大) before one of the commonest surnames, and the head of a name as a person
+// (柴骥 of 柴骥程). A firm that one of the commonest surnames begins reads as the head of a name in
+// the contact (高宗 and 文国美 of 高宗文國美院長, as 李宁 and 袁厚堂 of 李宁袁厚堂科长) and alone
+// as a person (李宁), and so does a firm that the engine knows as a name (国网); the two and the
+// name asked together, without the title, tell them: 李宁 and 袁厚堂, but 高宗文 and 国美.
 bool contact_expand_impl::heads_with_firm(const cut_input& input, const cut_run& run) const {
   const std::string_view text(input.text);
   const std::string_view head = text.substr(run.at, 2 * wide);
@@ -995,14 +996,15 @@ bool contact_expand_impl::heads_with_firm(const cut_input& input, const cut_run&
   const bool commonest_head = commonest_surnames_.contains(head.substr(0, wide));
   if (!may_be_short_firm(head)) return false;
   const placed_word* person = input.word_at(run.at + 2 * wide, 3 * wide);
+  const auto of_nobody = [](const placed_word* word) {
+    return word && word->kind != word_kind::person && word->kind != word_kind::title;
+  };
+  const bool read_apart = person && person->kind == word_kind::person &&
+                          of_nobody(input.word_at(run.at, wide)) &&
+                          of_nobody(input.word_at(run.at + wide, wide));
   if (person && person->kind == word_kind::person) {
-    const auto of_nobody = [](const placed_word* word) {
-      return word && word->kind != word_kind::person && word->kind != word_kind::title;
-    };
     const placed_word* firm = input.word_at(run.at, 2 * wide);
-    if ((!commonest_head && firm && firm->kind == word_kind::other) ||
-        (commonest && of_nobody(input.word_at(run.at, wide)) &&
-         of_nobody(input.word_at(run.at + wide, wide)))) {
+    if ((!commonest_head && firm && firm->kind == word_kind::other) || (commonest && read_apart)) {
       return true;
     }
   }
@@ -1011,13 +1013,13 @@ bool contact_expand_impl::heads_with_firm(const cut_input& input, const cut_run&
     const std::optional<size_t> words = count_words_of_nobody(head);
     if (words) return *words == 1 || (*words == 2 && commonest);
   }
-  return reads_firm_before_name(text.substr(run.at, 5 * wide), commonest);
+  return reads_firm_before_name(text.substr(run.at, 5 * wide), commonest || read_apart);
 }
 
 // Whether the engine, asked for a firm's short name of two and a name of three alone, reads the
-// name as one person after one word that is no person or title, or after two such words before
-// one of the commonest surnames (`commonest`).
-bool contact_expand_impl::reads_firm_before_name(std::string_view text, bool commonest) const {
+// name as one person after one word that is no person or title, or after two such words where
+// `apart` allows them.
+bool contact_expand_impl::reads_firm_before_name(std::string_view text, bool apart) const {
   const std::optional<seg_items> items = segment(text);
   if (!items || items->size() < 2 || items->back().word != text.substr(short_firm_size) ||
       kind_of(items->back()) != word_kind::person) {
@@ -1028,7 +1030,7 @@ bool contact_expand_impl::reads_firm_before_name(std::string_view text, bool com
         const word_kind kind = kind_of(item);
         return kind == word_kind::person || kind == word_kind::title;
       });
-  return firm_of_nobody && (items->size() == 2 || commonest);
+  return firm_of_nobody && (items->size() == 2 || apart);
 }
 
 // Whether the text allows a name to end at `name_end` before a firm's short name and a title

@@ -262,7 +262,7 @@ class contact_expand_impl {
   bool place_name_before_short_firm(cut_input& input, const cut_run& run) const;
   bool place_name_ending_at(cut_input& input, const cut_run& run, size_t name_end) const;
   bool heads_with_firm(const cut_input& input, const cut_run& run) const;
-  bool reads_firm_before_name(std::string_view text, bool commonest) const;
+  bool reads_firm_before_name(std::string_view text, bool apart) const;
   bool may_end_name_before_firm(const cut_input& input, const cut_run& run, size_t name_end) const;
   bool reads_name_before_firm(const cut_input& input, const cut_run& run, size_t name_end) const;
   bool tells_firm_after_bare_name(const cut_input& input, const cut_run& run,

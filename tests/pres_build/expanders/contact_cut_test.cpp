@@ -463,6 +463,12 @@ TEST_F(BareNames, AShortFirmOrANounBeforeTheName) {
       // commonest surnames begins, are a firm, whatever surname begins them.
       {"王宁刘育德经理", "王/n 宁/a 刘育德/ngpngpngp 经理/n | 王宁刘/ngpngpngp | 育德/n",
        "刘育德 育德 刘经理 育德经理 刘育德经理", "王宁"},
+      // Before a rarer common surname, the engine reads them apart in the contact and with the
+      // name alone.
+      {"崇光莫道行经理",
+       "崇/n 光/n 莫道行/ngpngpngp 经理/n | 崇光/ngpngp | 道行/n | 崇光莫/ngpngpngp | "
+       "崇/n 光/n 莫道行/ngpngpngp",
+       "莫道行 道行 莫经理 道行经理 莫道行经理", "崇光"},
       // Two that no surname begins, which the engine reads into a person with one of the
       // commonest surnames before the given name that it reads as a person too.
       {"恒大王育德经理", "恒大王/ngpngpngp 育德/ngpngp 经理/n | 恒/n 大/a",
