@@ -11,26 +11,27 @@
 // (明人保 of 曹志明人保律师), which no list holds and place_short_firm and
 // place_name_before_short_firm read before the spans are tried, or a word across what digits count
 // and the surname after it (区段 of 5区段卫东), which read_counter_after_digits reads.
-// Inside the span, a word may be cut only between the surname and the given name (王朝 of
-// 王朝佑), and two same characters after a surname are one given name (春春 of 李春春恒大). Among
-// the spans that may be a person, the engine's own person goes first; a span that cuts a word or is
-// a place loses to one that does not, and one that leaves an unexplained end loses to either. A
-// foreign name without a dot is known by its characters instead, which the engine reads as nouns
-// or as persons of three, and is one name that nothing parts (read_transliterated). That is a
-// dozen lookups for each character of a contact, and one run of the engine (two for a bare
-// word of three that may be a name, three where a rarer surname begins it, a bare surname and a
-// listed place, a department that the engine reads across, a class that it reads a person across,
-// 小 or 老 before a person of three, a firm's short name that it reads into a surname before a
-// title, one that it reads into a nickname with 哥 or 姐 or before a surname and 先生 or a
-// relation, or one that ends the contact after a name that it reads apart from it; three for a
-// name that it reads into a firm's short name after it, four where that name may be a firm's
-// short name and a surname: see read_bare_name, place_listed_edges, place_caller,
-// word_across_surname, place_firm_before_nickname, place_firm_before_addressed,
-// reads_name_before_firm and heads_with_firm), and one more for each run that it reads into another
-// across a mark (read_crossed_runs_alone).
+// Inside the span, a word may be cut only between the surname and the given name (王朝 of 王朝佑),
+// and two same characters after a surname are one given name (春春 of 李春春恒大). Among the spans
+// that may be a person, the engine's own person goes first; a span that cuts a word or is a place
+// loses to one that does not, and one that leaves an unexplained end loses to either. A foreign
+// name without a dot is known by its characters instead, which the engine reads as nouns or as
+// persons of three, and is one name that nothing parts (read_transliterated). That is a dozen
+// lookups for each character of a contact, and one run of the engine (two for a bare word of three
+// that may be a name, three where a rarer surname begins it, a bare surname and a listed place, a
+// department that the engine reads across, a class that it reads a person across, 小 or 老 before a
+// person of three, a firm's short name that it reads into a surname before a title, one that it
+// reads into a nickname with 哥 or 姐 or before a surname and 先生 or a relation, or one that ends
+// the contact after a name that it reads apart from it; three for a name that it reads into a
+// firm's short name after it, four or five where that name may be a firm's short name and a
+// surname: see read_bare_name, place_listed_edges, place_caller, word_across_surname,
+// place_firm_before_nickname, place_firm_before_addressed, reads_name_before_firm and
+// heads_with_firm), and one more for each run that it reads into another across a mark
+// (read_crossed_runs_alone).
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <span>
 
 #include "gbk_literal.h"
 #include "pres_build/expanders/contact_expand.h"
@@ -797,25 +798,32 @@ void contact_expand_impl::place_short_firm(cut_input& input, const cut_run& run)
                           !family_name_.contains(text.substr(end + wide, wide)) &&
                           !ends_department(text.substr(run.at, name_end - run.at));
   // 邱瑞金 of 邱瑞金沈阳 is a name before a place, which is stored more often than a name whose
-  // given name is a place, and the engine's person before another that it found is a name too.
+  // given name is a place, and the engine's person before another that it found is a name too,
+  // unless the two that begin it read alone as a firm's short name does (heads_with_firm): 恒大
+  // of 恒大毛仲安律师, which the engine reads as 恒大毛 and 仲安.
   const auto place_or_person_begins = [&](size_t from) {
     return std::ranges::any_of(input.words, [&](const placed_word& word) {
       return word.place.at == from &&
              (word.kind == word_kind::place_or_body || word.kind == word_kind::person);
     });
   };
+  // heads_with_firm may ask the engine, so it is asked once at most, and only of a person that
+  // crosses the firm's end from its start.
+  std::optional<bool> firm_heads;
+  const auto heads_with_firm_once = [&] {
+    if (!firm_heads) firm_heads = heads_with_firm(input, run);
+    return *firm_heads;
+  };
   const auto crosses = [&](const placed_word& word) {
     const size_t word_end = word.place.at + word.place.size;
-    const bool person = word.kind == word_kind::person;
-    const bool person_crosses =
-        word.place.at == at
-            ? (at > run.at || (rare_before_common() && !place_or_person_begins(word_end))) &&
-                  word_end != name_end
-            : at > run.at || word_end == name_end;
-    return !word.listed && at <= word.place.at && word.place.at < end && end < word_end &&
-           (person ? person_crosses
-                   : word.place.size == 2 * wide && word_end == end + wide &&
-                         (at_surname || leaves_one));
+    if (word.listed || word.place.at < at || word.place.at >= end || word_end <= end) return false;
+    if (word.kind != word_kind::person) {
+      return word.place.size == 2 * wide && word_end == end + wide && (at_surname || leaves_one);
+    }
+    if (word.place.at != at) return at > run.at || word_end == name_end;
+    return (at > run.at || (rare_before_common() &&
+                            (!place_or_person_begins(word_end) || heads_with_firm_once()))) &&
+           word_end != name_end;
   };
   if (std::ranges::none_of(input.words, crosses)) return;
   std::erase_if(input.words, crosses);
@@ -1100,23 +1108,59 @@ bool contact_expand_impl::place_name_ending_at(cut_input& input, const cut_run& 
 // surname of the name after it: 国美 and 王 of 国美王育德主管, which the engine reads as 国美王 and
 // a word, as it reads a given name that it does not know. A name after a firm is stored as often as
 // a name before one. Where the engine reads the two as one word that is no person and the person
-// of three after them, it has read the firm and the name: 李宁 and 袁厚堂 of 李宁袁厚堂科长, but
-// 曹志 and 明人保 of 曹志明人保律师. Otherwise the two tell, asked alone: the engine reads a firm
-// as one word of nobody (国美), or as words apart (恒 and 大) before one of the commonest surnames,
-// and the head of a name as a person (柴骥 of 柴骥程). One of the commonest surnames begins a name,
-// and the engine is asked only where none does and a common surname follows.
+// of three after them, it has read the firm and the name: 蒙牛 and 牟道行 of 蒙牛牟道行老师, but
+// 曹志 and 明人保 of 曹志明人保律师; so it has where it reads them as words apart before one of
+// the commonest surnames, whatever begins them (韩 and 都 of 韩都周有人书记), or before a rarer
+// common one where it reads them so with the name alone too (国 and 网 of 国网谭建平主管).
+// Otherwise the two tell, asked alone: the engine reads a firm as one word of nobody (国美), or as
+// words apart (恒 and 大) before one of the commonest surnames, and the head of a name as a person
+// (柴骥 of 柴骥程). A firm that one of the commonest surnames begins reads as the head of a name in
+// the contact (高宗 and 文国美 of 高宗文國美院長, as 李宁 and 袁厚堂 of 李宁袁厚堂科长) and alone
+// as a person (李宁), and so does a firm that the engine knows as a name (国网); the two and the
+// name asked together, without the title, tell them: 李宁 and 袁厚堂, but 高宗文 and 国美.
 bool contact_expand_impl::heads_with_firm(const cut_input& input, const cut_run& run) const {
-  const std::string_view head = std::string_view(input.text).substr(run.at, 2 * wide);
-  const std::string_view surname = std::string_view(input.text).substr(run.at + 2 * wide, wide);
-  if (!may_head_name_as_firm(head)) return false;
-  const placed_word* firm = input.word_at(run.at, 2 * wide);
+  const std::string_view text(input.text);
+  const std::string_view head = text.substr(run.at, 2 * wide);
+  const std::string_view surname = text.substr(run.at + 2 * wide, wide);
+  const bool commonest = commonest_surnames_.contains(surname);
+  const bool commonest_head = commonest_surnames_.contains(head.substr(0, wide));
+  if (!may_be_short_firm(head)) return false;
   const placed_word* person = input.word_at(run.at + 2 * wide, 3 * wide);
-  if (firm && firm->kind == word_kind::other && person && person->kind == word_kind::person) {
-    return true;
+  const auto of_nobody = [](const placed_word* word) {
+    return word && word->kind != word_kind::person && word->kind != word_kind::title;
+  };
+  const bool read_apart = person && person->kind == word_kind::person &&
+                          of_nobody(input.word_at(run.at, wide)) &&
+                          of_nobody(input.word_at(run.at + wide, wide));
+  if (person && person->kind == word_kind::person) {
+    const placed_word* firm = input.word_at(run.at, 2 * wide);
+    if ((!commonest_head && firm && firm->kind == word_kind::other) || (commonest && read_apart)) {
+      return true;
+    }
   }
   if (!common_surnames_.contains(surname)) return false;
-  const std::optional<size_t> words = count_words_of_nobody(head);
-  return words && (*words == 1 || (*words == 2 && commonest_surnames_.contains(surname)));
+  if (!commonest_head) {
+    const std::optional<size_t> words = count_words_of_nobody(head);
+    if (words) return *words == 1 || (*words == 2 && commonest);
+  }
+  return reads_firm_before_name(text.substr(run.at, 5 * wide), commonest || read_apart);
+}
+
+// Whether the engine, asked for a firm's short name of two and a name of three alone, reads the
+// name as one person after one word that is no person or title, or after two such words where
+// `apart` allows them.
+bool contact_expand_impl::reads_firm_before_name(std::string_view text, bool apart) const {
+  const std::optional<seg_items> items = segment(text);
+  if (!items || items->size() < 2 || items->back().word != text.substr(short_firm_size) ||
+      kind_of(items->back()) != word_kind::person) {
+    return false;
+  }
+  const bool firm_of_nobody =
+      std::ranges::none_of(std::span(*items).first(items->size() - 1), [&](const seg_item& item) {
+        const word_kind kind = kind_of(item);
+        return kind == word_kind::person || kind == word_kind::title;
+      });
+  return firm_of_nobody && (items->size() == 2 || apart);
 }
 
 // Whether the text allows a name to end at `name_end` before a firm's short name and a title

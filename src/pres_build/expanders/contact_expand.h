@@ -267,11 +267,13 @@ class contact_expand_impl {
   bool place_name_before_short_firm(cut_input& input, const cut_run& run) const;
   bool place_name_ending_at(cut_input& input, const cut_run& run, size_t name_end) const;
   bool heads_with_firm(const cut_input& input, const cut_run& run) const;
+  bool reads_firm_before_name(std::string_view text, bool apart) const;
   bool may_end_name_before_firm(const cut_input& input, const cut_run& run, size_t name_end) const;
   bool reads_name_before_firm(const cut_input& input, const cut_run& run, size_t name_end) const;
   bool tells_firm_after_bare_name(const cut_input& input, const cut_run& run,
                                   size_t name_end) const;
   bool may_head_name_as_firm(std::string_view firm) const;
+  bool may_be_short_firm(std::string_view firm) const;
   bool may_head_nickname(std::string_view firm, std::string_view character) const;
   placed_word* word_across_surname(cut_input& input, const cut_run& run) const;
   void read_firm_after_place(cut_input& input, const cut_run& run) const;

@@ -172,8 +172,13 @@ bool contact_expand_impl::is_listed_suffix(std::string_view word) const {
 // lists, rather than the head of a name of three or four: no surname of the commonest, compound
 // surname or prefix begins them, and they are no listed word.
 bool contact_expand_impl::may_head_name_as_firm(std::string_view firm) const {
-  const std::string_view head = firm.substr(0, wide);
-  return !commonest_surnames_.contains(head) && !is_listed_prefix(head) &&
+  return !commonest_surnames_.contains(firm.substr(0, wide)) && may_be_short_firm(firm);
+}
+
+// Whether two or three characters may be a firm's short name by the lists, whatever surname
+// begins them: no compound surname or prefix begins them, and they are no listed word.
+bool contact_expand_impl::may_be_short_firm(std::string_view firm) const {
+  return !is_listed_prefix(firm.substr(0, wide)) &&
          !comp_name_.contains(firm.substr(0, 2 * wide)) && !is_listed_title(firm) &&
          !is_stopword(firm);
 }

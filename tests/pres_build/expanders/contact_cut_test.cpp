@@ -476,6 +476,33 @@ TEST_F(BareNames, AShortFirmOrANounBeforeTheName) {
        "王不同 不同 王经理 不同经理 王不同经理", "崇光"},
       {"崇光王育德经理", "崇光王/ngpngpngp 育德/n 经理/n | 崇光/ngpngp | 育德/n | 崇光王/ngpngpngp",
        "崇光王 光王 崇经理 光王经理 崇光王经理", "育德"},
+      // Where one of the commonest surnames begins the two, or the engine reads them alone as a
+      // person, the engine asked for the two and the name together, without the title, reads the
+      // firm as one word, or apart before one of the commonest surnames, and the name whole.
+      {"王宁莫道行经理",
+       "王宁/n 莫道行/ngpngpngp 经理/n | 王宁莫/ngpngpngp | 道行/n | 王宁/n 莫道行/ngpngpngp",
+       "莫道行 道行 莫经理 道行经理 莫道行经理", "王宁"},
+      {"王宗莫国美经理",
+       "王宗/n 莫国美/ngpngpngp 经理/n | 王宗莫/ngpngpngp | 国美/n | 王宗莫/ngpngpngp 国美/n",
+       "王宗莫 宗莫 王经理 宗莫经理 王宗莫经理", "国美"},
+      {"崇光王育德经理",
+       "崇/n 光/n 王育德/ngpngpngp 经理/n | 崇光/ngpngp | 育德/n | 崇光王/ngpngpngp | "
+       "崇/n 光/n 王育德/ngpngpngp",
+       "王育德 育德 王经理 育德经理 王育德经理", "崇光"},
+      // Two characters that the engine reads apart before its person of three, which one of the
+      // commonest surnames begins, are a firm, whatever surname begins them.
+      {"王宁刘育德经理", "王/n 宁/a 刘育德/ngpngpngp 经理/n | 王宁刘/ngpngpngp | 育德/n",
+       "刘育德 育德 刘经理 育德经理 刘育德经理", "王宁"},
+      // Before a rarer common surname, the engine reads them apart in the contact and with the
+      // name alone.
+      {"崇光莫道行经理",
+       "崇/n 光/n 莫道行/ngpngpngp 经理/n | 崇光/ngpngp | 道行/n | 崇光莫/ngpngpngp | "
+       "崇/n 光/n 莫道行/ngpngpngp",
+       "莫道行 道行 莫经理 道行经理 莫道行经理", "崇光"},
+      // Two that no surname begins, which the engine reads into a person with one of the
+      // commonest surnames before the given name that it reads as a person too.
+      {"恒大王育德经理", "恒大王/ngpngpngp 育德/ngpngp 经理/n | 恒/n 大/a",
+       "王育德 育德 王经理 育德经理 王育德经理", "恒大"},
   });
 }
 
