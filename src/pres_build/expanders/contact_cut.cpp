@@ -102,6 +102,13 @@ constexpr std::array address_endings = {"弟"_gbk, "妹"_gbk, "哥"_gbk, "姐"_g
 // What ends a nickname of two after a firm's short name: 澍哥 of 蒙牛澍哥.
 constexpr std::array nickname_endings = {"哥"_gbk, "姐"_gbk};
 constexpr size_t nickname_size = 2 * wide;
+// What says that a relation or word after a name was the user's once or is of long standing:
+// 前同事, 老同学, 老号码. It is the relation's, where the engine reads it into the name before
+// (王伟前 of 王伟前同事) or into a word with the name's end (仙老 of 王守仙老同学); few given names
+// end in 前, but 老 before a title is as often the end of one (王元老医生), unless the title is a
+// relation that people put before a name too: 同学.
+constexpr std::string_view once = "前"_gbk;
+constexpr std::string_view long_standing = "老"_gbk;
 // How a person is addressed by the surname alone, beside the relations: 萧先生, 鲁小姐.
 constexpr std::array honorifics = {"先生"_gbk, "女士"_gbk, "小姐"_gbk};
 constexpr size_t longest_address = 2 * wide;
@@ -1430,7 +1437,8 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
   for (size_t size = 3 * wide; size >= wide; size -= wide) {
     if (run.end - run.at < size + 2 * wide) continue;
     const std::string_view word = text.substr(run.end - size, size);
-    if (is_stopword(word) || (size < 3 * wide && is_listed_suffix(word))) {
+    if (is_stopword(word) || (size < 3 * wide && is_listed_suffix(word)) ||
+        is_aged_relation(word)) {
       place(run.end - size, size);
       break;
     }
@@ -1818,6 +1826,27 @@ int contact_expand_impl::score_after(const cut_input& input, const cut_run& run,
     return 0;
   }
   return choice.title || choice.later_title ? 0 : leaves_a_stray;
+}
+
+bool contact_expand_impl::is_aged_relation(std::string_view word) const {
+  // Every run's last three characters are asked, and the first byte settles nearly all.
+  if (word.size() != 3 * wide || (word[0] != once[0] && word[0] != long_standing[0])) return false;
+  const std::string_view age = word.substr(0, wide);
+  const std::string_view relation = word.substr(wide);
+  const bool of_long_standing =
+      age == long_standing && (!is_listed_title(relation) || is_listed_prefix(relation));
+  return (age == once || of_long_standing) && is_listed_suffix(relation);
+}
+
+// Few names end in a relation that the cut reads with 前 or 老, and only those are cut again: one
+// more run of the engine for each.
+bool contact_expand_impl::cut_reads_longer_suffix(std::string_view name, size_t suffix) const {
+  const size_t aged = suffix + wide;
+  if (suffix != 2 * wide || name.size() < aged + 2 * wide ||
+      !is_aged_relation(name.substr(name.size() - aged))) {
+    return false;
+  }
+  return cut_contact(name).after.size() == aged;
 }
 
 bool contact_expand_impl::ends_in_stopword(std::string_view person) const {
@@ -2315,7 +2344,7 @@ contact_expand_impl::contact_cut contact_expand_impl::cut_contact(std::string_vi
     const placed_word* word = input.word_at(at, around.size());
     const bool place = word && word->kind == word_kind::place_or_body && !word->listed;
     return place || !(is_stopword(around) || is_listed_title(around) || is_listed_suffix(around) ||
-                      is_one_of(company_suffixes, around));
+                      is_aged_relation(around) || is_one_of(company_suffixes, around));
   };
   cut.before_names = names_something(cut.before, run.at);
   cut.after_names = names_something(cut.after, choice.after);

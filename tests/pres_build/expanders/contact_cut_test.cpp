@@ -173,7 +173,7 @@ class Cuts : public Shapes {
          "王\n张\n陈\n刘\n马\n曾\n方\n何\n蔡\n郭\n任\n李\n冯\n游\n梅\n都\n春\n公\n夏\n员\n班"},
         {"stopwords_name", "南京\n南宁\n总经理\n手机"},
         {"prefix_name", "老\n小\n阿\n邻居\n发小"},
-        {"suffix_name", "家\n号\n总\n邻居"}};
+        {"suffix_name", "家\n号\n总\n邻居\n同事\n医生"}};
     expander.fini();
     for (const auto& [key, text] : lists) paths[key] = files.write(key, gbk(text));
     EXPECT_EQ(expander.init(paths), 0);
@@ -693,6 +693,19 @@ TEST_F(Cuts, ASuffixComesOffWhereItIsAWord) {
                 {"李德明号", "李德明/ngpngpngp 号/q", "李德明"},
                 // Nor where it is the title of the last of several people.
                 {"王总李总", "王/n 总/n 李/n 总/n", ""}});
+}
+
+// 前 and 老 before a relation say when or how long the person was it, whatever the engine reads
+// them into; 前台 is no relation, and 老 before a title ends the given name 元老.
+TEST_F(Cuts, ARelationOfOnceOrOfLongStanding) {
+  expect_analysis({
+      {"王伟前同事", "王伟前/ngpngpngp 同事/n", "王伟"},
+      {"王守仙老同事", "王守/ngpngp 仙老/n 同事/n", "王守仙 守仙"},
+      {"王伟前台", "王伟/ngpngp 前台/n", "王伟 前台王伟 前台的王伟", "前台"},
+      {"王元老医生", "王元老/ngpngpngp 医生/n", "王元老 元老 王医生 元老医生 王元老医生"},
+  });
+  expect_cores(
+      {{"王伟前同事", "王伟前/ngpngpngp 同事/n", ""}, {"王伟同事", "王伟/ngpngp 同事/n", "王伟"}});
 }
 
 // Two people, a transliterated name and its title.
