@@ -1237,14 +1237,16 @@ void contact_expand_impl::place_caller(cut_input& input, const cut_run& run) con
 // The engine reads a caller and a surname as one word (小熊, 小孔), and the given name after it as
 // a person of its own, or as two characters that are no word: 熊素敬 of 小熊素敬 and 孔守正 of
 // 小孔守正 are the person, whom the prefix calls. Two such characters that a caller begins call
-// someone else by a surname.
+// someone else by a surname. A word that the lists put after names is no caller and surname: 老公
+// of 老公王伟 is who 王伟 is to the user, not 老 before 公王伟.
 void contact_expand_impl::read_caller_before_person(cut_input& input, const cut_run& run) const {
   const std::string_view text(input.text);
   const auto called = std::ranges::find_if(input.words, [&](const placed_word& word) {
     return word.place.at == run.at && word.place.size == 2 * wide &&
            word.kind != word_kind::person && !word.listed;
   });
-  if (called == input.words.end() || surname_size(text.substr(run.at + wide, wide)) != wide) {
+  if (called == input.words.end() || surname_size(text.substr(run.at + wide, wide)) != wide ||
+      is_listed_suffix(text.substr(run.at, 2 * wide))) {
     return;
   }
   const size_t given_at = run.at + 2 * wide;

@@ -173,7 +173,7 @@ class Cuts : public Shapes {
          "王\n张\n陈\n刘\n马\n曾\n方\n何\n蔡\n郭\n任\n李\n冯\n游\n梅\n都\n春\n公\n夏\n员\n班"},
         {"stopwords_name", "南京\n南宁\n总经理\n手机"},
         {"prefix_name", "老\n小\n阿\n邻居\n发小"},
-        {"suffix_name", "家\n号\n总\n邻居\n同事\n医生"}};
+        {"suffix_name", "家\n号\n总\n邻居\n同事\n医生\n老公"}};
     expander.fini();
     for (const auto& [key, text] : lists) paths[key] = files.write(key, gbk(text));
     EXPECT_EQ(expander.init(paths), 0);
@@ -654,6 +654,8 @@ TEST_F(Cuts, APersonCalledByTheSurnameAfterAPrefix) {
       // characters that are no word, is the given name, and a firm after it is the firm.
       {"小马文博", "小马/n 文博/ngpngp", "马文博 文博"},
       {"小何守正", "小何/n 守/v 正/a", "何守正 守正"},
+      // Unless the lists put the word after names: 老公 is no caller and the surname 公.
+      {"老公王伟", "老公/n 王伟/ngpngp", "王伟"},
       {"小马华为", "小马/n 华为/n", "小马 华为小马 华为的小马", "华为"},
       {"小王经理", "小/a 王/n 经理/n", "小王 王经理 小王经理"},
       {"华为小李经理", "华为/n 小/a 李/n 经理/n", "小李 李经理 小李经理", "华为"},
