@@ -1773,10 +1773,23 @@ int contact_expand_impl::score_after(const cut_input& input, const cut_run& run,
       ends_firm(text.substr(at, run.end - at))) {
     title.reset();
   }
+  // A person that begins a contact, by the engine or by a surname, names the firm that ends it,
+  // though a word of the firm's ends as a firm does: 王伟 of 王伟牙科诊所, as of 王伟诊所. A place
+  // is none (张江 of 张江牙科诊所), and another person of the engine's in what follows is the one
+  // that the contact names: 易淑班 of 百芳分公司易淑班.
+  const auto names_the_firm = [&] {
+    const placed_word* read = input.word_at(choice.at, choice.end - choice.at);
+    const bool person = read ? read->kind == word_kind::person : choice.surname > 0;
+    return choice.at == run.at && person && ends_firm(text.substr(at, run.end - at)) &&
+           std::ranges::none_of(input.words, [&](const placed_word& word) {
+             return (word.kind == word_kind::person || word.tagged_person) && word.place.at >= at;
+           });
+  };
   if (title) {
     at += title->size();
     choice.title = std::move(title);
-  } else if (heads_a_firm(input, at, run) && !title_after_word(input, run, at)) {
+  } else if (heads_a_firm(input, at, run) && !title_after_word(input, run, at) &&
+             !names_the_firm()) {
     return no_person;
   }
   choice.after = at;
