@@ -1773,14 +1773,16 @@ int contact_expand_impl::score_after(const cut_input& input, const cut_run& run,
       ends_firm(text.substr(at, run.end - at))) {
     title.reset();
   }
-  // A person that begins a contact, by the engine or by a surname, names the firm that ends it,
-  // though a word of the firm's ends as a firm does: 王伟 of 王伟牙科诊所, as of 王伟诊所. A place
-  // is none (张江 of 张江牙科诊所), and another person of the engine's in what follows is the one
+  // A person, by the engine or by a surname, names the firm that ends the contact, though a word
+  // of the firm's ends as a firm does, where it begins the contact or what is before tells where
+  // it begins: 王伟 of 王伟牙科诊所, as of 王伟诊所, and 李思敬 of 苏州李思敬牙科诊所. A place is
+  // none (南宁 of 南宁牙科诊所), and another person of the engine's in what follows is the one
   // that the contact names: 易淑班 of 百芳分公司易淑班.
   const auto names_the_firm = [&] {
     const placed_word* read = input.word_at(choice.at, choice.end - choice.at);
     const bool person = read ? read->kind == word_kind::person : choice.surname > 0;
-    return choice.at == run.at && person && ends_firm(text.substr(at, run.end - at)) &&
+    const std::string_view before = text.substr(run.at, choice.at - run.at);
+    return person && is_told(input, run, before) && ends_firm(text.substr(at, run.end - at)) &&
            std::ranges::none_of(input.words, [&](const placed_word& word) {
              return (word.kind == word_kind::person || word.tagged_person) && word.place.at >= at;
            });
