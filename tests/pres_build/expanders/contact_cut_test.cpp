@@ -354,6 +354,10 @@ TEST_F(Cuts, ADepartmentThatTheEngineReadsAcross) {
       // A person that the engine reads before the word across is no head of a department.
       {"王伟办公电话", "王伟/ngpngp 办公/n 电话/n | 王伟/ngpngp 办/n",
        "王伟 办公电话王伟 办公电话的王伟", "办公电话"},
+      // A person of the engine's that ends as a body does is somebody where a compound surname
+      // begins it.
+      {"华为欧阳署律师", "华为/n 欧阳署/ngpngpngp 律师/n", "欧阳署 欧阳 欧阳律师 欧阳署律师",
+       "华为"},
       // Nor of a firm that the contact ends in, whose first word ends as a department does.
       {"王伟牙科诊所", "王伟/ngpngp 牙科/n 诊所/n", "王伟 牙科诊所王伟 牙科诊所的王伟", "牙科诊所"},
       {"陈刚牙科诊所", "陈/n 刚/a 牙科/n 诊所/n", "陈刚 牙科诊所陈刚 牙科诊所的陈刚", "牙科诊所"},
