@@ -2017,7 +2017,7 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
   const bool inside_person = !input.is_edge(at, run, alone);
   if (inside_person || !input.is_edge(end, run)) return choice;
   const std::string_view before = std::string_view(input.text).substr(run.at, at - run.at);
-  const auto tagged_as_body = [&] {
+  const auto somebody_though_body = [&] {
     return tagged_person && (ends_firm(before) || comp_name_.contains(person.substr(0, 2 * wide)));
   };
   // What is around tells a name that neither the lists nor the engine know: 哈比比贵阳, 渐叟 of
@@ -2044,7 +2044,7 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
   if (starts_with(person, de) || ends_with(person, de) || (by_around && ends_in_stopword(person)) ||
       is_stopword(person) || is_listed_title(person) || is_listed_suffix(person) ||
       is_one_of(company_suffixes, person) || holds_firm_word(person) ||
-      (!engine_person && ends_as_body(person) && !tagged_as_body()) ||
+      (!engine_person && ends_as_body(person) && !somebody_though_body()) ||
       (person.size() > 2 * wide && title_.contains(person.substr(0, 2 * wide))) ||
       (!alone && !may_be_given() && !(given.size() == wide && title_follows())) ||
       (choice.surname > 0 && !engine_person && given.size() > longest_given_name)) {
@@ -2061,7 +2061,7 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
   }
   // 委员会 is read whole, and is nobody; 万里 and 齐白石 may be somebody.
   if (word && !engine_person && person.size() > 2 * wide && ends_firm(person) &&
-      !tagged_as_body()) {
+      !somebody_though_body()) {
     return choice;
   }
 
