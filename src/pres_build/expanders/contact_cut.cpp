@@ -107,6 +107,13 @@ constexpr std::array address_endings = {"弟"_gbk, "妹"_gbk, "哥"_gbk, "姐"_g
 // What ends a nickname of two after a firm's short name: 澍哥 of 蒙牛澍哥.
 constexpr std::array nickname_endings = {"哥"_gbk, "姐"_gbk};
 constexpr size_t nickname_size = 2 * wide;
+// What says that a relation or word after a name was the user's once or is of long standing:
+// 前同事, 老同学, 老号码. It is the relation's, where the engine reads it into the name before
+// (王伟前 of 王伟前同事) or into a word with the name's end (仙老 of 王守仙老同学); few given names
+// end in 前, but 老 before a title is as often the end of one (王元老医生), unless the title is a
+// relation that people put before a name too: 同学.
+constexpr std::string_view once = "前"_gbk;
+constexpr std::string_view long_standing = "老"_gbk;
 // How a person is addressed by the surname alone, beside the relations: 萧先生, 鲁小姐.
 constexpr std::array honorifics = {"先生"_gbk, "女士"_gbk, "小姐"_gbk};
 constexpr size_t longest_address = 2 * wide;
@@ -1408,14 +1415,16 @@ void contact_expand_impl::place_caller(cut_input& input, const cut_run& run) con
 // The engine reads a caller and a surname as one word (小熊, 小孔), and the given name after it as
 // a person of its own, or as two characters that are no word: 熊素敬 of 小熊素敬 and 孔守正 of
 // 小孔守正 are the person, whom the prefix calls. Two such characters that a caller begins call
-// someone else by a surname.
+// someone else by a surname. A word that the lists put after names is no caller and surname: 老公
+// of 老公王伟 is who 王伟 is to the user, not 老 before 公王伟.
 void contact_expand_impl::read_caller_before_person(cut_input& input, const cut_run& run) const {
   const std::string_view text(input.text);
   const auto called = std::ranges::find_if(input.words, [&](const placed_word& word) {
     return word.place.at == run.at && word.place.size == 2 * wide &&
            word.kind != word_kind::person && !word.listed;
   });
-  if (called == input.words.end() || surname_size(text.substr(run.at + wide, wide)) != wide) {
+  if (called == input.words.end() || surname_size(text.substr(run.at + wide, wide)) != wide ||
+      is_listed_suffix(text.substr(run.at, 2 * wide))) {
     return;
   }
   const size_t given_at = run.at + 2 * wide;
@@ -1639,7 +1648,8 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
   for (size_t size = 3 * wide; size >= wide; size -= wide) {
     if (run.end - run.at < size + 2 * wide) continue;
     const std::string_view word = text.substr(run.end - size, size);
-    if (is_stopword(word) || (size < 3 * wide && is_listed_suffix(word))) {
+    if (is_stopword(word) || (size < 3 * wide && is_listed_suffix(word)) ||
+        is_aged_relation(word)) {
       const size_t at = label_start(text, run.at + 2 * wide, run.end - size);
       place(at, run.end - at);
       break;
@@ -2033,10 +2043,25 @@ int contact_expand_impl::score_after(const cut_input& input, const cut_run& run,
       ends_firm(text.substr(at, run.end - at))) {
     title.reset();
   }
+  // A person, by the engine or by a surname, names the firm that ends the contact, though a word
+  // of the firm's ends as a firm does, where it begins the contact or what is before tells where
+  // it begins: 王伟 of 王伟牙科诊所, as of 王伟诊所, and 李思敬 of 苏州李思敬牙科诊所. A place is
+  // none (南宁 of 南宁牙科诊所), and another person of the engine's in what follows is the one
+  // that the contact names: 易淑班 of 百芳分公司易淑班.
+  const auto names_the_firm = [&] {
+    const placed_word* read = input.word_at(choice.at, choice.end - choice.at);
+    const bool person = read ? read->kind == word_kind::person : choice.surname > 0;
+    const std::string_view before = text.substr(run.at, choice.at - run.at);
+    return person && is_told(input, run, before) && ends_firm(text.substr(at, run.end - at)) &&
+           std::ranges::none_of(input.words, [&](const placed_word& word) {
+             return (word.kind == word_kind::person || word.tagged_person) && word.place.at >= at;
+           });
+  };
   if (title) {
     at += title->size();
     choice.title = std::move(title);
-  } else if (heads_a_firm(input, at, run) && !title_after_word(input, run, at)) {
+  } else if (heads_a_firm(input, at, run) && !title_after_word(input, run, at) &&
+             !names_the_firm()) {
     return no_person;
   }
   choice.after = at;
@@ -2088,6 +2113,27 @@ int contact_expand_impl::score_after(const cut_input& input, const cut_run& run,
     return 0;
   }
   return choice.title || choice.later_title ? 0 : leaves_a_stray;
+}
+
+bool contact_expand_impl::is_aged_relation(std::string_view word) const {
+  // Every run's last three characters are asked, and the first byte settles nearly all.
+  if (word.size() != 3 * wide || (word[0] != once[0] && word[0] != long_standing[0])) return false;
+  const std::string_view age = word.substr(0, wide);
+  const std::string_view relation = word.substr(wide);
+  const bool of_long_standing =
+      age == long_standing && (!is_listed_title(relation) || is_listed_prefix(relation));
+  return (age == once || of_long_standing) && is_listed_suffix(relation);
+}
+
+// Few names end in a relation that the cut reads with 前 or 老, and only those are cut again: one
+// more run of the engine for each.
+bool contact_expand_impl::cut_reads_longer_suffix(std::string_view name, size_t suffix) const {
+  const size_t aged = suffix + wide;
+  if (suffix != 2 * wide || name.size() < aged + 2 * wide ||
+      !is_aged_relation(name.substr(name.size() - aged))) {
+    return false;
+  }
+  return cut_contact(name).after.size() == aged;
 }
 
 bool contact_expand_impl::ends_in_stopword(std::string_view person) const {
@@ -2196,7 +2242,8 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
   const std::string_view person = std::string_view(input.text).substr(at, end - at);
   const bool engine_person = word && word->kind == word_kind::person;
   // 易淑班 of 百芳分公司易淑班: the engine's person after a firm, though it ends as a body does;
-  // but 博士班 begins with a title.
+  // but 博士班 begins with a title. So is one that a compound surname begins: 夏侯署 of
+  // 华为夏侯署律师.
   const bool tagged_person = word && word->tagged_person;
   const bool whole_run = at == run.at && end == run.end;
   choice.surname = surname_size(person);
@@ -2237,6 +2284,9 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
   const bool inside_person = !input.is_edge(at, run, alone);
   if (inside_person || !input.is_edge(end, run)) return choice;
   const std::string_view before = std::string_view(input.text).substr(run.at, at - run.at);
+  const auto somebody_though_body = [&] {
+    return tagged_person && (ends_firm(before) || comp_name_.contains(person.substr(0, 2 * wide)));
+  };
   // What is around tells a name that neither the lists nor the engine know: 哈比比贵阳, 渐叟 of
   // 台化公司渐叟.
   // A bare name of three characters is a name whatever its surname: 冶堂照.
@@ -2261,7 +2311,7 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
   if (starts_with(person, de) || ends_with(person, de) || (by_around && ends_in_stopword(person)) ||
       is_stopword(person) || is_listed_title(person) || is_listed_suffix(person) ||
       is_one_of(company_suffixes, person) || holds_firm_word(person) ||
-      (!engine_person && ends_as_body(person) && !(tagged_person && ends_firm(before))) ||
+      (!engine_person && ends_as_body(person) && !somebody_though_body()) ||
       (person.size() > 2 * wide && title_.contains(person.substr(0, 2 * wide))) ||
       (!alone && !may_be_given() && !(given.size() == wide && title_follows())) ||
       (choice.surname > 0 && !engine_person && given.size() > longest_given_name)) {
@@ -2278,7 +2328,7 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
   }
   // 委员会 is read whole, and is nobody; 万里 and 齐白石 may be somebody.
   if (word && !engine_person && person.size() > 2 * wide && ends_firm(person) &&
-      !(tagged_person && ends_firm(before))) {
+      !somebody_though_body()) {
     return choice;
   }
 
@@ -2669,7 +2719,7 @@ contact_expand_impl::contact_cut contact_expand_impl::cut_contact(std::string_vi
     const placed_word* word = input.word_at(at, around.size());
     const bool place = word && word->kind == word_kind::place_or_body && !word->listed;
     return place || !(is_stopword(around) || is_listed_title(around) || is_listed_suffix(around) ||
-                      is_one_of(company_suffixes, around));
+                      is_aged_relation(around) || is_one_of(company_suffixes, around));
   };
   // Letters or digits that begin the firm are its head, and its ideographs alone name nothing:
   // 同城 of 58同城石主管.

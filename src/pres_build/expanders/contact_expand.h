@@ -107,6 +107,12 @@ class contact_expand_impl {
   bool prefix_stands_apart(std::string_view name, size_t prefix) const;
   // Whether the last of several persons is a surname alone, whose title a suffix may be.
   bool titles_last_of_several(std::string_view name) const;
+  // Whether a word of three is a listed relation or word after 前, or after 老 one that is no
+  // title or is put before names too: 前同事, 老号码, 老同学.
+  bool is_aged_relation(std::string_view word) const;
+  // Whether the cut reads a suffix of `suffix` bytes that ends a name with what is before it, as
+  // 前同事 of 王伟前同事, so that the name without the suffix ends in a piece of the cut's.
+  bool cut_reads_longer_suffix(std::string_view name, size_t suffix) const;
   // Inserts the last two or three characters of a long name if they begin with a surname, unless
   // that surname would cut a word: a person's name that the engine found, a listed title or
   // relation, a company's suffix, or a surname of two.

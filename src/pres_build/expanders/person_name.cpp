@@ -260,9 +260,11 @@ void contact_expand_impl::extract_prefix_suffix(std::string_view name, text_set&
     // A suffix that ends a word of the engine's leaves a piece of that word: 班 of 辛睿班主任,
     // whose title is 班主任; one that a listed word joins to the character before it: 号码 of
     // 程蓬新号码, whose label is 新号码; and one that is the title of the last of several persons,
-    // a surname alone, leaves the surname glued to the others: 王总李 of 王总李总.
+    // a surname alone, leaves the surname glued to the others: 王总李 of 王总李总. Nor does one
+    // that the cut reads with what is before it: 王伟前 of 王伟前同事.
+    const size_t suffix = name.size() - core.size();
     if (!reads_word_across(name, core.size()) && label_start(name, 0, core.size()) == core.size() &&
-        !titles_last_of_several(name)) {
+        !titles_last_of_several(name) && !cut_reads_longer_suffix(name, suffix)) {
       offer(core);
     }
   }

@@ -173,7 +173,7 @@ class Cuts : public Shapes {
          "王\n张\n陈\n刘\n马\n曾\n方\n何\n蔡\n郭\n任\n李\n冯\n游\n梅\n都\n春\n公\n夏\n员\n班"},
         {"stopwords_name", "南京\n南宁\n总经理\n手机"},
         {"prefix_name", "老\n小\n阿\n邻居\n发小"},
-        {"suffix_name", "家\n号\n总\n邻居"}};
+        {"suffix_name", "家\n号\n总\n邻居\n同事\n医生\n老公"}};
     expander.fini();
     for (const auto& [key, text] : lists) paths[key] = files.write(key, gbk(text));
     EXPECT_EQ(expander.init(paths), 0);
@@ -380,6 +380,15 @@ TEST_F(Cuts, ADepartmentThatTheEngineReadsAcross) {
       // A person that the engine reads before the word across is no head of a department.
       {"王伟办公电话", "王伟/ngpngp 办公/n 电话/n | 王伟/ngpngp 办/n",
        "王伟 办公电话王伟 办公电话的王伟", "办公电话"},
+      // A person of the engine's that ends as a body does is somebody where a compound surname
+      // begins it.
+      {"华为欧阳署律师", "华为/n 欧阳署/ngpngpngp 律师/n", "欧阳署 欧阳 欧阳律师 欧阳署律师",
+       "华为"},
+      // Nor of a firm that the contact ends in, whose first word ends as a department does.
+      {"王伟牙科诊所", "王伟/ngpngp 牙科/n 诊所/n", "王伟 牙科诊所王伟 牙科诊所的王伟", "牙科诊所"},
+      {"陈刚牙科诊所", "陈/n 刚/a 牙科/n 诊所/n", "陈刚 牙科诊所陈刚 牙科诊所的陈刚", "牙科诊所"},
+      {"南宁牙科诊所", "南宁/ns 牙科/n 诊所/n", ""},
+      {"南京王伟牙科诊所", "南京/ns 王伟/ngpngp 牙科/n 诊所/n", "王伟", "南京 牙科诊所"},
   });
 }
 
@@ -731,6 +740,8 @@ TEST_F(Cuts, APersonCalledByTheSurnameAfterAPrefix) {
       // characters that are no word, is the given name, and a firm after it is the firm.
       {"小马文博", "小马/n 文博/ngpngp", "马文博 文博"},
       {"小何守正", "小何/n 守/v 正/a", "何守正 守正"},
+      // Unless the lists put the word after names: 老公 is no caller and the surname 公.
+      {"老公王伟", "老公/n 王伟/ngpngp", "王伟"},
       {"小马华为", "小马/n 华为/n", "小马 华为小马 华为的小马", "华为"},
       {"小王经理", "小/a 王/n 经理/n", "小王 王经理 小王经理"},
       {"华为小李经理", "华为/n 小/a 李/n 经理/n", "小李 李经理 小李经理", "华为"},
@@ -786,6 +797,19 @@ TEST_F(Cuts, ListedWordsThatOverlapAreOneLabel) {
   });
   expect_cores({{"陈蓬新号码", "陈蓬新/ngpngpngp 号码/n", ""},
                 {"陈建新手机", "陈建新/ngpngpngp 手机/n", "陈建新"}});
+}
+
+// 前 and 老 before a relation say when or how long the person was it, whatever the engine reads
+// them into; 前台 is no relation, and 老 before a title ends the given name 元老.
+TEST_F(Cuts, ARelationOfOnceOrOfLongStanding) {
+  expect_analysis({
+      {"王伟前同事", "王伟前/ngpngpngp 同事/n", "王伟"},
+      {"王守仙老同事", "王守/ngpngp 仙老/n 同事/n", "王守仙 守仙"},
+      {"王伟前台", "王伟/ngpngp 前台/n", "王伟 前台王伟 前台的王伟", "前台"},
+      {"王元老医生", "王元老/ngpngpngp 医生/n", "王元老 元老 王医生 元老医生 王元老医生"},
+  });
+  expect_cores(
+      {{"王伟前同事", "王伟前/ngpngpngp 同事/n", ""}, {"王伟同事", "王伟/ngpngp 同事/n", "王伟"}});
 }
 
 // Two people, a transliterated name and its title.
