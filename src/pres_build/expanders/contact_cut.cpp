@@ -469,19 +469,31 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
       runs.push_back({at, titled, true});
       at = titled;
     }
-    // 王伟李芳电力公司: two persons that the engine found side by side are two people.
+    // 王伟李芳电力公司: two persons that the engine found side by side are two people. Where the
+    // second is a doubled given name, the first ends with its surname, and they part before it:
+    // 张伟 and 李丽丽 of 张伟李丽丽, which the engine reads as 张伟李 and a place 丽丽, and 国寿
+    // and 陶季季 of 国寿陶季季.
     for (size_t next = 1; next < input.words.size(); ++next) {
       const placed_word& first = input.words[next - 1];
       const placed_word& second = input.words[next];
-      const size_t cut = second.place.at;
-      if (first.kind != word_kind::person || second.kind != word_kind::person) continue;
+      const size_t met = second.place.at;
+      if (first.kind != word_kind::person || first.place.at + first.place.size != met ||
+          second.place.size == wide) {
+        continue;
+      }
+      const bool doubled = halves_doubled_name(input, run, met + wide);
+      // 妈妈 of 丁建刚妈妈 is how the person is called, not a given name.
+      const bool doubled_alone =
+          doubled && second.place.size == 2 * wide && second.kind != word_kind::title &&
+          !is_listed_title(std::string_view(input.text).substr(met, second.place.size));
+      if (second.kind != word_kind::person && !doubled_alone) continue;
+      const size_t cut = doubled ? met - wide : met;
       // The engine reads a class into a person: 高二冯 of 高二冯建刚.
       const bool in_class =
           first.place.at == run.at &&
           class_size(std::string_view(input.text).substr(run.at, run.end - run.at)) > 0;
-      if (!in_class && first.place.at + first.place.size == cut && first.place.at >= at &&
-          cut + second.place.size <= run.end && first.place.size > wide &&
-          second.place.size > wide && !heads_a_firm(input, cut + second.place.size, run)) {
+      if (!in_class && first.place.at >= at && met + second.place.size <= run.end &&
+          cut > first.place.at + wide && !heads_a_firm(input, met + second.place.size, run)) {
         runs.push_back({at, cut, true});
         at = cut;
       }

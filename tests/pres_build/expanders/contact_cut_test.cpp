@@ -854,6 +854,11 @@ TEST_F(Cuts, PeopleThatASeparatorOrADotJoins) {
       {"张立、李律师", "张立/ngpngp 李/n 律师/n", "张立 李律师"},
       // A name written twice is one person, whom nothing parts from its copy.
       {"何德明何德明", "何德/ngpngp 明何/n 德明/ngpngp", "何德明 德明"},
+      // Two persons that the engine reads side by side are two people, and a doubled given name
+      // keeps the surname that the engine reads into the person before it.
+      {"王伟李芳", "王伟/ngpngp 李芳/ngpngp", "王伟 李芳"},
+      {"张伟李丽丽", "张伟李/ngpngpngp 丽丽/ns", "张伟 李丽丽 丽丽"},
+      {"陈明刘婷婷", "陈明刘/ngpngpngp 婷婷/ngpngp", "陈明 刘婷婷 婷婷"},
   });
 }
 
