@@ -665,6 +665,12 @@ TEST_F(Cuts, ATitleAfterTheFirmOrPlaceBesideTheName) {
       // A firm's short name that the engine reads apart.
       {"何建国滴滴老师", "何建国/ngpngpngp 滴/v 滴/v 老师/n",
        "何建国 建国 何老师 建国老师 何建国老师", "滴滴"},
+      // Between a firm and a title, a person of the engine's that ends as a body does, and that
+      // it reads as a person alone too.
+      {"网易王茂系老师", "网易/nz 王茂系/ngpngpngp 老师/n|王茂系/ngpngpngp",
+       "王茂系 茂系 王老师 茂系老师 王茂系老师", "网易"},
+      {"华为李由校主任", "华为/nz 李由校/ngpngpngp 主任/n|李由校/ngpngpngp",
+       "李由校 由校 李主任 由校主任 李由校主任", "华为"},
   });
 }
 
