@@ -23,7 +23,8 @@
 // person of three, a firm's short name that it reads into a surname before a title, one that it
 // reads into a nickname with 哥 or 姐 or before a surname and 先生 or a relation, or one that ends
 // the contact after a name that it reads apart from it; three for a name that it reads into a
-// firm's short name after it, four or five where that name may be a firm's short name and a
+// firm's short name after it or for a person of its that ends as a body does between a word and a
+// title, asked with its given name, four or five where that name may be a firm's short name and a
 // surname: see read_bare_name, place_listed_edges, place_caller, word_across_surname,
 // place_firm_before_nickname, place_firm_before_addressed, reads_name_before_firm and
 // heads_with_firm), and one more for each run that it reads into another across a mark
@@ -469,19 +470,31 @@ void contact_expand_impl::place_on_runs(std::string_view name, cut_input& input)
       runs.push_back({at, titled, true});
       at = titled;
     }
-    // 王伟李芳电力公司: two persons that the engine found side by side are two people.
+    // 王伟李芳电力公司: two persons that the engine found side by side are two people. Where the
+    // second is a doubled given name, the first ends with its surname, and they part before it:
+    // 张伟 and 李丽丽 of 张伟李丽丽, which the engine reads as 张伟李 and a place 丽丽, and 国寿
+    // and 陶季季 of 国寿陶季季.
     for (size_t next = 1; next < input.words.size(); ++next) {
       const placed_word& first = input.words[next - 1];
       const placed_word& second = input.words[next];
-      const size_t cut = second.place.at;
-      if (first.kind != word_kind::person || second.kind != word_kind::person) continue;
+      const size_t met = second.place.at;
+      if (first.kind != word_kind::person || first.place.at + first.place.size != met ||
+          second.place.size == wide) {
+        continue;
+      }
+      const bool doubled = halves_doubled_name(input, run, met + wide);
+      // 妈妈 of 丁建刚妈妈 is how the person is called, not a given name.
+      const bool doubled_alone =
+          doubled && second.place.size == 2 * wide && second.kind != word_kind::title &&
+          !is_listed_title(std::string_view(input.text).substr(met, second.place.size));
+      if (second.kind != word_kind::person && !doubled_alone) continue;
+      const size_t cut = doubled ? met - wide : met;
       // The engine reads a class into a person: 高二冯 of 高二冯建刚.
       const bool in_class =
           first.place.at == run.at &&
           class_size(std::string_view(input.text).substr(run.at, run.end - run.at)) > 0;
-      if (!in_class && first.place.at + first.place.size == cut && first.place.at >= at &&
-          cut + second.place.size <= run.end && first.place.size > wide &&
-          second.place.size > wide && !heads_a_firm(input, cut + second.place.size, run)) {
+      if (!in_class && first.place.at >= at && met + second.place.size <= run.end &&
+          cut > first.place.at + wide && !heads_a_firm(input, met + second.place.size, run)) {
         runs.push_back({at, cut, true});
         at = cut;
       }
@@ -2284,8 +2297,32 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
   const bool inside_person = !input.is_edge(at, run, alone);
   if (inside_person || !input.is_edge(end, run)) return choice;
   const std::string_view before = std::string_view(input.text).substr(run.at, at - run.at);
+  // 蔡叔律师 and 梁家总监: a title tells where the name ends.
+  const auto title_follows = [&] { return end < run.end && title_at(input, end, run).has_value(); };
+  // So is a surname and a given name between what is before it and a title, where the engine,
+  // asked for each alone, tags the span as a person and reads the given name as no noun, and the
+  // title heads no body of the span's ending: 俞茂系 of 网易俞茂系老师 and 朱由校 of
+  // 华为朱由校总监, but not 高新区 of 万科高新区主任 or 周家店 of 联通周家店经理, which it reads as
+  // a noun and as 周家 and 店, nor 王大队 of 华为王大队主任 or 张家村 of 网易张家村村长. Few spans
+  // are asked.
   const auto somebody_though_body = [&] {
-    return tagged_person && (ends_firm(before) || comp_name_.contains(person.substr(0, 2 * wide)));
+    const auto is_noun = [&](std::string_view text) {
+      const std::optional<seg_items> items = segment(text);
+      return items && items->size() == 1 && items->front().word == text &&
+             items->front().tag == "n";
+    };
+    const auto titled = [&] {
+      const std::string_view ending = person.substr(person.size() - wide);
+      if (before.empty() || choice.surname == 0 || choice.surname == person.size() ||
+          !title_follows() || std::string_view(input.text).substr(end).starts_with(ending)) {
+        return false;
+      }
+      const std::optional<seg_items> asked = segment(person);
+      return asked && asked->size() == 1 && asked->front().word == person &&
+             is_person_tag(asked->front().tag) && !is_noun(person.substr(choice.surname));
+    };
+    return tagged_person &&
+           (ends_firm(before) || comp_name_.contains(person.substr(0, 2 * wide)) || titled());
   };
   // What is around tells a name that neither the lists nor the engine know: 哈比比贵阳, 渐叟 of
   // 台化公司渐叟.
@@ -2304,8 +2341,6 @@ contact_expand_impl::cut_choice contact_expand_impl::score_person(const cut_inpu
     return choice.surname > 0 && end == run.end && !before.empty() && is_stopword(given) &&
            may_be_given_name(given, true) && is_told(input, run, before);
   };
-  // 蔡叔律师 and 梁家总监: a title tells where the name ends.
-  const auto title_follows = [&] { return end < run.end && title_at(input, end, run).has_value(); };
   // A given name may be a city (马南宁), but a name that nothing but what is around tells holds
   // none: 的手机 of 北京的手机.
   if (starts_with(person, de) || ends_with(person, de) || (by_around && ends_in_stopword(person)) ||

@@ -665,6 +665,12 @@ TEST_F(Cuts, ATitleAfterTheFirmOrPlaceBesideTheName) {
       // A firm's short name that the engine reads apart.
       {"何建国滴滴老师", "何建国/ngpngpngp 滴/v 滴/v 老师/n",
        "何建国 建国 何老师 建国老师 何建国老师", "滴滴"},
+      // Between a firm and a title, a person of the engine's that ends as a body does, and that
+      // it reads as a person alone too.
+      {"网易王茂系老师", "网易/nz 王茂系/ngpngpngp 老师/n|王茂系/ngpngpngp",
+       "王茂系 茂系 王老师 茂系老师 王茂系老师", "网易"},
+      {"华为李由校主任", "华为/nz 李由校/ngpngpngp 主任/n|李由校/ngpngpngp",
+       "李由校 由校 李主任 由校主任 李由校主任", "华为"},
   });
 }
 
@@ -854,6 +860,11 @@ TEST_F(Cuts, PeopleThatASeparatorOrADotJoins) {
       {"张立、李律师", "张立/ngpngp 李/n 律师/n", "张立 李律师"},
       // A name written twice is one person, whom nothing parts from its copy.
       {"何德明何德明", "何德/ngpngp 明何/n 德明/ngpngp", "何德明 德明"},
+      // Two persons that the engine reads side by side are two people, and a doubled given name
+      // keeps the surname that the engine reads into the person before it.
+      {"王伟李芳", "王伟/ngpngp 李芳/ngpngp", "王伟 李芳"},
+      {"张伟李丽丽", "张伟李/ngpngpngp 丽丽/ns", "张伟 李丽丽 丽丽"},
+      {"陈明刘婷婷", "陈明刘/ngpngpngp 婷婷/ngpngp", "陈明 刘婷婷 婷婷"},
   });
 }
 
