@@ -93,10 +93,13 @@ constexpr std::array place_endings = {"省"_gbk, "市"_gbk, "县"_gbk, "区"_gbk
 
 // The one-character names of provinces and of cities of their rank that no surname shares, which
 // head a contact as a place does: 沪 of 沪熊敦常, 粤 of 粤招商元福. Those that are surnames too
-// (苏, 鲁, 云) are read as surnames.
+// begin names (苏大强), and are places only before the engine's person of three (黑 of 黑王儒珍).
 constexpr std::array province_short_names = {
     "沪"_gbk, "粤"_gbk, "京"_gbk, "津"_gbk, "渝"_gbk, "辽"_gbk, "浙"_gbk, "皖"_gbk, "闽"_gbk,
     "赣"_gbk, "豫"_gbk, "湘"_gbk, "琼"_gbk, "川"_gbk, "陕"_gbk, "新"_gbk, "港"_gbk, "澳"_gbk};
+constexpr std::array province_surnames = {"冀"_gbk, "晋"_gbk, "黑"_gbk, "吉"_gbk, "苏"_gbk,
+                                          "鲁"_gbk, "鄂"_gbk, "桂"_gbk, "贵"_gbk, "云"_gbk,
+                                          "甘"_gbk, "青"_gbk, "宁"_gbk, "蒙"_gbk, "台"_gbk};
 
 constexpr std::array conjunctions = {"和"_gbk, "与"_gbk, "及"_gbk, "跟"_gbk};
 
@@ -189,6 +192,7 @@ constexpr std::array<bool, 256> conjunction_heads = heads_of(conjunctions);
 // settles nearly all.
 constexpr std::array<bool, 256> caller_heads = heads_of(surname_callers);
 constexpr std::array<bool, 256> province_heads = heads_of(province_short_names);
+constexpr std::array<bool, 256> province_surname_heads = heads_of(province_surnames);
 // Every span of three is asked whether an address ends it, and the first byte settles most.
 constexpr std::array<bool, 256> address_ending_heads = heads_of(address_endings);
 
@@ -1464,11 +1468,21 @@ bool contact_expand_impl::names_place_or_firm(std::string_view word) const {
 }
 
 // Whether a province's one-character name that the engine reads alone begins the run, as a place
-// before what follows it: 沪 of 沪熊敦常, but not 京 of 京东.
-bool contact_expand_impl::begins_with_province(const cut_input& input, const cut_run& run) {
-  return run.end - run.at > wide && province_heads[static_cast<uint8_t>(input.text[run.at])] &&
-         character_of(province_short_names, input.text, run.at) &&
-         input.word_at(run.at, wide) != nullptr;
+// before what follows it: 沪 of 沪熊敦常, but not 京 of 京东; and one that is a surname too, where
+// the engine's person of three that begins with a common surname ends the run: 黑 of 黑王儒珍, but
+// not 桂 of 桂慎恒大, whose person takes a firm's short name.
+bool contact_expand_impl::begins_with_province(const cut_input& input, const cut_run& run) const {
+  const std::string_view text(input.text);
+  const uint8_t head = static_cast<uint8_t>(text[run.at]);
+  if (run.end - run.at <= wide || !(province_heads[head] || province_surname_heads[head]) ||
+      !input.word_at(run.at, wide)) {
+    return false;
+  }
+  if (character_of(province_short_names, text, run.at)) return true;
+  const placed_word* person = input.word_at(run.at + wide, 3 * wide);
+  return run.end - run.at == 4 * wide && character_of(province_surnames, text, run.at) && person &&
+         person->kind == word_kind::person &&
+         common_surnames_.contains(text.substr(run.at + wide, wide));
 }
 
 // Where the place that begins a run ends, or the run's start: 扬州 of 扬州格力薛平南, and 义乌市,

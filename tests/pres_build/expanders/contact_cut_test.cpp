@@ -170,7 +170,7 @@ class Cuts : public Shapes {
         {"title", "经理\n总\n助理\n老师\n医生\n护士长\n主任\n律师\n先生\n小姐"},
         {"comp_name", "欧阳"},
         {"family_name",
-         "王\n张\n陈\n刘\n马\n曾\n方\n何\n蔡\n郭\n任\n李\n冯\n游\n梅\n都\n春\n公\n夏\n员\n班"},
+         "王\n张\n陈\n刘\n马\n曾\n方\n何\n蔡\n郭\n任\n李\n冯\n游\n梅\n都\n春\n公\n夏\n员\n班\n鲁"},
         {"stopwords_name", "南京\n南宁\n总经理\n手机"},
         {"prefix_name", "老\n小\n阿\n邻居\n发小"},
         {"suffix_name", "家\n号\n总\n邻居\n同事\n医生\n老公"}};
@@ -281,12 +281,15 @@ TEST_F(Cuts, AFirmsShortNameBeforeTheName) {
 // A given name may be a place or a word, and stays whole after a word, before a department and
 // alone; a kinship character ends it after a character that begins such names.
 // A province's name of one character is a place before the person and no piece of a firm with
-// the surname after it; a word that it begins is the engine's (京东).
+// the surname after it; a word that it begins is the engine's (京东). One that is a surname too
+// is a place only before the engine's person of three.
 TEST_F(Cuts, AProvincesOneCharacterNameBeforeTheName) {
   expect_analysis({
       {"沪陈敦常", "沪/n 陈/n 敦/v 常/d", "陈敦常 敦常"},
       {"粤马叔清", "粤/n 马/n 叔/n 清/a", "马叔清 叔清"},
       {"京东陈伟", "京东/n 陈伟/ngpngp", "陈伟 京东陈伟 京东的陈伟", "京东"},
+      {"鲁王儒珍", "鲁/n 王儒珍/ngpngpngp", "王儒珍 儒珍"},
+      {"鲁国强", "鲁/n 国强/ngpngp", "国强"},
   });
 }
 
