@@ -92,6 +92,16 @@ constexpr std::array after_places = {"人"_gbk, "省"_gbk, "市"_gbk, "县"_gbk,
 // What ends the name of a place: 晋江市, 朝阳区.
 constexpr std::array place_endings = {"省"_gbk, "市"_gbk, "县"_gbk, "区"_gbk};
 
+// The one-character names of provinces and of cities of their rank that no surname shares, which
+// head a contact as a place does: 沪 of 沪熊敦常, 粤 of 粤招商元福. Those that are surnames too
+// begin names (苏大强), and are places only before the engine's person of three (黑 of 黑王儒珍).
+constexpr std::array province_short_names = {
+    "沪"_gbk, "粤"_gbk, "京"_gbk, "津"_gbk, "渝"_gbk, "辽"_gbk, "浙"_gbk, "皖"_gbk, "闽"_gbk,
+    "赣"_gbk, "豫"_gbk, "湘"_gbk, "琼"_gbk, "川"_gbk, "陕"_gbk, "新"_gbk, "港"_gbk, "澳"_gbk};
+constexpr std::array province_surnames = {"冀"_gbk, "晋"_gbk, "黑"_gbk, "吉"_gbk, "苏"_gbk,
+                                          "鲁"_gbk, "鄂"_gbk, "桂"_gbk, "贵"_gbk, "云"_gbk,
+                                          "甘"_gbk, "青"_gbk, "宁"_gbk, "蒙"_gbk, "台"_gbk};
+
 constexpr std::array conjunctions = {"和"_gbk, "与"_gbk, "及"_gbk, "跟"_gbk};
 
 // What is put before a surname to call a person by it alone: 小王, 老欧阳. Such a person holds no
@@ -182,6 +192,8 @@ constexpr std::array<bool, 256> conjunction_heads = heads_of(conjunctions);
 // Every span that begins with no surname is asked whether a caller begins it, and its first byte
 // settles nearly all.
 constexpr std::array<bool, 256> caller_heads = heads_of(surname_callers);
+constexpr std::array<bool, 256> province_heads = heads_of(province_short_names);
+constexpr std::array<bool, 256> province_surname_heads = heads_of(province_surnames);
 // Every span of three is asked whether an address ends it, and the first byte settles most.
 constexpr std::array<bool, 256> address_ending_heads = heads_of(address_endings);
 
@@ -1468,8 +1480,26 @@ bool contact_expand_impl::names_place_or_firm(std::string_view word) const {
   return items && items->size() == 1 && items->front().word == word && items->front().tag == "nt";
 }
 
+// Whether a province's one-character name that the engine reads alone begins the run, as a place
+// before what follows it: 沪 of 沪熊敦常, but not 京 of 京东; and one that is a surname too, where
+// the engine's person of three that begins with a common surname ends the run: 黑 of 黑王儒珍, but
+// not 桂 of 桂慎恒大, whose person takes a firm's short name.
+bool contact_expand_impl::begins_with_province(const cut_input& input, const cut_run& run) const {
+  const std::string_view text(input.text);
+  const uint8_t head = static_cast<uint8_t>(text[run.at]);
+  if (run.end - run.at <= wide || !(province_heads[head] || province_surname_heads[head]) ||
+      !input.word_at(run.at, wide)) {
+    return false;
+  }
+  if (character_of(province_short_names, text, run.at)) return true;
+  const placed_word* person = input.word_at(run.at + wide, 3 * wide);
+  return run.end - run.at == 4 * wide && character_of(province_surnames, text, run.at) && person &&
+         person->kind == word_kind::person &&
+         common_surnames_.contains(text.substr(run.at + wide, wide));
+}
+
 // Where the place that begins a run ends, or the run's start: 扬州 of 扬州格力薛平南, and 义乌市,
-// which the engine reads as 义乌 and 市.
+// which the engine reads as 义乌 and 市, or a province's name of one character: 沪 of 沪熊敦常.
 size_t contact_expand_impl::find_place_end(const cut_input& input, const cut_run& run) const {
   const std::string_view text(input.text);
   size_t end = run.at;
@@ -1490,6 +1520,7 @@ size_t contact_expand_impl::find_place_end(const cut_input& input, const cut_run
   if (end == run.at && input.word_at(run.at, 2 * wide) && ends_place(run.at + 2 * wide, false)) {
     return run.at + 3 * wide;
   }
+  if (end == run.at && begins_with_province(input, run)) return run.at + wide;
   return end > run.at && ends_place(end, true) ? end + wide : end;
 }
 
@@ -1596,14 +1627,25 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
     const size_t end = at + size;
     // A character of its own is the end of a person only if the engine does not read it so:
     // 家 of 白国良家, where the engine reads 良家, but not of 金虎家. 的 ends no name, and a noun
-    // of two that the engine reads with it is a firm's: 美的 of 宇文遘美的.
+    // of two that the engine reads with it is a firm's: 美的 of 宇文遘美的. A word of two that
+    // the engine reads right after its person is what follows the person, as a title is: 管家 of
+    // 王伟管家, but not 良家 of 白国良家, nor 全总 of 黄镐全总, whose 总 is a title anywhere.
+    const auto after_person = [&](const placed_word& word) {
+      return word.kind == word_kind::other && word.place.size == 2 * wide &&
+             !is_listed_title(std::string_view(input.text).substr(end - wide, wide)) &&
+             std::ranges::any_of(input.words, [&](const placed_word& person) {
+               return person.kind == word_kind::person &&
+                      person.place.at + person.place.size == word.place.at;
+             });
+    };
     const auto longer = [&](const placed_word& word) {
       if (size == wide) {
         const std::string_view held =
             std::string_view(input.text).substr(word.place.at, word.place.size);
         const bool firm_with_de = word.noun && held.size() == 2 * wide && held.ends_with(de);
-        return (word.kind == word_kind::person || is_listed_title(held) || firm_with_de) &&
-               word.place.at < at && word.place.at + word.place.size >= end;
+        return word.place.at < at && word.place.at + word.place.size >= end &&
+               (word.kind == word_kind::person || is_listed_title(held) || firm_with_de ||
+                after_person(word));
       }
       if (over_persons &&
           (word.kind == word_kind::person || (word.place.at == at && word.place.size == size &&
@@ -2026,9 +2068,11 @@ int contact_expand_impl::score_before(const cut_input& input, const cut_run& run
   });
   // 厂 of 电力3厂张伟 ends a firm, but 区 of 区文龙 begins the name, as it does after a separator
   // of people: 朱丽兰/区文龙. Letters or digits right before it make a firm of it, which the
-  // engine reads with them where it reads them at all: 4S店 of 4S店王经理, 七天 of 7天王居信.
+  // engine reads with them where it reads them at all: 4S店 of 4S店王经理, 七天 of 7天王居信. A
+  // province's name tells where the name begins as a city does: 粤 of 粤梁作文.
   if (before.size() == wide) {
-    if (run.lettered || (run.at > 0 && !run.listed && ends_firm(before))) {
+    if (run.lettered || (run.at > 0 && !run.listed && ends_firm(before)) ||
+        begins_with_province(input, run)) {
       return begins_with_surname;
     }
     return alone || !is_listed_prefix(before) ? leaves_a_stray : 0;

@@ -294,6 +294,7 @@ class contact_expand_impl {
   bool names_place_or_firm(std::string_view word) const;
   void measure_run(const cut_input& input, cut_run& run) const;
   size_t find_place_end(const cut_input& input, const cut_run& run) const;
+  bool begins_with_province(const cut_input& input, const cut_run& run) const;
   size_t find_name_end(const cut_input& input, const cut_run& run) const;
   size_t label_start(std::string_view text, size_t earliest, size_t at) const;
   bool is_joined_label(std::string_view text) const;

@@ -170,7 +170,7 @@ class Cuts : public Shapes {
         {"title", "经理\n总\n助理\n老师\n医生\n护士长\n主任\n律师\n先生\n小姐"},
         {"comp_name", "欧阳"},
         {"family_name",
-         "王\n张\n陈\n刘\n马\n曾\n方\n何\n蔡\n郭\n任\n李\n冯\n游\n梅\n都\n春\n公\n夏\n员\n班"},
+         "王\n张\n陈\n刘\n马\n曾\n方\n何\n蔡\n郭\n任\n李\n冯\n游\n梅\n都\n春\n公\n夏\n员\n班\n鲁"},
         {"stopwords_name", "南京\n南宁\n总经理\n手机"},
         {"prefix_name", "老\n小\n阿\n邻居\n发小"},
         {"suffix_name", "家\n号\n总\n邻居\n同事\n医生\n老公"}};
@@ -280,6 +280,19 @@ TEST_F(Cuts, AFirmsShortNameBeforeTheName) {
 
 // A given name may be a place or a word, and stays whole after a word, before a department and
 // alone; a kinship character ends it after a character that begins such names.
+// A province's name of one character is a place before the person and no piece of a firm with
+// the surname after it; a word that it begins is the engine's (京东). One that is a surname too
+// is a place only before the engine's person of three.
+TEST_F(Cuts, AProvincesOneCharacterNameBeforeTheName) {
+  expect_analysis({
+      {"沪陈敦常", "沪/n 陈/n 敦/v 常/d", "陈敦常 敦常"},
+      {"粤马叔清", "粤/n 马/n 叔/n 清/a", "马叔清 叔清"},
+      {"京东陈伟", "京东/n 陈伟/ngpngp", "陈伟 京东陈伟 京东的陈伟", "京东"},
+      {"鲁王儒珍", "鲁/n 王儒珍/ngpngpngp", "王儒珍 儒珍"},
+      {"鲁国强", "鲁/n 国强/ngpngp", "国强"},
+  });
+}
+
 TEST_F(Cuts, GivenNamesThatArePlacesWordsOrKinship) {
   expect_analysis({
       // 南宁 is a city too, and is not offered alone.
@@ -787,6 +800,18 @@ TEST_F(Cuts, ASuffixComesOffWhereItIsAWord) {
                 {"李德明号", "李德明/ngpngpngp 号/q", "李德明"},
                 // Nor where it is the title of the last of several people.
                 {"王总李总", "王/n 总/n 李/n 总/n", ""}});
+}
+
+// A word of two that the engine reads right after its person follows the person, and its last
+// character is no suffix that ends the name: 管家 of 王伟管家, but not 良家 of 马国良家, nor a
+// title.
+TEST_F(Cuts, AWordReadAfterThePersonKeepsItsLastCharacter) {
+  expect_analysis({
+      {"王伟管家", "王伟/ngpngp 管家/n", "王伟 管家王伟 管家的王伟", "管家"},
+      {"张伟东家", "张伟/ngpngp 东家/n", "张伟 东家张伟 东家的张伟", "东家"},
+      {"马国良家", "马/a 国/n 良家/n", "马国良 国良"},
+      {"王镐全总", "王镐/ngpngp 全总/n", "王镐全 镐全 王总 镐全总 王镐全总"},
+  });
 }
 
 // Listed words that overlap are one label after the name: 新号 and 号码 of 新号码, where 新 would
