@@ -6,6 +6,7 @@
 #include <malloc.h>
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <string_view>
 
 #include "pres_build/adapters/ttsws_inst.h"
@@ -104,6 +105,15 @@ int index_items(fuzzy_match::FuzzyMatchInst* matcher, const std::vector<const ch
   return status;
 }
 
+// Gives the pages of freed blocks back to the system. The C library sets its allocator up on first
+// use, and where another allocator stands in for its malloc (a host's, or a sanitizer's), that
+// first use is this call, which two threads may not make at once: it is made once before any other.
+void return_free_pages() {
+  static std::once_flag set_up;
+  std::call_once(set_up, [] { malloc_trim(0); });
+  malloc_trim(0);
+}
+
 }  // namespace
 
 fuzzy_match::FuzzyMatchInst* FuzzyPoolItem::instance() {
@@ -149,14 +159,14 @@ int build_fuzzy_index(std::vector<std::string> lines, support::AutoBuffer& index
   if (answered != nullptr) answered->forget();  // The engine has answered its last question.
   // The memo and the lines lay in many small blocks, whose pages malloc would keep beside the
   // matcher's work otherwise.
-  malloc_trim(0);
+  return_free_pages();
   index_image image;
   size_t size = 0;
   const int status = index_items(matcher, items, image, size);
   // The items are as large as the index, so they go before it is copied.
   std::vector<const char*>().swap(items);
   texts = {};
-  malloc_trim(0);
+  return_free_pages();
   if (status == 0) index.append(image.get(), size);
   return status;
 }
