@@ -248,6 +248,13 @@ bool begins_at(std::string_view text, size_t at, std::string_view word) {
 }
 
 constexpr std::array<bool, 256> firm_word_heads = heads_of(firm_words);
+// The second bytes of the firm words: nearly every character shares its first byte with many, so
+// the two bytes together pass a run's places to the words a few times in a hundred.
+constexpr std::array<bool, 256> firm_word_seconds = [] {
+  std::array<bool, 256> seconds{};
+  for (const std::string_view word : firm_words) seconds[static_cast<uint8_t>(word[1])] = true;
+  return seconds;
+}();
 
 // The first bytes of the words of two that end firms and bodies. Every run that may end in one
 // is asked, and the first byte settles most.
@@ -1612,7 +1619,10 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
   // characters or more, and a character at least follows it.
   const std::string_view text(input.text);
   for (size_t at = run.at; at + 3 * wide <= run.end; at += wide) {
-    if (!firm_word_heads[static_cast<uint8_t>(text[at])]) continue;
+    if (!firm_word_heads[static_cast<uint8_t>(text[at])] ||
+        !firm_word_seconds[static_cast<uint8_t>(text[at + 1])]) {
+      continue;
+    }
     for (const std::string_view ending : firm_words) {
       if (begins_at(text, at, ending) && at + ending.size() < run.end) {
         place(at, ending.size());
