@@ -248,8 +248,8 @@ bool begins_at(std::string_view text, size_t at, std::string_view word) {
 }
 
 constexpr std::array<bool, 256> firm_word_heads = heads_of(firm_words);
-// The second bytes of the firm words: nearly every character shares its first byte with many, so
-// the two bytes together pass a run's places to the words a few times in a hundred.
+// The second bytes of the firm words. Each first byte begins nearly two hundred characters, so the
+// second turns away most of the places that the first lets through.
 constexpr std::array<bool, 256> firm_word_seconds = [] {
   std::array<bool, 256> seconds{};
   for (const std::string_view word : firm_words) seconds[static_cast<uint8_t>(word[1])] = true;

@@ -32,7 +32,8 @@ class word_set {
   void clear();
 
   // Inline, as most calls end at the filters or at the bit of a character; the hash and the probe
-  // stay out of line. The compiler leaves it out of line in the largest callers, which ask it most.
+  // stay out of line. Forced, as the compiler would keep a call in the contact cut's largest
+  // functions, which ask it most.
   [[gnu::always_inline]] bool contains(std::string_view word) const {
     if (!(sizes_ >> size_bit(word.size()) & 1)) return false;
     const size_t head = head_of(word);
