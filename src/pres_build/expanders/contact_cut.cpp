@@ -261,6 +261,13 @@ bool begins_at(std::string_view text, size_t at, std::string_view word) {
 }
 
 constexpr std::array<bool, 256> firm_word_heads = heads_of(firm_words);
+// The second bytes of the firm words. Each first byte begins nearly two hundred characters, so the
+// second turns away most of the places that the first lets through.
+constexpr std::array<bool, 256> firm_word_seconds = [] {
+  std::array<bool, 256> seconds{};
+  for (const std::string_view word : firm_words) seconds[static_cast<uint8_t>(word[1])] = true;
+  return seconds;
+}();
 
 // The first bytes of the words of two that end firms and bodies. Every run that may end in one
 // is asked, and the first byte settles most.
@@ -1667,7 +1674,10 @@ void contact_expand_impl::place_listed_edges(cut_input& input, const cut_run& ru
   // characters or more, and a character at least follows it.
   const std::string_view text(input.text);
   for (size_t at = run.at; at + 3 * wide <= run.end; at += wide) {
-    if (!firm_word_heads[static_cast<uint8_t>(text[at])]) continue;
+    if (!firm_word_heads[static_cast<uint8_t>(text[at])] ||
+        !firm_word_seconds[static_cast<uint8_t>(text[at + 1])]) {
+      continue;
+    }
     for (const std::string_view ending : firm_words) {
       if (begins_at(text, at, ending) && at + ending.size() < run.end) {
         place(at, ending.size());

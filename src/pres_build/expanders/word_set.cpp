@@ -29,6 +29,10 @@ uint32_t word_set::hash_of(std::string_view word) {
   return hash;
 }
 
+bool word_set::holds_hashed(std::string_view word) const {
+  return slots_[slot_for(word, hash_of(word))].place != none;
+}
+
 // The low bits of FNV-1a depend on the low bits of each step alone, so the high ones are folded in.
 size_t word_set::slot_for(std::string_view word, uint32_t hash) const {
   const size_t mask = slots_.size() - 1;

@@ -31,12 +31,14 @@ class word_set {
   void reserve(size_t count);
   void clear();
 
-  // Inline, as most calls end at the filters or at the bit of a character.
-  bool contains(std::string_view word) const {
+  // Inline, as most calls end at the filters or at the bit of a character; the hash and the probe
+  // stay out of line. Forced, as the compiler would keep a call in the contact cut's largest
+  // functions, which ask it most.
+  [[gnu::always_inline]] bool contains(std::string_view word) const {
     if (!(sizes_ >> size_bit(word.size()) & 1)) return false;
     const size_t head = head_of(word);
     if (word.size() == 2) return has_bit(characters_, head);
-    return has_bit(heads_, head) && slots_[slot_for(word, hash_of(word))].place != none;
+    return has_bit(heads_, head) && holds_hashed(word);
   }
   size_t size() const { return words_.size(); }
   bool empty() const { return words_.empty(); }
@@ -52,6 +54,8 @@ class word_set {
 
   // FNV-1a: the words are a few bytes long, which it hashes in as many steps.
   static uint32_t hash_of(std::string_view word);
+  // Whether a word that passed the filters is in the table.
+  bool holds_hashed(std::string_view word) const;
   // The slot that holds the word, or the empty one where it would go.
   size_t slot_for(std::string_view word, uint32_t hash) const;
   void place_all(size_t slot_count);
