@@ -101,6 +101,8 @@ constexpr std::array province_short_names = {
 constexpr std::array province_surnames = {"冀"_gbk, "晋"_gbk, "黑"_gbk, "吉"_gbk, "苏"_gbk,
                                           "鲁"_gbk, "鄂"_gbk, "桂"_gbk, "贵"_gbk, "云"_gbk,
                                           "甘"_gbk, "青"_gbk, "宁"_gbk, "蒙"_gbk, "台"_gbk};
+// What follows a province's name of one character in a university's short name: 川大, 港大.
+constexpr std::string_view university_ending = "大"_gbk;
 
 constexpr std::array conjunctions = {"和"_gbk, "与"_gbk, "及"_gbk, "跟"_gbk};
 
@@ -1498,6 +1500,8 @@ bool contact_expand_impl::begins_with_province(const cut_input& input, const cut
       !input.word_at(run.at, wide)) {
     return false;
   }
+  // 川 of 川大俞恭人 begins the university's short name.
+  if (text.substr(run.at + wide, wide) == university_ending) return false;
   if (character_of(province_short_names, text, run.at)) return true;
   const placed_word* person = input.word_at(run.at + wide, 3 * wide);
   return run.end - run.at == 4 * wide && character_of(province_surnames, text, run.at) && person &&

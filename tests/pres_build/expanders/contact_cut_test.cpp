@@ -282,7 +282,7 @@ TEST_F(Cuts, AFirmsShortNameBeforeTheName) {
 // alone; a kinship character ends it after a character that begins such names.
 // A province's name of one character is a place before the person and no piece of a firm with
 // the surname after it; a word that it begins is the engine's (京东). One that is a surname too
-// is a place only before the engine's person of three.
+// is a place only before the engine's person of three, and none begins a university's short name.
 TEST_F(Cuts, AProvincesOneCharacterNameBeforeTheName) {
   expect_analysis({
       {"沪陈敦常", "沪/n 陈/n 敦/v 常/d", "陈敦常 敦常"},
@@ -290,6 +290,8 @@ TEST_F(Cuts, AProvincesOneCharacterNameBeforeTheName) {
       {"京东陈伟", "京东/n 陈伟/ngpngp", "陈伟 京东陈伟 京东的陈伟", "京东"},
       {"鲁王儒珍", "鲁/n 王儒珍/ngpngpngp", "王儒珍 儒珍"},
       {"鲁国强", "鲁/n 国强/ngpngp", "国强"},
+      // 大 after it makes a university's short name.
+      {"川大陈敦常", "川/n 大/a 陈敦常/ngpngpngp", "陈敦常 敦常 川大陈敦常 川大的陈敦常", "川大"},
   });
 }
 
