@@ -181,13 +181,18 @@ bool ends_kinship_name(std::string_view head, std::string_view last) {
   return is_one_of(kinship_endings, last) && is_one_of(kinship_name_heads, head);
 }
 
-// The bytes that begin one of a list of words, so that a place that begins none is passed at one
-// look.
+// The bytes that stand `at` a place of one of a list of words (0: the bytes that begin them), so
+// that a place that matches none is passed at one look.
+template <typename List>
+constexpr std::array<bool, 256> bytes_of(const List& words, size_t at = 0) {
+  std::array<bool, 256> bytes{};
+  for (const std::string_view word : words) bytes[static_cast<uint8_t>(word[at])] = true;
+  return bytes;
+}
+
 template <typename List>
 constexpr std::array<bool, 256> heads_of(const List& words) {
-  std::array<bool, 256> heads{};
-  for (const std::string_view word : words) heads[static_cast<uint8_t>(word[0])] = true;
-  return heads;
+  return bytes_of(words);
 }
 
 constexpr std::array<bool, 256> conjunction_heads = heads_of(conjunctions);
@@ -265,11 +270,7 @@ bool begins_at(std::string_view text, size_t at, std::string_view word) {
 constexpr std::array<bool, 256> firm_word_heads = heads_of(firm_words);
 // The second bytes of the firm words. Each first byte begins nearly two hundred characters, so the
 // second turns away most of the places that the first lets through.
-constexpr std::array<bool, 256> firm_word_seconds = [] {
-  std::array<bool, 256> seconds{};
-  for (const std::string_view word : firm_words) seconds[static_cast<uint8_t>(word[1])] = true;
-  return seconds;
-}();
+constexpr std::array<bool, 256> firm_word_seconds = bytes_of(firm_words, 1);
 
 // The first bytes of the words of two that end firms and bodies. Every run that may end in one
 // is asked, and the first byte settles most.
